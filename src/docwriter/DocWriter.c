@@ -1,0 +1,1 @@
+/* The document writer module: page documents from sheet pictures. */

@@ -1,0 +1,31 @@
+// Test entry point: a Qt application on the offscreen platform with its
+// settings and data folders inside the build tree, then GoogleTest.
+#include <QtCore/QDir>
+#include <QtCore/QStandardPaths>
+#include <cstdlib>
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#ifdef PW_TEST_WIDGETS
+#include <QtWidgets/QApplication>
+using TestApplication = QApplication;
+#else
+#include <QtGui/QGuiApplication>
+using TestApplication = QGuiApplication;
+#endif
+
+int main(int argc, char** argv)
+{
+    // The environment normally comes from CTest; running a test program by
+    // hand gets the same defaults.
+    setenv("QT_QPA_PLATFORM", "offscreen", 0);
+    const QByteArray home = QDir::tempPath().toLocal8Bit() + "/plaitwork-test-home";
+    setenv("XDG_CONFIG_HOME", (home + "/config").constData(), 0);
+    setenv("XDG_DATA_HOME", (home + "/data").constData(), 0);
+    setenv("XDG_CACHE_HOME", (home + "/cache").constData(), 0);
+    setenv("XDG_RUNTIME_DIR", (home + "/runtime").constData(), 0);
+
+    ::testing::InitGoogleMock(&argc, argv);
+    TestApplication app(argc, argv);
+    return RUN_ALL_TESTS();
+}

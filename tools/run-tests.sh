@@ -1,0 +1,32 @@
+#!/usr/bin/env bash
+# Installs what is needed, builds and runs the whole test suite: the normal
+# build, the same tests under AddressSanitizer and UndefinedBehaviorSanitizer,
+# and a short run of every fuzz target.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+jobs="$(nproc)"
+
+bash tools/install-deps.sh
+
+echo "== build and test"
+bash tools/build.sh build -DCMAKE_BUILD_TYPE=RelWithDebInfo
+ctest --test-dir build --output-on-failure -j "$jobs" --timeout 600
+
+echo "== build and test with sanitizers"
+bash tools/build.sh build-asan -DCMAKE_BUILD_TYPE=Debug -DPW_SANITIZE=ON -DPW_BUILD_BENCH=OFF
+ctest --test-dir build-asan --output-on-failure -j "$jobs" --timeout 900
+
+echo "== fuzz targets"
+bash tools/build.sh build-fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo -DPW_BUILD_FUZZ=ON \
+  -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ -DPW_BUILD_BENCH=OFF
+shopt -s nullglob
+for fuzzer in build-fuzz/bin/fuzz_*; do
+  name="$(basename "$fuzzer")"
+  corpus="build-fuzz/corpus/${name}"
+  mkdir -p "$corpus"
+  seeds="tests/fuzz/corpus/${name#fuzz_}"
+  echo "-- ${name}"
+  QT_QPA_PLATFORM=offscreen "$fuzzer" -max_total_time="${PW_FUZZ_SECONDS:-30}" -rss_limit_mb=4096 \
+    -print_final_stats=0 "$corpus" $( [ -d "$seeds" ] && echo "$seeds" ) 2>&1 | tail -n 3
+done
+echo "all test stages passed"
