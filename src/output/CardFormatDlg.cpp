@@ -37,22 +37,24 @@ QString SizeNumbers(double widthInches, double heightInches)
         .arg(heightInches * k, 0, 'f', 2);
 }
 
-// Panel of a sheet w x h in layout, in inches.
-QSizeF PanelInches(double w, double h, int layout)
+// The card panel a sheet gives in layout.
+CSize CardFromSheet(CSize sheet, int layout)
 {
+    const int a = sheet.cx;
+    const int b = sheet.cy;
     switch (layout) {
     case 0:
     case 5:
-        return {w / 2, h / 2};
+        return {a / 2, b / 2};
     case 1:
     case 6:
-        return {h / 2, w / 2};
+        return {b / 2, a / 2};
     case 2:
-        return {h / 2, w};
+        return {b / 2, a};
     case 3:
-        return {w, h / 2};
+        return {a, b / 2};
     default:
-        return {w, h};
+        return {a, b};
     }
 }
 
@@ -206,8 +208,8 @@ void CCardFormatDlg::UpdateFoldInfo()
     QString cardNumbers;
     if (const int layout = CheckedLayout(); layout >= 0) {
         m_nLayout = layout;
-        const QSizeF panel = PanelInches(w, h, layout);
-        cardNumbers = SizeNumbers(panel.width(), panel.height());
+        const CSize panel = CardFromSheet({m_nSheetWidth, m_nSheetHeight}, layout);
+        cardNumbers = SizeNumbers(panel.cx / 100.0, panel.cy / 100.0);
     }
     m_sheetLine->setText(tr("Sheet: ") + SizeNumbers(w, h));
     m_cardLine->setText(tr("Card: ") + cardNumbers);
