@@ -85,7 +85,8 @@ void CCardFormatDlg::BuildControls(const std::array<QString, PAPER_PRESET_COUNT>
     m_listPaper->setObjectName(QStringLiteral("paperList"));
     for (const QString& text : paperTexts)
         m_listPaper->addItem(text);
-    m_listPaper->setMinimumHeight(m_listPaper->sizeHintForRow(0) * 7);
+    m_listPaper->setMinimumHeight(m_listPaper->sizeHintForRow(0) * PAPER_PRESET_COUNT +
+                                  2 * m_listPaper->frameWidth());
     paperLayout->addWidget(m_listPaper);
 
     auto* customForm = new QFormLayout;

@@ -64,7 +64,7 @@ void CNewCardDlg::BuildTemplateControls()
     helpButton->setObjectName(QStringLiteral("templateHelp"));
     m_link = new CStyledLabel(tr("My template folder"), box);
     m_link->setObjectName(QStringLiteral("templateLink"));
-    m_link->setMinimumHeight(m_link->fontMetrics().height() + 4);
+    m_link->SetStaticStyle(CStyledLabel::SS_LEFTNOWORDWRAP);
     side->addWidget(m_deleteButton);
     side->addWidget(helpButton);
     side->addStretch();
@@ -95,6 +95,8 @@ void CNewCardDlg::OnInitDialog()
         .SetFontUnderline(true)
         .SetFontSize(9)
         .SetLinkCursor(Qt::PointingHandCursor);
+    const QFontMetrics metrics(m_link->LogFont());
+    m_link->setMinimumSize(metrics.horizontalAdvance(m_link->Text()) + 4, metrics.height() + 2);
 
     CheckLayoutRadio(0);
     UpdateFoldInfo();
@@ -154,12 +156,15 @@ bool CNewCardDlg::eventFilter(QObject* watched, QEvent* event)
 void CNewCardDlg::PaintPreview()
 {
     QPainter painter(m_previewFrame);
+    painter.fillRect(m_previewFrame->rect(), palette().color(QPalette::Base));
+    painter.setPen(palette().color(QPalette::Mid));
+    painter.drawRect(m_previewFrame->rect().adjusted(0, 0, -1, -1));
+    if (m_preview.isNull())
+        return;
     QRect target(kPreviewOffset, kPreviewOffset, 0, 0);
-    if (!m_preview.isNull()) {
-        target.setSize(m_preview.size() / 2);
-        painter.setRenderHint(QPainter::SmoothPixmapTransform);
-        painter.drawImage(target, m_preview);
-    }
+    target.setSize(m_preview.size() / 2);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    painter.drawImage(target, m_preview);
     painter.setPen(QPen(Qt::black, 0));
     painter.setBrush(Qt::NoBrush);
     painter.drawRect(target.adjusted(0, 0, -1, -1));
