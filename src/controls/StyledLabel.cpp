@@ -36,8 +36,7 @@ CStyledLabel& CStyledLabel::SetBkColor(COLORREF color1, COLORREF color2, int mod
     m_bkColor2 = color2;
     m_nBkMode = mode;
     m_bkBrush.reset();
-    if (mode == 0)
-        m_bkBrush = QColorFromColorRef(color1);
+    if (mode == 0) m_bkBrush = QColorFromColorRef(color1);
     RedrawWithParent();
     return *this;
 }
@@ -201,8 +200,7 @@ void CStyledLabel::RedrawWithParent()
 {
     update();
     // A see-through label shows what lies beneath it: the parent repaints there too.
-    if (QWidget* parent = parentWidget(); parent && m_bTransparent)
-        parent->update(geometry());
+    if (QWidget* parent = parentWidget(); parent && m_bTransparent) parent->update(geometry());
 }
 
 std::vector<CStyledLabel::SGradientBand> CStyledLabel::GradientBands(const CRect& rect, COLORREF start,
@@ -263,16 +261,14 @@ int CStyledLabel::TextFlags() const
         flags = Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap;
         break;
     }
-    if (m_text.contains(u'\t'))
-        flags |= Qt::TextExpandTabs;
+    if (m_text.contains(u'\t')) flags |= Qt::TextExpandTabs;
     return flags;
 }
 
 QColor CStyledLabel::CurrentTextColor() const
 {
     // Blinking: every other tick the text takes the background's colour.
-    if (m_nBlinkMode == 1 && !m_bBlinkPhase)
-        return m_bkBrush.value_or(QColor(Qt::black));
+    if (m_nBlinkMode == 1 && !m_bBlinkPhase) return m_bkBrush.value_or(QColor(Qt::black));
     return m_textColor;
 }
 
@@ -307,8 +303,7 @@ void CStyledLabel::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
     const QRect client = rect();
-    if (!m_bTransparent)
-        DrawBackground(painter, client);
+    if (!m_bTransparent) DrawBackground(painter, client);
     painter.setFont(m_logFont);
     DrawText(painter, client);
     drawFrame(&painter);

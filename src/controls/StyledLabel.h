@@ -74,7 +74,8 @@ public:
 
     // The bands DrawGradient paints: count cut to the width, the last band
     // reaching the right edge, colours advancing in 8.8 fixed point.
-    static std::vector<SGradientBand> GradientBands(const CRect& rect, COLORREF start, COLORREF end, int count);
+    static std::vector<SGradientBand> GradientBands(const CRect& rect, COLORREF start, COLORREF end,
+                                                    int count);
     static void DrawGradient(QPainter& painter, const CRect& rect, COLORREF start, COLORREF end, int count);
 
     // The fixed prefix of the prefix link mode.

@@ -19,8 +19,8 @@ namespace {
 constexpr int kLayoutCount = 7;
 
 const char* const kLayoutTexts[kLayoutCount] = {
-    "Quarter fold, tall", "Quarter fold, wide", "Half fold at the side", "Half fold at the top",
-    "Flat (front and back)", "Two up, tall", "Two up, wide",
+    "Quarter fold, tall",    "Quarter fold, wide", "Half fold at the side", "Half fold at the top",
+    "Flat (front and back)", "Two up, tall",       "Two up, wide",
 };
 
 // The radios in the order they stand in the dialog: the folded layouts, the
@@ -60,8 +60,8 @@ CSize CardFromSheet(CSize sheet, int layout)
 
 } // namespace
 
-CCardFormatDlg::CCardFormatDlg(const QString& title, const std::array<QString, PAPER_PRESET_COUNT>& paperTexts,
-                               QWidget* parent)
+CCardFormatDlg::CCardFormatDlg(const QString& title,
+                               const std::array<QString, PAPER_PRESET_COUNT>& paperTexts, QWidget* parent)
     : QDialog(parent)
 {
     setWindowTitle(title);
@@ -174,8 +174,7 @@ void CCardFormatDlg::EnableCustomSize(bool enable)
 void CCardFormatDlg::GetPaperSize()
 {
     const int preset = m_listPaper->currentRow();
-    if (preset < 0)
-        return;
+    if (preset < 0) return;
     if (preset == PAPER_CUSTOM) {
         m_nSheetWidth = ParseSheetSide(m_editWidth->text(), CurrentUnit());
         m_nSheetHeight = ParseSheetSide(m_editHeight->text(), CurrentUnit());
@@ -225,14 +224,12 @@ void CCardFormatDlg::OnSelchangePaperList()
 bool CCardFormatDlg::ReadAndCheckSheet()
 {
     GetPaperSize();
-    if (IsSheetSizeAllowed({m_nSheetWidth, m_nSheetHeight}))
-        return true;
+    if (IsSheetSizeAllowed({m_nSheetWidth, m_nSheetHeight})) return true;
     AfxMessageBox(tr("The sheet must measure between 1 and 25 inches on each side."), MB_OK);
     return false;
 }
 
 void CCardFormatDlg::OnOK()
 {
-    if (ReadAndCheckSheet())
-        accept();
+    if (ReadAndCheckSheet()) accept();
 }

@@ -48,8 +48,7 @@ void CCardLayoutDlg::OnInitDialog()
 
 void CCardLayoutDlg::OnOK()
 {
-    if (!ReadAndCheckSheet())
-        return;
+    if (!ReadAndCheckSheet()) return;
     // The flat layout has two panels: the inside of a folded card would be lost.
     if (HasFourPanels(m_nOpeningLayout) && CheckedLayout() == kFlatLayout &&
         AfxMessageBox(tr("A flat card has only a front and a back. The inside panels and everything on "

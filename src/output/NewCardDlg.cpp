@@ -83,8 +83,9 @@ void CNewCardDlg::OnInitDialog()
     FillTemplateList();
     SelectFirstTemplate();
     if (m_listTemplates->currentRow() <= 0)
-        AfxMessageBox(tr("No template cards were found. Templates are looked for in:") + QStringLiteral("\n") +
-                          ShippedTemplateFolder() + QStringLiteral("\n") + UserTemplateFolder(),
+        AfxMessageBox(tr("No template cards were found. Templates are looked for in:") +
+                          QStringLiteral("\n") + ShippedTemplateFolder() + QStringLiteral("\n") +
+                          UserTemplateFolder(),
                       MB_OK);
 
     CCardFormatDlg::OnInitDialog();
@@ -124,8 +125,7 @@ void CNewCardDlg::SelectFirstTemplate()
 const STemplateEntry* CNewCardDlg::SelectedTemplate() const
 {
     const int row = m_listTemplates->currentRow();
-    if (row <= 0 || row > int(m_templates.size()))
-        return nullptr;
+    if (row <= 0 || row > int(m_templates.size())) return nullptr;
     return &m_templates[row - 1];
 }
 
@@ -159,8 +159,7 @@ void CNewCardDlg::PaintPreview()
     painter.fillRect(m_previewFrame->rect(), palette().color(QPalette::Base));
     painter.setPen(palette().color(QPalette::Mid));
     painter.drawRect(m_previewFrame->rect().adjusted(0, 0, -1, -1));
-    if (m_preview.isNull())
-        return;
+    if (m_preview.isNull()) return;
     QRect target(kPreviewOffset, kPreviewOffset, 0, 0);
     target.setSize(m_preview.size() / 2);
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
@@ -184,7 +183,8 @@ void CNewCardDlg::OnDeleteTemplate()
         AfxMessageBox(tr("Choose one of your own templates to delete."), MB_ICONINFORMATION);
         return;
     }
-    if (AfxMessageBox(tr("Delete the template \"%1\"?").arg(entry->name), MB_YESNO | MB_ICONQUESTION) != IDYES)
+    if (AfxMessageBox(tr("Delete the template \"%1\"?").arg(entry->name), MB_YESNO | MB_ICONQUESTION) !=
+        IDYES)
         return;
 
     // A missing preview is no reason to keep the card.

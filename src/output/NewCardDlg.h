@@ -41,7 +41,7 @@ private:
     void UpdateDeleteButton();
     const STemplateEntry* SelectedTemplate() const;
 
-    std::vector<STemplateEntry> m_templates;  // the list's entries after the blank card
+    std::vector<STemplateEntry> m_templates; // the list's entries after the blank card
     QImage m_preview;
     QListWidget* m_listTemplates = nullptr;
     QFrame* m_previewFrame = nullptr;

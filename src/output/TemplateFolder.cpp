@@ -36,12 +36,12 @@ std::vector<STemplateEntry> FindTemplatesIn(const QString& folder, bool shipped)
 {
     std::vector<STemplateEntry> entries;
     const QDir dir(folder);
-    const QFileInfoList files = dir.entryInfoList(QDir::Files | QDir::Readable, QDir::Name | QDir::IgnoreCase);
+    const QFileInfoList files =
+        dir.entryInfoList(QDir::Files | QDir::Readable, QDir::Name | QDir::IgnoreCase);
     const QString extension = TemplateExtension();
     for (const QFileInfo& file : files) {
         const QString name = file.fileName();
-        if (name.size() <= extension.size() || !name.endsWith(extension, Qt::CaseInsensitive))
-            continue;
+        if (name.size() <= extension.size() || !name.endsWith(extension, Qt::CaseInsensitive)) continue;
         entries.push_back({name.left(name.size() - extension.size()), file.absoluteFilePath(), shipped});
     }
     return entries;

@@ -12,15 +12,15 @@
 // file's stem (its path up to the first dot of the file name) and the
 // preview suffix.
 
-QString TemplateExtension();  // ".pwc"
-QString PreviewSuffix();      // ".png"
+QString TemplateExtension(); // ".pwc"
+QString PreviewSuffix();     // ".png"
 QString ShippedTemplateFolder();
 QString UserTemplateFolder();
 QString TemplatePreviewPath(const QString& cardPath);
 
 struct STemplateEntry {
-    QString name;  // the file name without the template extension
-    QString path;  // the card file's full path
+    QString name; // the file name without the template extension
+    QString path; // the card file's full path
     bool shipped = false;
 };
 

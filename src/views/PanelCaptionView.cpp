@@ -42,5 +42,6 @@ void CPanelCaptionView::paintEvent(QPaintEvent*)
     QPainter painter(this);
     painter.fillRect(rect(), Qt::white);
     painter.setPen(Qt::black);
-    painter.drawText(rect(), Qt::AlignHCenter | Qt::AlignTop | Qt::TextSingleLine, PanelName(m_nPanel, m_bFlatCard));
+    painter.drawText(rect(), Qt::AlignHCenter | Qt::AlignTop | Qt::TextSingleLine,
+                     PanelName(m_nPanel, m_bFlatCard));
 }

@@ -168,8 +168,7 @@ void CPanelNavView::DrawCommandButtons(QPainter& painter)
 
 void CPanelNavView::RunCommandAt(CPoint point)
 {
-    if (!m_pCanvas)
-        return;
+    if (!m_pCanvas) return;
     if (PhraseRect().PtInRect(point))
         m_pCanvas->OnInsertPhrase();
     else if (GalleryRect().PtInRect(point))
@@ -188,14 +187,10 @@ void CPanelNavView::OnLButtonDown(CPoint point)
     RunCommandAt(point);
     const int places = IsFlat() ? 2 : 4;
     for (int panel = 1; panel <= places; ++panel)
-        if (PanelRect(panel).PtInRect(point))
-            m_nPanel = panel;
-    if (m_pCanvas)
-        m_pCanvas->SetCurrentPanel(m_nPanel);
-    if (m_pCaption)
-        m_pCaption->SetPanel(m_nPanel, IsFlat());
-    if (m_pCanvas)
-        m_pCanvas->ActivateCanvas();
+        if (PanelRect(panel).PtInRect(point)) m_nPanel = panel;
+    if (m_pCanvas) m_pCanvas->SetCurrentPanel(m_nPanel);
+    if (m_pCaption) m_pCaption->SetPanel(m_nPanel, IsFlat());
+    if (m_pCanvas) m_pCanvas->ActivateCanvas();
     update();
 }
 
@@ -209,8 +204,7 @@ void CPanelNavView::mousePressEvent(QMouseEvent* event)
 bool CPanelNavView::IsOverCommand(CPoint point) const
 {
     for (const CRect& r : {GalleryRect(), PhraseRect(), PictureRect(), LayoutRect(), MailRect()})
-        if (r.PtInRect(point))
-            return true;
+        if (r.PtInRect(point)) return true;
     return false;
 }
 

@@ -23,7 +23,11 @@ public:
     ~CPanelNavView() override;
 
     // The canvas the strip drives and the caption it keeps in step (neither owned).
-    void SetCanvas(CCanvasEnvironment* canvas) { m_pCanvas = canvas; update(); }
+    void SetCanvas(CCanvasEnvironment* canvas)
+    {
+        m_pCanvas = canvas;
+        update();
+    }
     void SetCaption(CPanelCaptionView* caption) { m_pCaption = caption; }
 
     // The marked panel: the last panel button clicked.

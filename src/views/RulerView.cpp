@@ -53,8 +53,7 @@ int CRulerView::Length() const
 int CRulerView::SurfaceOffset() const
 {
     QWidget* surface = m_pCanvas ? m_pCanvas->CanvasSurface() : nullptr;
-    if (!surface || surface->window() != window())
-        return 0;
+    if (!surface || surface->window() != window()) return 0;
     const QPoint offset = surface->mapTo(window(), QPoint()) - mapTo(window(), QPoint());
     return m_bHorizontal ? offset.x() : offset.y();
 }
@@ -62,8 +61,7 @@ int CRulerView::SurfaceOffset() const
 std::vector<CRulerView::STick> CRulerView::Ticks() const
 {
     std::vector<STick> ticks;
-    if (!m_pCanvas)
-        return ticks;
+    if (!m_pCanvas) return ticks;
     const int offset = SurfaceOffset();
     const int length = Length();
     const int firstUnits = m_pCanvas->PixelToCanvas(Axis(), -offset) - kCardCorner;
@@ -71,11 +69,9 @@ std::vector<CRulerView::STick> CRulerView::Ticks() const
     for (int units = FloorToMultiple(firstUnits, TICK_SPACING);; units += TICK_SPACING) {
         const int pixel = m_pCanvas->CanvasToPixel(Axis(), units + kCardCorner) + offset;
         // A mapping that does not advance would never reach the end.
-        if (pixel >= length || pixel <= previous)
-            break;
+        if (pixel >= length || pixel <= previous) break;
         previous = pixel;
-        if (pixel >= 0)
-            ticks.push_back({pixel, units, units % (TICK_SPACING * TICKS_PER_LONG) == 0});
+        if (pixel >= 0) ticks.push_back({pixel, units, units % (TICK_SPACING * TICKS_PER_LONG) == 0});
     }
     return ticks;
 }
@@ -83,8 +79,7 @@ std::vector<CRulerView::STick> CRulerView::Ticks() const
 std::vector<int> CRulerView::MarkerPixels() const
 {
     std::vector<int> pixels = m_leftMarkers;
-    if (m_ptMarker.x != -1)
-        pixels.push_back(m_bHorizontal ? m_ptMarker.x : m_ptMarker.y);
+    if (m_ptMarker.x != -1) pixels.push_back(m_bHorizontal ? m_ptMarker.x : m_ptMarker.y);
     return pixels;
 }
 

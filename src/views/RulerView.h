@@ -23,8 +23,8 @@ public:
     static constexpr int THICKNESS = 20;
 
     struct STick {
-        int pixel;       // along the ruler
-        int cardUnits;   // distance from the card corner, 1/100 inch
+        int pixel;     // along the ruler
+        int cardUnits; // distance from the card corner, 1/100 inch
         bool major;
     };
 
@@ -32,7 +32,11 @@ public:
     ~CRulerView() override;
 
     // The canvas the ruler follows (not owned); null draws no ticks.
-    void SetCanvas(CCanvasEnvironment* canvas) { m_pCanvas = canvas; update(); }
+    void SetCanvas(CCanvasEnvironment* canvas)
+    {
+        m_pCanvas = canvas;
+        update();
+    }
     void SetScale(bool horizontal, float zoom);
     // Moves the marker to a pointer position in canvas-surface pixels; with
     // forget the marker just drawn stays until the ruler is next rescaled.
@@ -57,7 +61,7 @@ private:
     void DrawMarker(QPainter& painter, int pixel) const;
 
     CPoint m_ptMarker{-1, -1};
-    std::vector<int> m_leftMarkers;  // markers left behind by a release, in ruler pixels
+    std::vector<int> m_leftMarkers; // markers left behind by a release, in ruler pixels
     bool m_bHorizontal;
     float m_fZoom = 1.0f;
     CCanvasEnvironment* m_pCanvas = nullptr;

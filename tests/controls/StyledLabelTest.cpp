@@ -64,7 +64,8 @@ TEST(StyledLabelGradient, BandCountAndWidthsFollowTheRectangle)
 TEST(StyledLabelGradient, ColoursAdvanceInFixedPointFromStartTowardEnd)
 {
     // Red 0 -> 200 over 100 bands: a step of 512/256 = 2 per band, so band i is 2i.
-    const auto bands = CStyledLabel::GradientBands(CRect(0, 0, 250, 10), RGB(0, 10, 200), RGB(200, 10, 0), 100);
+    const auto bands =
+        CStyledLabel::GradientBands(CRect(0, 0, 250, 10), RGB(0, 10, 200), RGB(200, 10, 0), 100);
     ASSERT_EQ(bands.size(), 100u);
     EXPECT_EQ(bands[0].color, QColor(0, 10, 200));
     EXPECT_EQ(bands[50].color, QColor(100, 10, 100));
@@ -144,7 +145,8 @@ TEST(StyledLabelLink, LinkModesOpenTargetTextOrPrefix)
     ASSERT_EQ(capture.recorder.opened.size(), 3);
     EXPECT_EQ(capture.recorder.opened[0], QUrl(QStringLiteral("https://example.org/text")));
     EXPECT_EQ(capture.recorder.opened[1], QUrl(QStringLiteral("https://example.org/target")));
-    EXPECT_EQ(capture.recorder.opened[2], QUrl(CStyledLabel::LinkPrefix() + QStringLiteral("someone@example.org")));
+    EXPECT_EQ(capture.recorder.opened[2],
+              QUrl(CStyledLabel::LinkPrefix() + QStringLiteral("someone@example.org")));
     EXPECT_EQ(clicked.count(), 0);
 }
 
@@ -181,7 +183,10 @@ TEST(StyledLabelPaint, RaisedTextDrawsTheSecondPassOffset)
 {
     CStyledLabel label(QStringLiteral("I"));
     label.resize(60, 40);
-    label.SetBkColor(RGB(0, 0, 0)).SetTextColor(RGB(255, 0, 0)).Set3DTextColor(RGB(0, 0, 255)).SetFontSize(24);
+    label.SetBkColor(RGB(0, 0, 0))
+        .SetTextColor(RGB(255, 0, 0))
+        .Set3DTextColor(RGB(0, 0, 255))
+        .SetFontSize(24);
     label.SetStaticStyle(CStyledLabel::SS_CENTERIMAGE);
     label.Set3DText(true, true);
     const QImage image = Grab(label);

@@ -13,8 +13,7 @@
 
 namespace {
 
-template <typename T>
-T* Child(QWidget& dialog, const char* name)
+template <typename T> T* Child(QWidget& dialog, const char* name)
 {
     T* child = dialog.findChild<T*>(QString::fromLatin1(name));
     EXPECT_NE(child, nullptr) << name;
@@ -63,9 +62,10 @@ TEST(PaperPresets, TypedSidesRoundToTheNearestHundredth)
         SizeUnit unit;
         int hundredths;
     };
-    for (const Case c : {Case{"5.85", UNIT_INCHES, 585}, Case{"8.5", UNIT_INCHES, 850}, Case{" 11 ", UNIT_INCHES, 1100},
-                         Case{"21", UNIT_CENTIMETRES, 827}, Case{"29.7", UNIT_CENTIMETRES, 1169},
-                         Case{"abc", UNIT_INCHES, 0}, Case{"", UNIT_INCHES, 0}, Case{"1e300", UNIT_INCHES, 1000000}})
+    for (const Case c :
+         {Case{"5.85", UNIT_INCHES, 585}, Case{"8.5", UNIT_INCHES, 850}, Case{" 11 ", UNIT_INCHES, 1100},
+          Case{"21", UNIT_CENTIMETRES, 827}, Case{"29.7", UNIT_CENTIMETRES, 1169},
+          Case{"abc", UNIT_INCHES, 0}, Case{"", UNIT_INCHES, 0}, Case{"1e300", UNIT_INCHES, 1000000}})
         EXPECT_EQ(ParseSheetSide(QString::fromLatin1(c.text), c.unit), c.hundredths) << c.text;
     EXPECT_EQ(FormatSheetSide(850, UNIT_INCHES), QStringLiteral("8.5"));
     EXPECT_EQ(FormatSheetSide(1100, UNIT_INCHES), QStringLiteral("11"));
@@ -96,12 +96,14 @@ TEST(NewCardDlg, PresetsAndLayoutsGiveTheSheetAndCardLine)
     Child<QListWidget>(dialog, "paperList")->setCurrentRow(PAPER_A4);
     EXPECT_FALSE(Child<QLineEdit>(dialog, "customWidth")->isEnabled());
     EXPECT_EQ(dialog.m_nLayout, 0);
-    EXPECT_TRUE(CardLine(dialog).contains(QStringLiteral("4.13 x 5.84 in"))) << CardLine(dialog).toStdString();
+    EXPECT_TRUE(CardLine(dialog).contains(QStringLiteral("4.13 x 5.84 in")))
+        << CardLine(dialog).toStdString();
 
     Child<QListWidget>(dialog, "paperList")->setCurrentRow(PAPER_LEGAL);
     ChooseLayout(dialog, 2);
     EXPECT_EQ(dialog.m_nLayout, 2);
-    EXPECT_TRUE(CardLine(dialog).contains(QStringLiteral("7.00 x 8.50 in"))) << CardLine(dialog).toStdString();
+    EXPECT_TRUE(CardLine(dialog).contains(QStringLiteral("7.00 x 8.50 in")))
+        << CardLine(dialog).toStdString();
 
     ChooseLayout(dialog, 4);
     EXPECT_TRUE(CardLine(dialog).contains(QStringLiteral("8.50 x 14.00 in")));
@@ -211,7 +213,8 @@ TEST(CardLayoutDlg, ALayoutOutsideTheTableChecksNothingAndComesBackUnchanged)
     dialog.m_nLayout = 9;
     dialog.OnInitDialog();
     for (int layout = 0; layout < 7; ++layout)
-        EXPECT_FALSE(Child<QRadioButton>(dialog, QStringLiteral("layout%1").arg(layout).toLatin1())->isChecked());
+        EXPECT_FALSE(
+            Child<QRadioButton>(dialog, QStringLiteral("layout%1").arg(layout).toLatin1())->isChecked());
     EXPECT_EQ(CardLine(dialog), QStringLiteral("Card: "));
     dialog.OnOK();
     EXPECT_EQ(dialog.result(), QDialog::Accepted);

@@ -21,8 +21,8 @@ protected:
     {
         m_savedName = QCoreApplication::applicationName();
         QCoreApplication::setApplicationName(
-            QStringLiteral("templates-") + QString::fromLatin1(
-                ::testing::UnitTest::GetInstance()->current_test_info()->name()));
+            QStringLiteral("templates-") +
+            QString::fromLatin1(::testing::UnitTest::GetInstance()->current_test_info()->name()));
         QDir(UserTemplateFolder()).removeRecursively();
         ASSERT_TRUE(QDir().mkpath(UserTemplateFolder()));
     }

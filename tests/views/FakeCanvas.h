@@ -17,7 +17,7 @@ public:
     int cardWidth = 425;
     int cardHeight = 550;
     float zoom = 0.75f;
-    QPoint scroll;  // scroll position in pixels
+    QPoint scroll; // scroll position in pixels
     int layout = 0;
     int currentPanel = 1;
     QStringList calls;

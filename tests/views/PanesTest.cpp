@@ -92,11 +92,9 @@ TEST(RulerView, LongTicksStandOnTheInchesTheCanvasDraws)
         for (const CRulerView::STick& tick : frame.hruler->Ticks()) {
             const QPoint onRuler = frame.At(frame.hruler, QPoint(tick.pixel, 1));
             ASSERT_TRUE(IsBlack(image.pixel(onRuler.x(), onRuler.y() + 15))) << "zoom " << zoom;
-            if (!tick.major)
-                continue;
+            if (!tick.major) continue;
             EXPECT_TRUE(IsBlack(image.pixel(onRuler))) << "a long tick runs across the ruler";
-            if (tick.cardUnits < 0 || tick.cardUnits > frame.canvas->cardWidth)
-                continue;
+            if (tick.cardUnits < 0 || tick.cardUnits > frame.canvas->cardWidth) continue;
             const QPoint below = frame.At(frame.canvas, QPoint(0, 5));
             EXPECT_TRUE(IsRed(image.pixel(onRuler.x(), below.y())))
                 << "zoom " << zoom << " inch " << tick.cardUnits / 100 << " at " << onRuler.x();
@@ -107,8 +105,7 @@ TEST(RulerView, LongTicksStandOnTheInchesTheCanvasDraws)
         // Vertical: the same with rows.
         matched = 0;
         for (const CRulerView::STick& tick : frame.vruler->Ticks()) {
-            if (!tick.major || tick.cardUnits < 0 || tick.cardUnits > frame.canvas->cardHeight)
-                continue;
+            if (!tick.major || tick.cardUnits < 0 || tick.cardUnits > frame.canvas->cardHeight) continue;
             const QPoint onRuler = frame.At(frame.vruler, QPoint(1, tick.pixel));
             EXPECT_TRUE(IsBlack(image.pixel(onRuler)));
             const QPoint right = frame.At(frame.canvas, QPoint(5, 0));
@@ -139,7 +136,8 @@ TEST(RulerView, TicksCountFromTheCardCornerEveryQuarterInch)
 TEST(RulerView, MarkerFollowsThePointerAndAReleaseLeavesItStanding)
 {
     PaneFrame frame;
-    const int offset = frame.canvas->mapTo(&frame.window, QPoint()).x() - frame.hruler->mapTo(&frame.window, QPoint()).x();
+    const int offset =
+        frame.canvas->mapTo(&frame.window, QPoint()).x() - frame.hruler->mapTo(&frame.window, QPoint()).x();
     frame.hruler->MarkPosition(100, 40, true, false);
     EXPECT_EQ(frame.hruler->MarkerPixels(), std::vector<int>{100 + offset});
     frame.hruler->MarkPosition(120, 40, true, false);
@@ -201,13 +199,14 @@ TEST(PanelNavView, CommandButtonsRunBeforeThePanelIsApplied)
         CRect rect;
         const char* call;
     };
-    for (const Case c : {Case{CPanelNavView::GalleryRect(), "gallery"}, Case{CPanelNavView::PhraseRect(), "phrase"},
-                         Case{CPanelNavView::PictureRect(), "picture"}, Case{CPanelNavView::LayoutRect(), "layout"},
-                         Case{CPanelNavView::MailRect(), "mail"}}) {
+    for (const Case c :
+         {Case{CPanelNavView::GalleryRect(), "gallery"}, Case{CPanelNavView::PhraseRect(), "phrase"},
+          Case{CPanelNavView::PictureRect(), "picture"}, Case{CPanelNavView::LayoutRect(), "layout"},
+          Case{CPanelNavView::MailRect(), "mail"}}) {
         frame.canvas->calls.clear();
         QTest::mouseClick(frame.nav, Qt::LeftButton, {}, Center(c.rect));
-        EXPECT_EQ(frame.canvas->calls,
-                  (QStringList{QString::fromLatin1(c.call), QStringLiteral("panel 1"), QStringLiteral("activate")}));
+        EXPECT_EQ(frame.canvas->calls, (QStringList{QString::fromLatin1(c.call), QStringLiteral("panel 1"),
+                                                    QStringLiteral("activate")}));
     }
     frame.canvas->calls.clear();
     QTest::mouseClick(frame.nav, Qt::LeftButton, {}, QPoint(70, 470));
