@@ -141,12 +141,10 @@ CStyledLabel& CStyledLabel::SetTransparent(bool transparent)
 CStyledLabel& CStyledLabel::SetBlinkText(bool blink)
 {
     m_blinkTimer.stop();
-    m_bTimerOn = false;
     m_nBlinkMode = blink ? 1 : 0;
     if (blink) {
         m_bBlinkPhase = false;
         m_blinkTimer.start(kBlinkIntervalMs, this);
-        m_bTimerOn = true;
     }
     return *this;
 }

@@ -69,7 +69,7 @@ public:
     QString Text() const { return m_text; }
     int LinkMode() const { return m_nLinkMode; }
     const QFont& LogFont() const { return m_logFont; }
-    bool IsBlinking() const { return m_bTimerOn; }
+    bool IsBlinking() const { return m_blinkTimer.isActive(); }
     bool BlinkPhase() const { return m_bBlinkPhase; }
 
     // The bands DrawGradient paints: count cut to the width, the last band
@@ -107,7 +107,6 @@ private:
     QFont m_logFont;
     QBasicTimer m_blinkTimer;
     bool m_bBlinkPhase = false;
-    bool m_bTimerOn = false;
     int m_nLinkMode = LINK_NONE;
     bool m_bTransparent = false;
     bool m_b3DText = false;
