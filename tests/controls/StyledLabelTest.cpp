@@ -201,3 +201,48 @@ TEST(StyledLabelPaint, RaisedTextDrawsTheSecondPassOffset)
 }
 
 #include "StyledLabelTest.moc"
+
+namespace {
+
+// The bounding box of the label's text pixels (dark on white).
+QRect InkBox(CStyledLabel& label)
+{
+    const QImage image = Grab(label);
+    QRect box;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (qGray(image.pixel(x, y)) < 128)
+                box |= QRect(x, y, 1, 1);
+    return box;
+}
+
+} // namespace
+
+TEST(StyledLabelPaint, CentreImageCentresOneLineBothWaysAndBrokenTextAcrossOnly)
+{
+    CStyledLabel label(QStringLiteral("X"));
+    label.resize(120, 80);
+    label.SetBkColor(RGB(255, 255, 255)).SetTextColor(RGB(0, 0, 0)).SetFontSize(12);
+    label.SetStaticStyle(CStyledLabel::SS_CENTERIMAGE);
+    const QRect single = InkBox(label);
+    EXPECT_NEAR(single.center().x(), 60, 3);
+    EXPECT_NEAR(single.center().y(), 40, 3);
+
+    label.SetText(QStringLiteral("X\nX"));
+    const QRect broken = InkBox(label);
+    EXPECT_NEAR(broken.center().x(), 60, 3);
+    EXPECT_LT(broken.top(), 10) << "a text with a line break starts at the top";
+}
+
+TEST(StyledLabelPaint, RotatedTextTurnsAboutTheCentre)
+{
+    CStyledLabel label(QStringLiteral("WWWWWW"));
+    label.resize(120, 120);
+    label.SetBkColor(RGB(255, 255, 255)).SetTextColor(RGB(0, 0, 0)).SetFontSize(12);
+    const QRect flat = InkBox(label);
+    EXPECT_GT(flat.width(), flat.height());
+    label.SetRotation(90, true);
+    const QRect turned = InkBox(label);
+    EXPECT_GT(turned.height(), turned.width());
+    EXPECT_LE(turned.bottom(), 62) << "turned anticlockwise, the text runs up from the centre";
+}
