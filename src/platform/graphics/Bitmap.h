@@ -75,6 +75,8 @@ public:
 
 private:
     struct Lock;
+    // Pixels already in the storage format of the pixel format.
+    Bitmap(const QImage& pixels, PixelFormat format, float dpiX, float dpiY);
     Status Keep(Status s) const;
     bool Contains(int x, int y) const;
 

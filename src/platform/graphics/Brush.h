@@ -3,9 +3,11 @@
 #include "platform/graphics/GraphicsTypes.h"
 
 #include <QtGui/QBrush>
+#include <QtGui/QPainterPath>
 #include <QtGui/QTransform>
 
 #include <memory>
+#include <optional>
 
 namespace Gdiplus {
 
@@ -16,6 +18,11 @@ public:
     virtual ~Brush() = default;
     virtual std::unique_ptr<Brush> Clone() const = 0;
     virtual QBrush ToQBrush(const QTransform& worldToDevice) const = 0;
+    // The area the brush paints, in world coordinates; empty when it paints
+    // everywhere. A fill covers the figure's part of that area only.
+    virtual std::optional<QPainterPath> PaintedArea() const { return std::nullopt; }
+    // Whether its texture is sampled smoothly (gradients) or pixel for pixel (patterns).
+    virtual bool SmoothTexture() const { return false; }
     Status GetLastStatus() const;
 
 protected:

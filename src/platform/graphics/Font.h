@@ -6,6 +6,8 @@
 
 #include <QtGui/QFont>
 
+class QPaintDevice;
+
 namespace Gdiplus {
 
 // A font of a family, an em size in the given unit and FontStyle bits.
@@ -28,14 +30,15 @@ public:
 
     // The em size in world units on a surface of dpi dots per inch.
     float EmSizeInWorldUnits(float dpi) const;
-    // The Qt font at that size (pixel size in world units).
-    QFont ToQFont(float dpi) const;
+    // The Qt font for laying out and drawing on the device with that em
+    // size in world units.
+    QFont ToQFont(float dpi, const QPaintDevice* device) const;
 
 private:
     QString m_family;
-    float m_emSize;
-    int m_style;
-    Unit m_unit;
+    float m_emSize = 0;
+    int m_style = FontStyleRegular;
+    Unit m_unit = UnitPoint;
     Status m_status = Ok;
 };
 

@@ -3,8 +3,8 @@
 #include <QtCore/QString>
 #include <QtGui/QImage>
 
-// Writes a picture as a GIF file: reduced to the web palette of 216
-// colours, the first fully transparent pixel colour kept as transparent.
+// Writes a picture as a GIF file: its opaque pixels reduced to a fixed
+// palette of a 6 x 6 x 6 colour cube and 40 greys.
 class GifWriter {
 public:
     // False when the file cannot be written.

@@ -115,8 +115,8 @@ private:
     Status Keep(Status s);
     void ApplyWorld();
     bool Ready(const void* tool);
-    Status FillQPath(const Brush* brush, const class QPainterPath& path);
-    Status StrokeQPath(const Pen* pen, const class QPainterPath& path);
+    Status FillQPath(const Brush* brush, const QPainterPath& path);
+    Status StrokeQPath(const Pen* pen, const QPainterPath& path);
 
     std::unique_ptr<QPainter> m_ownPainter;
     QPainter* m_painter = nullptr;

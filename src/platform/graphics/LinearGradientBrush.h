@@ -27,6 +27,7 @@ public:
 
     std::unique_ptr<Brush> Clone() const override;
     QBrush ToQBrush(const QTransform& worldToDevice) const override;
+    bool SmoothTexture() const override { return true; }
 
 private:
     RectF m_rect;

@@ -14,8 +14,7 @@ class GraphicsPath;
 // A gradient from a centre colour at the centre point to a surround colour
 // on the path's outline, along each ray from the centre. Ellipses and
 // rectangles are exact; other paths use their flattened outline, which must
-// be convex around the centre. Outside the path the brush paints the
-// surround colour, so fills take the path as their figure.
+// be convex around the centre. The brush paints nothing outside its path.
 class PathGradientBrush : public Brush {
 public:
     explicit PathGradientBrush(const GraphicsPath* path);
@@ -31,12 +30,15 @@ public:
 
     std::unique_ptr<Brush> Clone() const override;
     QBrush ToQBrush(const QTransform& worldToDevice) const override;
+    std::optional<QPainterPath> PaintedArea() const override { return m_path; }
+    bool SmoothTexture() const override { return true; }
 
 private:
     enum class Outline { Ellipse, Rectangle, Polygon };
     QBrush EllipseBrush() const;
     QBrush TextureBrush(const QTransform& worldToDevice) const;
 
+    QPainterPath m_path;
     Outline m_outline = Outline::Polygon;
     RectF m_bounds;
     QPolygonF m_polygon;

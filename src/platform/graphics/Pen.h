@@ -7,7 +7,8 @@
 
 namespace Gdiplus {
 
-// An outline pen: width in world units (0 draws one device pixel wide),
+// An outline pen: width in world units (0 draws one device pixel wide;
+// other units are refused with InvalidParameter),
 // flat caps, mitred joins.
 class Pen {
 public:
