@@ -1,0 +1,32 @@
+#pragma once
+
+#include "platform/graphics/Clsid.h"
+#include "platform/graphics/GraphicsTypes.h"
+
+#include <QtCore/QString>
+#include <QtGui/QImage>
+
+#include <vector>
+
+namespace Gdiplus {
+
+// One picture encoder: its identifier, MIME type and the Qt format name
+// that writes it (GIF is written by our own writer).
+struct ImageCodecInfo {
+    CLSID Clsid;
+    QString MimeType;
+    QString FormatDescription;
+    QString FilenameExtension;
+};
+
+// The picture encoders in their fixed order: BMP, JPEG, GIF, TIFF, PNG.
+class ImageEncoders {
+public:
+    static const std::vector<ImageCodecInfo>& All();
+    // The encoder with that identifier, or null.
+    static const ImageCodecInfo* Find(const CLSID& clsid);
+    // Writes the image as a file through the encoder.
+    static Status Save(const QImage& image, const QString& fileName, const CLSID& encoder);
+};
+
+} // namespace Gdiplus
