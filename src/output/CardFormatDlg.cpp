@@ -1,5 +1,6 @@
 #include "output/CardFormatDlg.h"
 
+#include "document/CardDoc.h"
 #include "platform/core/Prompt.h"
 
 #include <QtWidgets/QButtonGroup>
@@ -35,27 +36,6 @@ QString SizeNumbers(double widthInches, double heightInches)
         .arg(heightInches, 0, 'f', 2)
         .arg(widthInches * k, 0, 'f', 2)
         .arg(heightInches * k, 0, 'f', 2);
-}
-
-// The card panel a sheet gives in layout.
-CSize CardFromSheet(CSize sheet, int layout)
-{
-    const int a = sheet.cx;
-    const int b = sheet.cy;
-    switch (layout) {
-    case 0:
-    case 5:
-        return {a / 2, b / 2};
-    case 1:
-    case 6:
-        return {b / 2, a / 2};
-    case 2:
-        return {b / 2, a};
-    case 3:
-        return {a, b / 2};
-    default:
-        return {a, b};
-    }
 }
 
 } // namespace
@@ -208,7 +188,7 @@ void CCardFormatDlg::UpdateFoldInfo()
     QString cardNumbers;
     if (const int layout = CheckedLayout(); layout >= 0) {
         m_nLayout = layout;
-        const CSize panel = CardFromSheet({m_nSheetWidth, m_nSheetHeight}, layout);
+        const CSize panel = CCardDoc::CardFromSheet({m_nSheetWidth, m_nSheetHeight}, layout);
         cardNumbers = SizeNumbers(panel.cx / 100.0, panel.cy / 100.0);
     }
     m_sheetLine->setText(tr("Sheet: ") + SizeNumbers(w, h));

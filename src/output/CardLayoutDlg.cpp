@@ -1,5 +1,6 @@
 #include "output/CardLayoutDlg.h"
 
+#include "document/CardDoc.h"
 #include "platform/core/Prompt.h"
 
 #include <QtWidgets/QListWidget>
@@ -20,11 +21,9 @@ const std::array<QString, PAPER_PRESET_COUNT> kPaperTexts = {
     QStringLiteral("6 x 8 in"),
 };
 
-constexpr int kFlatLayout = 4;
-
 bool HasFourPanels(int layout)
 {
-    return layout >= 0 && layout <= 6 && layout != kFlatLayout;
+    return layout >= 0 && layout <= 6 && layout != LAYOUT_FLAT;
 }
 
 } // namespace
@@ -50,7 +49,7 @@ void CCardLayoutDlg::OnOK()
 {
     if (!ReadAndCheckSheet()) return;
     // The flat layout has two panels: the inside of a folded card would be lost.
-    if (HasFourPanels(m_nOpeningLayout) && CheckedLayout() == kFlatLayout &&
+    if (HasFourPanels(m_nOpeningLayout) && CheckedLayout() == LAYOUT_FLAT &&
         AfxMessageBox(tr("A flat card has only a front and a back. The inside panels and everything on "
                          "them will be removed. Go on?"),
                       MB_YESNO | MB_ICONWARNING) != IDYES)

@@ -1,5 +1,6 @@
 #include "output/TemplateFolder.h"
 
+#include "document/CardDoc.h"
 #include "views/PathFunctions.h"
 
 #include <QtCore/QCoreApplication>
@@ -8,7 +9,7 @@
 
 QString TemplateExtension()
 {
-    return QStringLiteral(".pwc");
+    return QString::fromLatin1(CARD_FILE_EXTENSION);
 }
 
 QString PreviewSuffix()

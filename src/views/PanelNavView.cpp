@@ -1,5 +1,6 @@
 #include "views/PanelNavView.h"
 
+#include "document/CardDoc.h"
 #include "views/CanvasEnvironment.h"
 #include "views/PanelCaptionView.h"
 
@@ -9,7 +10,6 @@
 
 namespace {
 
-constexpr int kFlatLayout = 4;
 constexpr int kPictureSide = 45;
 const QColor kBackground(0xC0, 0xFA, 0xFA);
 const QColor kFrameGrey(0xC0, 0xC0, 0xC0);
@@ -103,7 +103,7 @@ CRect CPanelNavView::PanelRect(int panel)
 
 bool CPanelNavView::IsFlat() const
 {
-    return m_pCanvas && m_pCanvas->GetCardLayout() == kFlatLayout;
+    return m_pCanvas && m_pCanvas->GetCardLayout() == LAYOUT_FLAT;
 }
 
 void CPanelNavView::paintEvent(QPaintEvent*)
