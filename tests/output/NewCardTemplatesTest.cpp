@@ -111,27 +111,29 @@ TEST_F(NewCardTemplates, DeletionRemovesCardAndPreviewAndAMissingPreviewDoesNotS
         EXPECT_NE(shown.type & MB_ICONMASK, unsigned(MB_ICONERROR)) << shown.text.toStdString();
 }
 
-TEST_F(NewCardTemplates, OnlyUserTemplatesCanBeDeleted)
+TEST_F(NewCardTemplates, ShippedAndUserTemplatesAreListedAndOnlyUserOnesCanBeDeleted)
 {
-    const QString shippedFolder = ShippedTemplateFolder();
-    ASSERT_TRUE(QDir().mkpath(shippedFolder));
-    const QString shipped = shippedFolder + QStringLiteral("/zz-test-shipped.pwc");
-    {
-        QFile file(shipped);
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    }
+    AddTemplate(QStringLiteral("Mine.pwc"), false);
+    const auto shipped = FindTemplatesIn(ShippedTemplateFolder(), true);
+    ASSERT_FALSE(shipped.empty());
     CScriptedPrompt prompt;
     CNewCardDlg dialog;
     dialog.OnInitDialog();
-    List(dialog).setCurrentRow(RowOf(dialog, QStringLiteral("zz-test-shipped")));
-    EXPECT_FALSE(dialog.findChild<QPushButton*>(QStringLiteral("deleteTemplate"))->isEnabled());
+    auto* deleteButton = dialog.findChild<QPushButton*>(QStringLiteral("deleteTemplate"));
+
+    List(dialog).setCurrentRow(RowOf(dialog, QStringLiteral("Mine")));
+    EXPECT_TRUE(deleteButton->isEnabled());
+
+    List(dialog).setCurrentRow(RowOf(dialog, shipped.front().name));
+    EXPECT_EQ(dialog.m_strTemplatePath, shipped.front().path);
+    EXPECT_TRUE(dialog.HasPreview());
+    EXPECT_FALSE(deleteButton->isEnabled());
     prompt.Clear();
     prompt.Answer(IDYES);
     dialog.OnDeleteTemplate();
-    EXPECT_TRUE(QFile::exists(shipped));
+    EXPECT_TRUE(QFile::exists(shipped.front().path));
     ASSERT_EQ(prompt.Messages().size(), 1);
     EXPECT_EQ(prompt.Messages()[0].type, unsigned(MB_ICONINFORMATION));
-    QFile::remove(shipped);
 }
 
 TEST_F(NewCardTemplates, TheFirstTemplateIsChosenAtTheStart)
