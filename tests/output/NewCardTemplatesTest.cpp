@@ -92,6 +92,7 @@ TEST_F(NewCardTemplates, DeletionRemovesCardAndPreviewAndAMissingPreviewDoesNotS
     dialog.OnInitDialog();
 
     List(dialog).setCurrentRow(RowOf(dialog, QStringLiteral("zz-plain")));
+    EXPECT_FALSE(dialog.HasPreview()) << "a missing preview leaves the frame empty";
     prompt.Answer(IDNO);
     dialog.OnDeleteTemplate();
     EXPECT_TRUE(QFile::exists(bare)) << "No keeps the template";
@@ -143,6 +144,5 @@ TEST_F(NewCardTemplates, TheFirstTemplateIsChosenAtTheStart)
     CNewCardDlg dialog;
     dialog.OnInitDialog();
     EXPECT_EQ(List(dialog).currentRow(), 1);
-    EXPECT_FALSE(dialog.m_strTemplatePath.isEmpty());
-    EXPECT_FALSE(dialog.HasPreview()) << "a missing preview leaves the frame empty";
+    EXPECT_EQ(dialog.m_strTemplatePath, FindTemplates().front().path);
 }
