@@ -22,8 +22,6 @@ public:
     virtual int CanvasToPixel(Qt::Orientation axis, int canvasUnits) const = 0;
     virtual int PixelToCanvas(Qt::Orientation axis, int pixel) const = 0;
 
-    // The card's fold layout (4 is the flat two-panel card).
-    virtual int GetCardLayout() const = 0;
     // Makes panel (1-4) the one being edited.
     virtual void SetCurrentPanel(int panel) = 0;
     // Gives the canvas the focus as the card window's active view.

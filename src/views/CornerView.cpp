@@ -2,7 +2,7 @@
 
 #include <QtGui/QPainter>
 
-CCornerView::CCornerView(QWidget* parent) : QWidget(parent)
+CCornerView::CCornerView(CDocument& document, QWidget* parent) : CView(document, parent)
 {
     setAttribute(Qt::WA_OpaquePaintEvent);
 }

@@ -1,12 +1,12 @@
 #pragma once
 
-#include <QtWidgets/QWidget>
+#include "platform/ui/View.h"
 
 // The square where the two rulers meet.
-class CCornerView : public QWidget {
+class CCornerView : public CView {
     Q_OBJECT
 public:
-    explicit CCornerView(QWidget* parent = nullptr);
+    explicit CCornerView(CDocument& document, QWidget* parent = nullptr);
     ~CCornerView() override;
 
 protected:

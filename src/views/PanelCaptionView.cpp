@@ -2,7 +2,7 @@
 
 #include <QtGui/QPainter>
 
-CPanelCaptionView::CPanelCaptionView(QWidget* parent) : QWidget(parent)
+CPanelCaptionView::CPanelCaptionView(CDocument& document, QWidget* parent) : CView(document, parent)
 {
     setAttribute(Qt::WA_OpaquePaintEvent);
 }

@@ -1,12 +1,12 @@
 #pragma once
 
-#include <QtWidgets/QWidget>
+#include "platform/ui/View.h"
 
 // The name of the panel being edited, above the page navigation strip.
-class CPanelCaptionView : public QWidget {
+class CPanelCaptionView : public CView {
     Q_OBJECT
 public:
-    explicit CPanelCaptionView(QWidget* parent = nullptr);
+    explicit CPanelCaptionView(CDocument& document, QWidget* parent = nullptr);
     ~CPanelCaptionView() override;
 
     // Shows panel's name; the second panel of a flat card is its back.

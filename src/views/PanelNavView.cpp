@@ -83,7 +83,7 @@ QFont LabelFont()
 
 } // namespace
 
-CPanelNavView::CPanelNavView(QWidget* parent) : QWidget(parent)
+CPanelNavView::CPanelNavView(CCardDoc& document, QWidget* parent) : CView(document, parent), m_doc(document)
 {
     setAttribute(Qt::WA_OpaquePaintEvent);
     setMouseTracking(true);
@@ -103,7 +103,7 @@ CRect CPanelNavView::PanelRect(int panel)
 
 bool CPanelNavView::IsFlat() const
 {
-    return m_pCanvas && m_pCanvas->GetCardLayout() == LAYOUT_FLAT;
+    return m_doc.m_nLayout == LAYOUT_FLAT;
 }
 
 void CPanelNavView::paintEvent(QPaintEvent*)
@@ -198,7 +198,7 @@ void CPanelNavView::mousePressEvent(QMouseEvent* event)
 {
     if (event->button() == Qt::LeftButton)
         OnLButtonDown(CPoint(event->position().toPoint().x(), event->position().toPoint().y()));
-    QWidget::mousePressEvent(event);
+    CView::mousePressEvent(event);
 }
 
 bool CPanelNavView::IsOverCommand(CPoint point) const
@@ -215,5 +215,5 @@ void CPanelNavView::mouseMoveEvent(QMouseEvent* event)
         setCursor(Qt::PointingHandCursor);
     else
         unsetCursor();
-    QWidget::mouseMoveEvent(event);
+    CView::mouseMoveEvent(event);
 }

@@ -2,24 +2,25 @@
 
 #include "platform/core/Rect.h"
 
+#include "platform/ui/View.h"
 #include <QtGui/QImage>
-#include <QtWidgets/QWidget>
 
 #include <array>
 
 class CCanvasEnvironment;
+class CCardDoc;
 class CPanelCaptionView;
 
 // The strip left of the canvas: a picture button for each panel of the card
 // (two on a flat card), command buttons for the gallery, phrases, picture
 // files and the card layout, and a mail button. A panel button makes its
 // panel the one being edited.
-class CPanelNavView : public QWidget {
+class CPanelNavView : public CView {
     Q_OBJECT
 public:
     static constexpr int WIDTH = 80;
 
-    explicit CPanelNavView(QWidget* parent = nullptr);
+    explicit CPanelNavView(CCardDoc& document, QWidget* parent = nullptr);
     ~CPanelNavView() override;
 
     // The canvas the strip drives and the caption it keeps in step (neither owned).
@@ -55,6 +56,7 @@ private:
     bool IsFlat() const;
     bool IsOverCommand(CPoint point) const;
 
+    CCardDoc& m_doc;
     std::array<QImage, 4> m_panelImages;
     QImage m_mailImage;
     int m_nPanel = 1;

@@ -20,7 +20,8 @@ int FloorToMultiple(int value, int step)
 
 } // namespace
 
-CRulerView::CRulerView(bool horizontal, QWidget* parent) : QWidget(parent), m_bHorizontal(horizontal)
+CRulerView::CRulerView(CDocument& document, bool horizontal, QWidget* parent)
+    : CView(document, parent), m_bHorizontal(horizontal)
 {
     setAttribute(Qt::WA_OpaquePaintEvent);
     if (horizontal)

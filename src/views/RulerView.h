@@ -2,7 +2,7 @@
 
 #include "platform/core/Point.h"
 
-#include <QtWidgets/QWidget>
+#include "platform/ui/View.h"
 
 #include <vector>
 
@@ -12,7 +12,7 @@ class CCanvasEnvironment;
 // tick every inch, counted from the card's corner and placed through the
 // canvas's own mapping, so that a tick stands where the content it names is
 // drawn. A marker bar follows the pointer over the canvas.
-class CRulerView : public QWidget {
+class CRulerView : public CView {
     Q_OBJECT
 public:
     // Tick spacing in card units, minor steps per long tick, and the divisor
@@ -28,7 +28,7 @@ public:
         bool major;
     };
 
-    explicit CRulerView(bool horizontal, QWidget* parent = nullptr);
+    CRulerView(CDocument& document, bool horizontal, QWidget* parent = nullptr);
     ~CRulerView() override;
 
     // The canvas the ruler follows (not owned); null draws no ticks.

@@ -18,7 +18,6 @@ public:
     int cardHeight = 550;
     float zoom = 0.75f;
     QPoint scroll; // scroll position in pixels
-    int layout = 0;
     int currentPanel = 1;
     QStringList calls;
 
@@ -32,7 +31,6 @@ public:
     {
         return int(std::floor((pixel + Scroll(axis)) / Scale(axis)));
     }
-    int GetCardLayout() const override { return layout; }
     void SetCurrentPanel(int panel) override
     {
         currentPanel = panel;

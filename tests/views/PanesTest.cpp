@@ -1,5 +1,6 @@
 #include "FakeCanvas.h"
 
+#include "document/CardDoc.h"
 #include "views/CornerView.h"
 #include "views/PanelCaptionView.h"
 #include "views/PanelNavView.h"
@@ -16,12 +17,13 @@ namespace {
 // The six panes as the card window lays them out: caption and corner above
 // the navigation strip and the vertical ruler, the horizontal ruler above the canvas.
 struct PaneFrame {
+    CCardDoc doc;
     QWidget window;
-    CPanelCaptionView* caption = new CPanelCaptionView;
-    CCornerView* corner = new CCornerView;
-    CRulerView* hruler = new CRulerView(true);
-    CPanelNavView* nav = new CPanelNavView;
-    CRulerView* vruler = new CRulerView(false);
+    CPanelCaptionView* caption = new CPanelCaptionView(doc);
+    CCornerView* corner = new CCornerView(doc);
+    CRulerView* hruler = new CRulerView(doc, true);
+    CPanelNavView* nav = new CPanelNavView(doc);
+    CRulerView* vruler = new CRulerView(doc, false);
     FakeCanvas* canvas = new FakeCanvas;
 
     PaneFrame()
@@ -174,7 +176,7 @@ TEST(PanelNavView, ClickingPanelThreeSwitchesCanvasCaptionAndMark)
 TEST(PanelNavView, OnAFlatCardTheThirdAndFourthPlacesIgnoreClicks)
 {
     PaneFrame frame;
-    frame.canvas->layout = 4;
+    frame.doc.m_nLayout = LAYOUT_FLAT;
     QTest::mouseClick(frame.nav, Qt::LeftButton, {}, Center(CPanelNavView::PanelRect(2)));
     ASSERT_EQ(frame.nav->Panel(), 2);
     for (int place : {3, 4}) {
