@@ -7,6 +7,7 @@
 
 #include <QtCore/QCoreApplication>
 #include <QtCore/QDir>
+#include <QtCore/QFile>
 #include <QtCore/QTimer>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QComboBox>
@@ -154,4 +155,22 @@ TEST_F(NewCardSetup, ACustomSizeInCentimetresBeginsTheCard)
     }));
     EXPECT_EQ(CSize(doc.m_nCardWidth, doc.m_nCardHeight), CSize(827, 584));
     EXPECT_EQ(doc.m_nLayout, 3);
+}
+
+TEST_F(NewCardSetup, ATemplateThatCannotBeOpenedShowsTheErrorAndTheCardIsBegunBlank)
+{
+    const QString path = WriteTemplate(QStringLiteral("Gone"));
+    CCardDoc doc;
+    ASSERT_TRUE(NewDocument(doc, [&](CNewCardDlg& dialog) {
+        ChooseTemplate(dialog, QStringLiteral("Gone"));
+        ChoosePaper(dialog, PAPER_LEGAL);
+        QFile::remove(path);
+        dialog.OnOK();
+    }));
+    ASSERT_EQ(m_prompt.Messages().size(), 1);
+    EXPECT_EQ(m_prompt.Messages()[0].type & MB_ICONMASK, unsigned(MB_ICONERROR));
+    EXPECT_TRUE(doc.m_strTemplatePath.isEmpty());
+    EXPECT_TRUE(doc.m_elements.empty());
+    EXPECT_EQ(CSize(doc.m_nCardWidth, doc.m_nCardHeight), CSize(425, 700));
+    EXPECT_FALSE(doc.IsModified());
 }
