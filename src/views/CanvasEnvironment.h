@@ -14,7 +14,6 @@ public:
 
     // The widget whose pixels the mapping below is in.
     virtual QWidget* CanvasSurface() = 0;
-    virtual float GetZoom() const = 0;
     // The surface pixel at which the canvas coordinate (1/100 inch, card
     // corner at 50) lies along axis, with the zoom and scroll position
     // applied exactly as the canvas draws; and back, truncating toward the

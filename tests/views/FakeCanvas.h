@@ -22,7 +22,6 @@ public:
     QStringList calls;
 
     QWidget* CanvasSurface() override { return this; }
-    float GetZoom() const override { return zoom; }
     int CanvasToPixel(Qt::Orientation axis, int units) const override
     {
         return int(std::floor(units * Scale(axis))) - Scroll(axis);
