@@ -1,5 +1,6 @@
 #include "elements/CardElement.h"
 
+#include "document/CardDoc.h"
 #include "imaging/FillShape.h"
 #include "platform/core/Archive.h"
 #include "platform/graphics/Graphics.h"
@@ -14,18 +15,12 @@ using namespace Gdiplus;
 
 IMPLEMENT_SERIAL(CCardElement, CObject, kElementSchema)
 
-// The format version of the card file being read; the document owns it.
-extern int g_nArchiveVersion;
-
 namespace {
 
 // The file keeps at most 31 characters of a face name.
 constexpr int kMaxFaceNameLength = 31;
 // The hit test accepts points this close outside the turned bounds.
 constexpr int kHitMargin = 3;
-
-// The archive version whose base block layout is the full one.
-constexpr int kCurrentArchiveVersion = 300;
 
 } // namespace
 
@@ -219,7 +214,7 @@ void CCardElement::Serialize(CArchive& ar)
     m_nFillStyle = v;
     ar >> v;
     m_bNoFill = v;
-    if (g_nArchiveVersion >= kCurrentArchiveVersion) {
+    if (g_nArchiveVersion >= CURRENT_FILE_VERSION) {
         BYTE opacity = 0;
         ar >> opacity;
         m_nOpacity = opacity;

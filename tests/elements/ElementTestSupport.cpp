@@ -122,6 +122,3 @@ bool Near(QRgb pixel, QRgb expected, int tolerance)
 }
 
 } // namespace ElementTest
-
-// Until the document's definition is linked in.
-__attribute__((weak)) int g_nArchiveVersion = 300;
