@@ -35,14 +35,12 @@ namespace {
 
 using Factory = std::function<std::unique_ptr<CCardElement>(CPoint, CPoint)>;
 
-template <class T>
-Factory Make()
+template <class T> Factory Make()
 {
     return [](CPoint a, CPoint b) { return std::unique_ptr<CCardElement>(new T(a, b)); };
 }
 
-template <class T>
-Factory MakeFreehand()
+template <class T> Factory MakeFreehand()
 {
     return [](CPoint a, CPoint b) {
         auto e = std::make_unique<T>(a, b);
@@ -59,12 +57,24 @@ Factory MakeFreehand()
 std::vector<std::unique_ptr<CCardElement>> BusyCard()
 {
     const std::vector<Factory> kinds = {
-        Make<CLineElement>(),          Make<CRectElement>(),          Make<CEllipseElement>(),
-        Make<CDiamondElement>(),       Make<CRoundRectElement>(),     Make<CTriangleElement>(),
-        MakeFreehand<CFreehandLineElement>(), Make<CTextElement>(),   MakeFreehand<CFreehandShapeElement>(),
-        Make<CCalloutLeftElement>(),   Make<CCalloutRightElement>(),  Make<CHeartElement>(),
-        Make<CSmileyElement>(),        Make<CStarElement>(),          Make<CBurstElement>(),
-        Make<CMoonElement>(),          Make<CArrowElement>(),         Make<CSunElement>(),
+        Make<CLineElement>(),
+        Make<CRectElement>(),
+        Make<CEllipseElement>(),
+        Make<CDiamondElement>(),
+        Make<CRoundRectElement>(),
+        Make<CTriangleElement>(),
+        MakeFreehand<CFreehandLineElement>(),
+        Make<CTextElement>(),
+        MakeFreehand<CFreehandShapeElement>(),
+        Make<CCalloutLeftElement>(),
+        Make<CCalloutRightElement>(),
+        Make<CHeartElement>(),
+        Make<CSmileyElement>(),
+        Make<CStarElement>(),
+        Make<CBurstElement>(),
+        Make<CMoonElement>(),
+        Make<CArrowElement>(),
+        Make<CSunElement>(),
     };
     std::vector<std::unique_ptr<CCardElement>> elements;
     std::srand(7);

@@ -34,7 +34,10 @@ std::unique_ptr<CCardElement> CCardElement::Clone() const
     return copy;
 }
 
-void CCardElement::DrawDefault(Graphics* g) { Draw(g, 1, 1, 0, 0, 0, 0, 0, 0); }
+void CCardElement::DrawDefault(Graphics* g)
+{
+    Draw(g, 1, 1, 0, 0, 0, 0, 0, 0);
+}
 
 void CCardElement::DrawToDC(QPainter* dc)
 {
@@ -69,9 +72,15 @@ CRect* CCardElement::GetRect(CRect* out) const
     return out;
 }
 
-void CCardElement::MoveTo(CRect rect) { SetRect(rect); }
+void CCardElement::MoveTo(CRect rect)
+{
+    SetRect(rect);
+}
 
-void CCardElement::ResizeTo(CRect rect) { SetRect(rect); }
+void CCardElement::ResizeTo(CRect rect)
+{
+    SetRect(rect);
+}
 
 void CCardElement::AddPoint(const CPoint*)
 {
@@ -114,8 +123,7 @@ void CCardElement::CopyFrom(CCardElement* destination, const CCardElement* sourc
 
 CRect CCardElement::GetRotatedBounds(int left, int top, int right, int bottom, int angle)
 {
-    if (angle % 360 == 0)
-        return CRect(left, top, right, bottom);
+    if (angle % 360 == 0) return CRect(left, top, right, bottom);
 
     const int cx = (left + right) / 2;
     const int cy = (top + bottom) / 2;
@@ -149,10 +157,8 @@ CRect CCardElement::GetRotatedBounds(int left, int top, int right, int bottom, i
 CRect CCardElement::NormalizedDrag(CPoint start, CPoint end)
 {
     CRect r(start.x, start.y, end.x, end.y);
-    if (end.x < start.x)
-        std::swap(r.left, r.right);
-    if (end.y < start.y)
-        std::swap(r.top, r.bottom);
+    if (end.x < start.x) std::swap(r.left, r.right);
+    if (end.y < start.y) std::swap(r.top, r.bottom);
     return r;
 }
 
@@ -244,8 +250,9 @@ void CCardElement::SerializeTextBlock(CArchive& ar)
         ar.WriteColor(m_textColor);
         ar << BYTE(lf.lfCharSet) << BYTE(lf.lfClipPrecision) << std::int32_t(lf.lfEscapement) << lf.lfFaceName
            << std::int32_t(lf.lfHeight) << BYTE(lf.lfItalic) << std::int32_t(lf.lfOrientation)
-           << BYTE(lf.lfOutPrecision) << BYTE(lf.lfPitchAndFamily) << BYTE(lf.lfQuality) << BYTE(lf.lfStrikeOut)
-           << BYTE(lf.lfUnderline) << std::int32_t(lf.lfWeight) << std::int32_t(lf.lfWidth);
+           << BYTE(lf.lfOutPrecision) << BYTE(lf.lfPitchAndFamily) << BYTE(lf.lfQuality)
+           << BYTE(lf.lfStrikeOut) << BYTE(lf.lfUnderline) << std::int32_t(lf.lfWeight)
+           << std::int32_t(lf.lfWidth);
         return;
     }
 
@@ -254,9 +261,9 @@ void CCardElement::SerializeTextBlock(CArchive& ar)
     ar >> hAlign >> vAlign >> text >> vertical;
     const ARGB textColor = ar.ReadColor();
     LogFont lf = m_font.value_or(LogFont{});
-    ar >> lf.lfCharSet >> lf.lfClipPrecision >> lf.lfEscapement >> lf.lfFaceName >> lf.lfHeight >> lf.lfItalic >>
-        lf.lfOrientation >> lf.lfOutPrecision >> lf.lfPitchAndFamily >> lf.lfQuality >> lf.lfStrikeOut >>
-        lf.lfUnderline >> lf.lfWeight >> lf.lfWidth;
+    ar >> lf.lfCharSet >> lf.lfClipPrecision >> lf.lfEscapement >> lf.lfFaceName >> lf.lfHeight >>
+        lf.lfItalic >> lf.lfOrientation >> lf.lfOutPrecision >> lf.lfPitchAndFamily >> lf.lfQuality >>
+        lf.lfStrikeOut >> lf.lfUnderline >> lf.lfWeight >> lf.lfWidth;
     lf.lfFaceName.truncate(kMaxFaceNameLength);
 
     m_nHAlign = hAlign;
@@ -283,8 +290,7 @@ void CCardElement::ApplyOpacity(bool includeTextColor)
     m_lineColor = WithAlpha(m_lineColor, m_nOpacity);
     m_fillColor1 = WithAlpha(m_fillColor1, m_nOpacity);
     m_fillColor2 = WithAlpha(m_fillColor2, m_nOpacity);
-    if (includeTextColor)
-        m_textColor = WithAlpha(m_textColor, m_nOpacity);
+    if (includeTextColor) m_textColor = WithAlpha(m_textColor, m_nOpacity);
 }
 
 RectF CCardElement::BeginDraw(Graphics* g, int column, int row, float offsetX, float offsetY, float gapY,
@@ -305,7 +311,10 @@ void CCardElement::TurnAbout(Graphics* g, const RectF& placed, int angle)
     g->TranslateTransform(-cx, -cy);
 }
 
-void CCardElement::EndDraw(Graphics* g) { g->ResetTransform(); }
+void CCardElement::EndDraw(Graphics* g)
+{
+    g->ResetTransform();
+}
 
 SolidBrush CCardElement::ShadowBrush() const
 {
@@ -329,8 +338,8 @@ Pen CCardElement::ShadowPen() const
     return pen;
 }
 
-void CCardElement::DrawClosedFigure(Graphics* g, const RectF& placed, const GraphicsPath& figure, int fillKind,
-                                    const ExtraStrokes& extra, int figureTurn)
+void CCardElement::DrawClosedFigure(Graphics* g, const RectF& placed, const GraphicsPath& figure,
+                                    int fillKind, const ExtraStrokes& extra, int figureTurn)
 {
     TurnAbout(g, placed, m_nAngle + figureTurn);
     const SolidBrush shadowBrush = ShadowBrush();
@@ -348,9 +357,7 @@ void CCardElement::DrawClosedFigure(Graphics* g, const RectF& placed, const Grap
     const Pen pen = LinePen();
     if (IsFilled())
         FillShape(g, &placed, m_nFillStyle, m_fillColor1, m_fillColor2, fillKind, nullptr, 0, &figure);
-    if (m_nLineWidth > 0)
-        g->DrawPath(&pen, &figure);
-    if (extra)
-        extra(g, pen);
+    if (m_nLineWidth > 0) g->DrawPath(&pen, &figure);
+    if (extra) extra(g, pen);
     EndDraw(g);
 }

@@ -11,7 +11,10 @@ CFreehandLineElement::CFreehandLineElement(CPoint start, CPoint end)
     InitShape(start, end, {KIND_FREEHAND_LINE, 1, 0xFF000000u, 0xFFFFFFFFu, 0xFFFF0000u, 1});
 }
 
-void CFreehandLineElement::Serialize(CArchive& ar) { SerializeStroke(ar); }
+void CFreehandLineElement::Serialize(CArchive& ar)
+{
+    SerializeStroke(ar);
+}
 
 std::unique_ptr<CCardElement> CFreehandLineElement::Clone() const
 {

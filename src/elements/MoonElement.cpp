@@ -14,7 +14,10 @@ CMoonElement::CMoonElement(CPoint start, CPoint end)
     InitShape(start, end, {KIND_MOON, 36, 0xFF7F7F7Fu, 0xFFFFFFFFu, 0xFF8080FFu, 0});
 }
 
-std::unique_ptr<CCardElement> CMoonElement::Clone() const { return TypedClone(*this); }
+std::unique_ptr<CCardElement> CMoonElement::Clone() const
+{
+    return TypedClone(*this);
+}
 
 void CMoonElement::BuildFigure(GraphicsPath* path, const RectF& r)
 {
@@ -24,8 +27,8 @@ void CMoonElement::BuildFigure(GraphicsPath* path, const RectF& r)
     path->CloseFigure();
 }
 
-void CMoonElement::Draw(Graphics* g, int column, int row, float offsetX, float offsetY, float gapY, float gapX,
-                        int cellWidth, int cellHeight)
+void CMoonElement::Draw(Graphics* g, int column, int row, float offsetX, float offsetY, float gapY,
+                        float gapX, int cellWidth, int cellHeight)
 {
     const RectF placed = BeginDraw(g, column, row, offsetX, offsetY, gapY, gapX, cellWidth, cellHeight);
     GraphicsPath figure;

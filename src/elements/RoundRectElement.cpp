@@ -16,7 +16,10 @@ CRoundRectElement::CRoundRectElement(CPoint start, CPoint end)
     InitShape(start, end, {KIND_ROUNDRECT, 1, 0xFF000000u, 0xFFFFFFFFu, 0xFFFF0000u, 0});
 }
 
-std::unique_ptr<CCardElement> CRoundRectElement::Clone() const { return TypedClone(*this); }
+std::unique_ptr<CCardElement> CRoundRectElement::Clone() const
+{
+    return TypedClone(*this);
+}
 
 void CRoundRectElement::BuildFigure(GraphicsPath* path, const RectF& r)
 {
@@ -35,8 +38,8 @@ void CRoundRectElement::BuildFigure(GraphicsPath* path, const RectF& r)
     path->CloseFigure();
 }
 
-void CRoundRectElement::Draw(Graphics* g, int column, int row, float offsetX, float offsetY, float gapY, float gapX,
-                             int cellWidth, int cellHeight)
+void CRoundRectElement::Draw(Graphics* g, int column, int row, float offsetX, float offsetY, float gapY,
+                             float gapX, int cellWidth, int cellHeight)
 {
     const RectF placed = BeginDraw(g, column, row, offsetX, offsetY, gapY, gapX, cellWidth, cellHeight);
     GraphicsPath figure;

@@ -14,7 +14,10 @@ CSmileyElement::CSmileyElement(CPoint start, CPoint end)
     InitShape(start, end, {KIND_SMILEY, 37, 0xFF7F7F7Fu, 0xFFFFFFFFu, 0xFFFFFF00u, 0});
 }
 
-std::unique_ptr<CCardElement> CSmileyElement::Clone() const { return TypedClone(*this); }
+std::unique_ptr<CCardElement> CSmileyElement::Clone() const
+{
+    return TypedClone(*this);
+}
 
 void CSmileyElement::BuildFigure(GraphicsPath* path, const RectF& r)
 {
@@ -36,8 +39,8 @@ void CSmileyElement::DrawFeatures(Graphics* g, const Pen& pen, const RectF& r)
                   PointF(r.X + kFractionB * r.Width, mouthY));
 }
 
-void CSmileyElement::Draw(Graphics* g, int column, int row, float offsetX, float offsetY, float gapY, float gapX,
-                          int cellWidth, int cellHeight)
+void CSmileyElement::Draw(Graphics* g, int column, int row, float offsetX, float offsetY, float gapY,
+                          float gapX, int cellWidth, int cellHeight)
 {
     const RectF placed = BeginDraw(g, column, row, offsetX, offsetY, gapY, gapX, cellWidth, cellHeight);
     GraphicsPath figure;

@@ -32,8 +32,7 @@ QByteArray BlockOf(CCardElement& e)
 }
 
 // Reads a block into a default-constructed element of the class, in the given layout version.
-template <class T>
-std::unique_ptr<T> ReadBlock(const QByteArray& bytes, int version = CURRENT_FILE_VERSION)
+template <class T> std::unique_ptr<T> ReadBlock(const QByteArray& bytes, int version = CURRENT_FILE_VERSION)
 {
     auto e = std::make_unique<T>();
     CArchive ar(bytes);
@@ -99,9 +98,9 @@ TEST(ElementBlocks, BaseBlockOfVersion300Is77BytesInItsOrder)
     SetEveryBaseField(e);
     const QByteArray bytes = BlockOf(e);
     ASSERT_EQ(bytes.size(), 77);
-    EXPECT_EQ(IntAt(bytes, 0), 0x00332211);  // line colour as COLORREF
-    EXPECT_EQ(IntAt(bytes, 12), 3);          // dash
-    EXPECT_EQ(IntAt(bytes, 16), -5);         // rectangle
+    EXPECT_EQ(IntAt(bytes, 0), 0x00332211); // line colour as COLORREF
+    EXPECT_EQ(IntAt(bytes, 12), 3);         // dash
+    EXPECT_EQ(IntAt(bytes, 16), -5);        // rectangle
     EXPECT_EQ(IntAt(bytes, 28), 800);
     EXPECT_EQ(IntAt(bytes, 32), 42);         // reserved
     EXPECT_EQ(IntAt(bytes, 48), 1);          // no-fill

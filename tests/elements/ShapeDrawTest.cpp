@@ -24,13 +24,13 @@ struct Probe {
 };
 
 const std::vector<Probe> kProbes = {
-    {KIND_RECT, {0.5, 0.5}, {1.1, 0.5}},         {KIND_ELLIPSE, {0.5, 0.5}, {0.04, 0.06}},
-    {KIND_DIAMOND, {0.5, 0.5}, {0.1, 0.1}},      {KIND_ROUNDRECT, {0.5, 0.5}, {0.01, 0.02}},
-    {KIND_TRIANGLE, {0.5, 0.7}, {0.1, 0.2}},     {KIND_FREEHAND_SHAPE, {0.5, 0.5}, {1.1, 0.5}},
+    {KIND_RECT, {0.5, 0.5}, {1.1, 0.5}},           {KIND_ELLIPSE, {0.5, 0.5}, {0.04, 0.06}},
+    {KIND_DIAMOND, {0.5, 0.5}, {0.1, 0.1}},        {KIND_ROUNDRECT, {0.5, 0.5}, {0.01, 0.02}},
+    {KIND_TRIANGLE, {0.5, 0.7}, {0.1, 0.2}},       {KIND_FREEHAND_SHAPE, {0.5, 0.5}, {1.1, 0.5}},
     {KIND_CALLOUT_LEFT, {0.5, 0.5}, {0.02, 0.03}}, {KIND_CALLOUT_RIGHT, {0.5, 0.5}, {0.98, 0.03}},
-    {KIND_HEART, {0.35, 0.5}, {0.05, 0.95}},      {KIND_SMILEY, {0.5, 0.5}, {0.04, 0.06}},
-    {KIND_STAR, {0.5, 0.5}, {0.05, 0.05}},       {KIND_BURST, {0.5, 0.5}, {0.03, 0.03}},
-    {KIND_MOON, {0.1, 0.5}, {0.5, 0.5}},         {KIND_ARROW, {0.5, 0.5}, {0.9, 0.1}},
+    {KIND_HEART, {0.35, 0.5}, {0.05, 0.95}},       {KIND_SMILEY, {0.5, 0.5}, {0.04, 0.06}},
+    {KIND_STAR, {0.5, 0.5}, {0.05, 0.05}},         {KIND_BURST, {0.5, 0.5}, {0.03, 0.03}},
+    {KIND_MOON, {0.1, 0.5}, {0.5, 0.5}},           {KIND_ARROW, {0.5, 0.5}, {0.9, 0.1}},
     {KIND_SUN, {0.5, 0.5}, {0.04, 0.06}},
 };
 
@@ -46,8 +46,7 @@ QPoint At(const QRectF& r, QPointF fraction, int angle)
 {
     const QPointF c = r.center();
     QPointF d((fraction.x() - 0.5) * r.width(), (fraction.y() - 0.5) * r.height());
-    if (angle == 90)
-        d = QPointF(d.y(), -d.x());
+    if (angle == 90) d = QPointF(d.y(), -d.x());
     return (c + d).toPoint();
 }
 
