@@ -155,6 +155,7 @@ Status Bitmap::SetPixel(int x, int y, const Color& color)
 Status Bitmap::LockBits(const Rect* rect, unsigned flags, PixelFormat format, BitmapData* data)
 {
     if (!data || !Supported(format)) return Keep(InvalidParameter);
+    if (flags & ImageLockModeUserInputBuf) return Keep(NotImplemented);
     if (m_lock) return Keep(WrongState);
     const Rect area = rect ? *rect : Rect(0, 0, m_image.width(), m_image.height());
     if (area.Width <= 0 || area.Height <= 0 || !Contains(area.X, area.Y) ||
@@ -222,6 +223,7 @@ Status Bitmap::RotateFlip(RotateFlipType type)
 {
     if (type < RotateNoneFlipNone || type > Rotate270FlipX) return Keep(InvalidParameter);
     if (m_lock) return Keep(WrongState);
+    if (m_image.paintingActive()) return Keep(ObjectBusy);
     if (m_image.isNull()) return Keep(InvalidParameter);
     static constexpr int kQuarterTurns[] = {0, 1, 2, 3, 0, 1, 2, 3};
     const int turns = kQuarterTurns[type];

@@ -48,9 +48,12 @@ public:
     // The last failing status, reset by reading it.
     Status GetLastStatus();
 
-    // Base transform (under the world transform) and resolution.
+    // Base transform (under the world transform).
     void SetBaseTransform(const QTransform& base);
     const QTransform& GetBaseTransform() const { return m_base; }
+    // World units per inch before the world transform, by which text in
+    // points is sized: the bitmap's resolution, else the device's; a surface
+    // whose base transform makes world units 1/100 inch (a printer) sets 100.
     void SetDpi(float dpiX, float dpiY);
     float GetDpiX() const { return m_dpiX; }
     float GetDpiY() const { return m_dpiY; }

@@ -10,8 +10,8 @@
 
 namespace Gdiplus {
 
-// One picture encoder: its identifier, MIME type and the Qt format name
-// that writes it (GIF is written by our own writer).
+// One picture encoder: its identifier, MIME type, format name and file
+// name patterns.
 struct ImageCodecInfo {
     CLSID Clsid;
     QString MimeType;
@@ -25,7 +25,8 @@ public:
     static const std::vector<ImageCodecInfo>& All();
     // The encoder with that identifier, or null.
     static const ImageCodecInfo* Find(const CLSID& clsid);
-    // Writes the image as a file through the encoder.
+    // Writes the image as a file through the encoder: GIF through our own
+    // writer, the others through Qt's image writers.
     static Status Save(const QImage& image, const QString& fileName, const CLSID& encoder);
 };
 
