@@ -46,8 +46,7 @@ Graphics::Graphics(Bitmap* bitmap)
         Keep(InvalidParameter);
         return;
     }
-    m_target = &bitmap->MutableImage();
-    m_ownPainter = std::make_unique<QPainter>(m_target);
+    m_ownPainter = std::make_unique<QPainter>(&bitmap->MutableImage());
     m_painter = m_ownPainter.get();
     m_dpiX = bitmap->GetHorizontalResolution();
     m_dpiY = bitmap->GetVerticalResolution();
@@ -60,7 +59,6 @@ Graphics::Graphics(QImage* image)
         Keep(InvalidParameter);
         return;
     }
-    m_target = image;
     m_ownPainter = std::make_unique<QPainter>(image);
     m_painter = m_ownPainter.get();
     ApplyWorld();

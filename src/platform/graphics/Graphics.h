@@ -123,7 +123,6 @@ private:
 
     std::unique_ptr<QPainter> m_ownPainter;
     QPainter* m_painter = nullptr;
-    QImage* m_target = nullptr;
     QTransform m_base;
     QTransform m_world;
     SmoothingMode m_smoothing = SmoothingModeNone;

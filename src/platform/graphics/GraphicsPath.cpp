@@ -138,12 +138,6 @@ Status GraphicsPath::CloseFigure()
     return Ok;
 }
 
-Status GraphicsPath::StartFigure()
-{
-    m_figureOpen = false;
-    return Ok;
-}
-
 std::unique_ptr<GraphicsPath> GraphicsPath::Clone() const
 {
     return std::make_unique<GraphicsPath>(*this);

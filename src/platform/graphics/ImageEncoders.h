@@ -10,13 +10,10 @@
 
 namespace Gdiplus {
 
-// One picture encoder: its identifier, MIME type, format name and file
-// name patterns.
+// One picture encoder: its identifier and MIME type.
 struct ImageCodecInfo {
     CLSID Clsid;
     QString MimeType;
-    QString FormatDescription;
-    QString FilenameExtension;
 };
 
 // The picture encoders in their fixed order: BMP, JPEG, GIF, TIFF, PNG.

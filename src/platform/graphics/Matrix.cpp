@@ -48,15 +48,6 @@ Status Matrix::Reset()
     return Ok;
 }
 
-Status Matrix::Invert()
-{
-    bool invertible = false;
-    const QTransform inv = m_t.inverted(&invertible);
-    if (!invertible) return InvalidParameter;
-    m_t = inv;
-    return Ok;
-}
-
 PointF Matrix::TransformPoint(const PointF& p) const
 {
     return PointF::FromQPointF(m_t.map(p.ToQPointF()));

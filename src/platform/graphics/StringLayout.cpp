@@ -69,13 +69,16 @@ void StringLayout::BreakLines(const QString& text)
     layout.endLayout();
 }
 
-// When the block runs over the rectangle, only whole lines stay (at least
-// one); the last of them takes the rest of the text, trimmed as asked.
+// When the block runs over the rectangle, the lines that show stay (at
+// least one): those partly visible too, or only whole ones with the line
+// limit flag. The last of them takes the rest of the text, trimmed as asked.
 void StringLayout::Trim(const QString& text)
 {
     const StringTrimming trimming = m_format.GetTrimming();
     if (m_blockExtent <= 0 || trimming == StringTrimmingNone) return;
-    const int fit = std::max(1, int(std::floor(m_blockExtent / m_lineSpacing + 1e-6)));
+    const double lines = m_blockExtent / m_lineSpacing;
+    const bool wholeOnly = m_format.GetFormatFlags() & StringFormatFlagsLineLimit;
+    const int fit = std::max(1, int(wholeOnly ? std::floor(lines + 1e-6) : std::ceil(lines - 1e-6)));
     if (m_lines.size() <= fit) return;
     const int last = fit - 1;
     const QString rest = WithoutTrailingSpace(text.mid(m_lineStarts[last]).replace(QChar::LineSeparator, u' '));
