@@ -10,11 +10,11 @@ bash tools/install-deps.sh
 
 echo "== build and test"
 bash tools/build.sh build -DCMAKE_BUILD_TYPE=RelWithDebInfo
-ctest --test-dir build --output-on-failure -j "$jobs" --timeout 600
+ctest --test-dir build --output-on-failure -j "$jobs" --timeout 600 | tee build/ctest.log
 
 echo "== build and test with sanitizers"
 bash tools/build.sh build-asan -DCMAKE_BUILD_TYPE=Debug -DPW_SANITIZE=ON -DPW_BUILD_BENCH=OFF
-ctest --test-dir build-asan --output-on-failure -j "$jobs" --timeout 900
+ctest --test-dir build-asan --output-on-failure -j "$jobs" --timeout 900 | tee build-asan/ctest.log
 
 echo "== fuzz targets"
 bash tools/build.sh build-fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo -DPW_BUILD_FUZZ=ON \
@@ -29,4 +29,7 @@ for fuzzer in build-fuzz/bin/fuzz_*; do
   QT_QPA_PLATFORM=offscreen "$fuzzer" -max_total_time="${PW_FUZZ_SECONDS:-30}" -rss_limit_mb=4096 \
     -print_final_stats=0 "$corpus" $( [ -d "$seeds" ] && echo "$seeds" ) 2>&1 | tail -n 3
 done
+# Both test runs passed (set -e and pipefail stop at a failure); one summary line.
+count() { sed -n 's/.*tests failed out of \([0-9]*\).*/\1/p' "$1" | tail -n 1; }
 echo "all test stages passed"
+echo "tests: $(( $(count build/ctest.log) + $(count build-asan/ctest.log) )) passed, 0 failed"
