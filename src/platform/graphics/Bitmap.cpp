@@ -189,7 +189,8 @@ Status Bitmap::UnlockBits(BitmapData* data)
         const QImage back = m_lock->buffer.convertToFormat(StorageFormat(m_format));
         const Rect& a = m_lock->area;
         for (int y = 0; y < a.Height; ++y)
-            std::memcpy(m_image.scanLine(a.Y + y) + qsizetype(a.X) * 4, back.constScanLine(y), size_t(a.Width) * 4);
+            std::memcpy(m_image.scanLine(a.Y + y) + qsizetype(a.X) * 4, back.constScanLine(y),
+                        size_t(a.Width) * 4);
     }
     m_lock.reset();
     data->Scan0 = nullptr;
@@ -211,7 +212,8 @@ std::unique_ptr<Bitmap> Bitmap::Clone(const Rect& area, PixelFormat format) cons
         Keep(InvalidParameter);
         return nullptr;
     }
-    return std::unique_ptr<Bitmap>(new Bitmap(Adopt(m_image.copy(area.ToQRect()), format), format, m_dpiX, m_dpiY));
+    return std::unique_ptr<Bitmap>(
+        new Bitmap(Adopt(m_image.copy(area.ToQRect()), format), format, m_dpiX, m_dpiY));
 }
 
 std::unique_ptr<Bitmap> Bitmap::Clone(int x, int y, int width, int height, PixelFormat format) const

@@ -81,7 +81,8 @@ public:
     Status FillRectangle(const Brush* brush, int x, int y, int width, int height);
     Status FillEllipse(const Brush* brush, const RectF& rect);
     Status FillEllipse(const Brush* brush, float x, float y, float width, float height);
-    Status FillPolygon(const Brush* brush, const PointF* points, int count, FillMode mode = FillModeAlternate);
+    Status FillPolygon(const Brush* brush, const PointF* points, int count,
+                       FillMode mode = FillModeAlternate);
     Status FillPath(const Brush* brush, const GraphicsPath* path);
 
     Status DrawLine(const Pen* pen, const PointF& p1, const PointF& p2);
@@ -102,8 +103,8 @@ public:
     Status DrawString(const QString& text, const Font* font, const RectF& layout, const StringFormat* format,
                       const Brush* brush);
     // The rectangle the laid-out text takes.
-    Status MeasureString(const QString& text, const Font* font, const RectF& layout, const StringFormat* format,
-                         RectF* bounds) const;
+    Status MeasureString(const QString& text, const Font* font, const RectF& layout,
+                         const StringFormat* format, RectF* bounds) const;
 
     // A picture at its own pixel size in world units, or stretched into a rectangle.
     Status DrawImage(const Bitmap* image, float x, float y);

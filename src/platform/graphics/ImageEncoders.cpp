@@ -29,10 +29,8 @@ QByteArray QtFormat(const CLSID& clsid)
 const std::vector<ImageCodecInfo>& ImageEncoders::All()
 {
     static const std::vector<ImageCodecInfo> encoders = {
-        {kBmp, QStringLiteral("image/bmp")},
-        {kJpeg, QStringLiteral("image/jpeg")},
-        {kGif, QStringLiteral("image/gif")},
-        {kTiff, QStringLiteral("image/tiff")},
+        {kBmp, QStringLiteral("image/bmp")}, {kJpeg, QStringLiteral("image/jpeg")},
+        {kGif, QStringLiteral("image/gif")}, {kTiff, QStringLiteral("image/tiff")},
         {kPng, QStringLiteral("image/png")},
     };
     return encoders;

@@ -53,10 +53,18 @@ QBrush LinearGradientBrush::ToQBrush(const QTransform&) const
     if (m_rect.Width <= 0 || m_rect.Height <= 0) return QBrush(Qt::NoBrush);
     QLinearGradient g;
     switch (m_mode) {
-    case LinearGradientModeHorizontal: g = QLinearGradient(0, 0, 1, 0); break;
-    case LinearGradientModeVertical: g = QLinearGradient(0, 0, 0, 1); break;
-    case LinearGradientModeForwardDiagonal: g = QLinearGradient(0, 0, 1, 1); break;
-    case LinearGradientModeBackwardDiagonal: g = QLinearGradient(1, 0, 0, 1); break;
+    case LinearGradientModeHorizontal:
+        g = QLinearGradient(0, 0, 1, 0);
+        break;
+    case LinearGradientModeVertical:
+        g = QLinearGradient(0, 0, 0, 1);
+        break;
+    case LinearGradientModeForwardDiagonal:
+        g = QLinearGradient(0, 0, 1, 1);
+        break;
+    case LinearGradientModeBackwardDiagonal:
+        g = QLinearGradient(1, 0, 0, 1);
+        break;
     }
     g.setStops(m_stops);
     g.setSpread(QGradient::RepeatSpread);

@@ -23,9 +23,8 @@ Status Matrix::Rotate(float degrees, MatrixOrder order)
 
 Status Matrix::RotateAt(float degrees, const PointF& centre, MatrixOrder order)
 {
-    const QTransform op =
-        QTransform::fromTranslate(-centre.X, -centre.Y) * QTransform().rotate(degrees) *
-        QTransform::fromTranslate(centre.X, centre.Y);
+    const QTransform op = QTransform::fromTranslate(-centre.X, -centre.Y) * QTransform().rotate(degrees) *
+                          QTransform::fromTranslate(centre.X, centre.Y);
     Combine(op, order);
     return Ok;
 }

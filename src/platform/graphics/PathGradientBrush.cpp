@@ -119,8 +119,8 @@ QBrush PathGradientBrush::TextureBrush(const QTransform& worldToDevice) const
         texture = PathGradientTexture::Rectangle(extent, centre, m_centreColor.GetValue(),
                                                  m_surroundColor.GetValue());
         QBrush brush(texture);
-        brush.setTransform(QTransform(m_bounds.Width / extent.width(), 0, 0, m_bounds.Height / extent.height(),
-                                      m_bounds.X, m_bounds.Y));
+        brush.setTransform(QTransform(m_bounds.Width / extent.width(), 0, 0,
+                                      m_bounds.Height / extent.height(), m_bounds.X, m_bounds.Y));
         return brush;
     }
     texture = PathGradientTexture::Polygon(m_polygon, m_centre.ToQPointF(), QSizeF(dx, dy),

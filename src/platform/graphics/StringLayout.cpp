@@ -24,16 +24,20 @@ QString WithLineSeparators(QString text)
 
 QString WithoutTrailingSpace(QString line)
 {
-    while (!line.isEmpty() && (line.back().isSpace() || line.back() == QChar::LineSeparator)) line.chop(1);
+    while (!line.isEmpty() && (line.back().isSpace() || line.back() == QChar::LineSeparator))
+        line.chop(1);
     return line;
 }
 
 double AlignedStart(StringAlignment align, double room, double extent)
 {
     switch (align) {
-    case StringAlignmentNear: return 0;
-    case StringAlignmentCenter: return room > 0 ? (room - extent) / 2 : -extent / 2;
-    case StringAlignmentFar: return room > 0 ? room - extent : -extent;
+    case StringAlignmentNear:
+        return 0;
+    case StringAlignmentCenter:
+        return room > 0 ? (room - extent) / 2 : -extent / 2;
+    case StringAlignmentFar:
+        return room > 0 ? room - extent : -extent;
     }
     return 0;
 }
@@ -81,11 +85,13 @@ void StringLayout::Trim(const QString& text)
     const int fit = std::max(1, int(wholeOnly ? std::floor(lines + 1e-6) : std::ceil(lines - 1e-6)));
     if (m_lines.size() <= fit) return;
     const int last = fit - 1;
-    const QString rest = WithoutTrailingSpace(text.mid(m_lineStarts[last]).replace(QChar::LineSeparator, u' '));
+    const QString rest =
+        WithoutTrailingSpace(text.mid(m_lineStarts[last]).replace(QChar::LineSeparator, u' '));
     m_lines.resize(fit);
     m_lineStarts.resize(fit);
     Qt::TextElideMode mode = Qt::ElideNone;
-    if (trimming == StringTrimmingEllipsisCharacter || trimming == StringTrimmingEllipsisWord) mode = Qt::ElideRight;
+    if (trimming == StringTrimmingEllipsisCharacter || trimming == StringTrimmingEllipsisWord)
+        mode = Qt::ElideRight;
     if (trimming == StringTrimmingEllipsisPath) mode = Qt::ElideMiddle;
     if (mode == Qt::ElideNone) return;
     const QFontMetricsF metrics(m_font, const_cast<QPaintDevice*>(m_device));
@@ -127,8 +133,8 @@ RectF StringLayout::Bounds() const
 void StringLayout::Draw(QPainter* painter, const QBrush& brush) const
 {
     painter->save();
-    const bool clip = !(m_format.GetFormatFlags() & StringFormatFlagsNoClip) && m_layout.Width > 0 &&
-                      m_layout.Height > 0;
+    const bool clip =
+        !(m_format.GetFormatFlags() & StringFormatFlagsNoClip) && m_layout.Width > 0 && m_layout.Height > 0;
     if (clip) painter->setClipRect(m_layout.ToQRectF(), Qt::IntersectClip);
     painter->setTransform(LayoutToWorld(), true);
     painter->setPen(QPen(brush, 0));

@@ -132,7 +132,8 @@ TEST(GraphicsPen, DashPatternsAtWidthTwo)
         std::vector<bool> expected;
         while (expected.size() < 64)
             for (size_t i = 0; i < c.onOff.size(); ++i)
-                for (int k = 0; k < 2 * c.onOff[i]; ++k) expected.push_back(i % 2 == 0);
+                for (int k = 0; k < 2 * c.onOff[i]; ++k)
+                    expected.push_back(i % 2 == 0);
         for (int x = 0; x < 64; ++x) {
             EXPECT_EQ(PixelAt(*b, x, 3) == kInk, expected[size_t(x)]) << "style " << c.style << " x " << x;
             EXPECT_EQ(PixelAt(*b, x, 4), PixelAt(*b, x, 3)) << "style " << c.style << " x " << x;
@@ -154,7 +155,8 @@ TEST(GraphicsPen, WidthIsInWorldUnitsAndZeroIsOneDevicePixel)
         g.DrawLine(&hairline, 0, 7.5f, 10, 7.5f); // device row 30
     }
     int rows = 0;
-    for (int y = 0; y < 40; ++y) rows += PixelAt(*b, 20, y) == kInk;
+    for (int y = 0; y < 40; ++y)
+        rows += PixelAt(*b, 20, y) == kInk;
     EXPECT_EQ(rows, 9);
     EXPECT_EQ(PixelAt(*b, 20, 4), kInk);
     EXPECT_EQ(PixelAt(*b, 20, 11), kInk);
@@ -196,7 +198,8 @@ TEST(GraphicsImage, DrawsAtItsPixelSizeAndStretched)
 {
     Bitmap red(3, 2, PixelFormat32bppARGB);
     for (int y = 0; y < 2; ++y)
-        for (int x = 0; x < 3; ++x) red.SetPixel(x, y, Color(0xFFFF0000));
+        for (int x = 0; x < 3; ++x)
+            red.SetPixel(x, y, Color(0xFFFF0000));
     auto b = White(20, 20);
     {
         Graphics g(b.get());
@@ -220,8 +223,10 @@ TEST(GraphicsBrush, LinearGradientsTileBeyondTheirRectangle)
                                   LinearGradientModeHorizontal);
         g.FillRectangle(&brush, RectF(0, 0, 30, 4));
     }
-    for (int x : {0, 10, 20}) EXPECT_TRUE(Near(PixelAt(*b, x, 2), 0xFF0D0D0D, 4)) << x;
-    for (int x : {9, 19, 29}) EXPECT_TRUE(Near(PixelAt(*b, x, 2), 0xFFF2F2F2, 4)) << x;
+    for (int x : {0, 10, 20})
+        EXPECT_TRUE(Near(PixelAt(*b, x, 2), 0xFF0D0D0D, 4)) << x;
+    for (int x : {9, 19, 29})
+        EXPECT_TRUE(Near(PixelAt(*b, x, 2), 0xFFF2F2F2, 4)) << x;
 }
 
 TEST(GraphicsBrush, PathGradientPaintsOnlyInsideItsPath)

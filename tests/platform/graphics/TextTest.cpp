@@ -27,8 +27,8 @@ QRect Ink(const Bitmap& b)
     return box;
 }
 
-QRect Draw(const QString& text, const RectF& rect, const StringFormat& format, float points = 12,
-           int w = 200, int h = 100)
+QRect Draw(const QString& text, const RectF& rect, const StringFormat& format, float points = 12, int w = 200,
+           int h = 100)
 {
     Bitmap b(w, h, PixelFormat32bppARGB);
     Graphics g(&b);
@@ -75,7 +75,9 @@ TEST(TextFont, FromLogFontTakesStyleBitsOnlyFromTheirExactValues)
     lf.lfFaceName = kSans;
     lf.lfHeight = 18;
     for (const auto& [weight, italic, underline, strike, style] :
-         {std::tuple{700, 1, 0, 0, FontStyleBold | FontStyleItalic}, {600, 0, 0, 0, 0}, {800, 0, 1, 1, FontStyleUnderline | FontStyleStrikeout},
+         {std::tuple{700, 1, 0, 0, FontStyleBold | FontStyleItalic},
+          {600, 0, 0, 0, 0},
+          {800, 0, 1, 1, FontStyleUnderline | FontStyleStrikeout},
           {400, 2, 2, 2, 0}}) {
         lf.lfWeight = weight;
         lf.lfItalic = std::uint8_t(italic);
@@ -128,7 +130,8 @@ TEST(TextLayout, WrapsAtTheWidthUnlessNoWrap)
 
 TEST(TextLayout, TrimsTheLastVisibleLineWithAnEllipsis)
 {
-    const QString text = QStringLiteral("alpha beta gamma delta epsilon zeta eta theta iota kappa lambda mu nu xi");
+    const QString text =
+        QStringLiteral("alpha beta gamma delta epsilon zeta eta theta iota kappa lambda mu nu xi");
     // Room for two and a half lines of 12 points (16 units at 96 dpi, lines about 18.6 apart).
     const RectF room(0, 0, 90, 46);
     StringFormat path;
