@@ -3,6 +3,7 @@
 #include "platform/graphics/Bitmap.h"
 #include "platform/graphics/Graphics.h"
 #include "platform/graphics/HatchPatterns.h"
+#include "platform/graphics/PathGradientTexture.h"
 
 #include <QtCore/QDir>
 #include <QtCore/QtGlobal>
@@ -343,4 +344,24 @@ TEST(FillShapeSheet, EveryStyleStaysInItsSwatch)
             ASSERT_EQ(Pixel(*sheet, i, line * kCell + 5), 0xFFFFFFFFu);
             ASSERT_EQ(Pixel(*sheet, line * kCell + 5, i), 0xFFFFFFFFu);
         }
+}
+
+TEST(FillShapePathGradient, RepeatedRectangleFillsReuseTheirTexture)
+{
+    PathGradientTexture::ClearCache();
+    auto b = Canvas(300, 300);
+    Graphics g(b.get());
+    FillShape(g, RectF(0, 0, 100, 80), 40, kColor1, kColor2, KIND_RECT);
+    FillShape(g, RectF(150, 150, 100, 80), 40, kColor1, kColor2, KIND_RECT); // moved: same texture
+    EXPECT_EQ(PathGradientTexture::CacheMisses(), 1u);
+    EXPECT_EQ(PathGradientTexture::CacheHits(), 1u);
+    // The moved copy is the same picture.
+    for (int y = 0; y < 80; y += 7)
+        for (int x = 0; x < 100; x += 7)
+            ASSERT_EQ(Pixel(*b, x + 150, y + 150), Pixel(*b, x, y)) << x << "," << y;
+    FillShape(g, RectF(0, 0, 100, 80), 40, kColor1, 0xFF00FF00, KIND_RECT); // other colour
+    FillShape(g, RectF(0, 0, 100, 81), 40, kColor1, kColor2, KIND_RECT);    // other size
+    FillShape(g, RectF(0, 0, 100, 80), 41, kColor1, kColor2, KIND_RECT);    // other centre
+    EXPECT_EQ(PathGradientTexture::CacheMisses(), 4u);
+    EXPECT_EQ(PathGradientTexture::CacheHits(), 1u);
 }

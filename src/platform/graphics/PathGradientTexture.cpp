@@ -101,7 +101,11 @@ public:
         ++m_misses;
         QImage image = RenderRectangle(key.size, key.centre, key.centreColor, key.surroundColor);
         m_entries.emplace_front(key, image);
-        if (m_entries.size() > kCapacity) m_entries.pop_back();
+        m_bytes += image.sizeInBytes();
+        while (m_entries.size() > 1 && (m_entries.size() > kCapacity || m_bytes > kByteBudget)) {
+            m_bytes -= m_entries.back().second.sizeInBytes();
+            m_entries.pop_back();
+        }
         return image;
     }
 
@@ -109,6 +113,7 @@ public:
     {
         std::lock_guard lock(m_mutex);
         m_entries.clear();
+        m_bytes = 0;
         m_hits = m_misses = 0;
     }
 
@@ -117,6 +122,8 @@ public:
 
 private:
     static constexpr size_t kCapacity = 8;
+    static constexpr qsizetype kByteBudget = 64 * 1024 * 1024;
+    qsizetype m_bytes = 0;
     std::mutex m_mutex;
     std::list<std::pair<CacheKey, QImage>> m_entries;
     std::uint64_t m_hits = 0;
