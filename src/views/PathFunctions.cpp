@@ -1,5 +1,7 @@
 #include "views/PathFunctions.h"
 
+#include "platform/graphics/ImageEncoders.h"
+
 namespace {
 
 // Index of the last '/' at position 1 or later, or -1.
@@ -46,4 +48,16 @@ std::unique_ptr<wchar_t[]> ToWideString(const QString& text)
     const qsizetype n = text.toWCharArray(out.get());
     out[size_t(n)] = L'\0';
     return out;
+}
+
+int FindImageEncoder(const QString& mimeType, CLSID* clsid)
+{
+    const auto& encoders = Gdiplus::ImageEncoders::All();
+    for (size_t i = 0; i < encoders.size(); ++i) {
+        if (encoders[i].MimeType == mimeType) {
+            if (clsid) *clsid = encoders[i].Clsid;
+            return int(i);
+        }
+    }
+    return -1;
 }

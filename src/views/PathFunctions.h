@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/graphics/Clsid.h"
+
 #include <QtCore/QString>
 
 #include <memory>
@@ -21,3 +23,9 @@ QString GetPathStem(const QString& path);
 
 // The text as a zero-terminated wide-character string.
 std::unique_ptr<wchar_t[]> ToWideString(const QString& text);
+
+// The index of the first picture encoder of that MIME type (exact,
+// case-sensitive) among "image/bmp", "image/jpeg", "image/gif", "image/tiff"
+// and "image/png", its identifier copied to clsid; -1 and clsid untouched
+// when none matches.
+int FindImageEncoder(const QString& mimeType, CLSID* clsid);
