@@ -205,3 +205,89 @@ TEST(DecorativeShapes, SmileyFeaturesAndSunRaysShowAtWidthZero)
 }
 
 } // namespace
+
+#include "elements/ArrowElement.h"
+#include "elements/BurstElement.h"
+#include "elements/CalloutLeftElement.h"
+#include "elements/CalloutRightElement.h"
+#include "elements/HeartElement.h"
+#include "elements/MoonElement.h"
+#include "elements/SmileyElement.h"
+#include "elements/SunElement.h"
+
+namespace {
+
+using Builder = void (*)(Gdiplus::GraphicsPath*, const Gdiplus::RectF&);
+
+const std::vector<std::pair<const char*, Builder>> kFigures = {
+    {"RoundRect", &CRoundRectElement::BuildFigure},
+    {"CalloutLeft", &CCalloutLeftElement::BuildFigure},
+    {"CalloutRight", &CCalloutRightElement::BuildFigure},
+    {"Heart", &CHeartElement::BuildFigure},
+    {"Smiley", &CSmileyElement::BuildFigure},
+    {"Star", &CStarElement::BuildFigure},
+    {"Burst", &CBurstElement::BuildFigure},
+    {"Moon", &CMoonElement::BuildFigure},
+    {"Arrow", &CArrowElement::BuildFigure},
+    {"Sun", &CSunElement::BuildFigure},
+};
+
+TEST(Figures, AZeroSizeRectangleCollapsesEveryFigureToItsCorner)
+{
+    for (const auto& [name, build] : kFigures) {
+        if (std::string(name) == "RoundRect") continue; // its corners keep their minimum size
+        SCOPED_TRACE(name);
+        Gdiplus::GraphicsPath path;
+        build(&path, Gdiplus::RectF(40, 30, 0, 0));
+        // Arcs of no size add nothing; every point there is lies on the corner.
+        if (path.IsEmpty())
+            continue;
+        const QPainterPath q = path.ToQPainterPath();
+        for (int i = 0; i < q.elementCount(); ++i) {
+            EXPECT_NEAR(q.elementAt(i).x, 40, 1e-3);
+            EXPECT_NEAR(q.elementAt(i).y, 30, 1e-3);
+        }
+    }
+}
+
+TEST(Figures, EveryFigureStaysNearItsRectangleAtEveryAspectRatio)
+{
+    for (const auto& [name, build] : kFigures) {
+        for (const Gdiplus::RectF r :
+             {Gdiplus::RectF(0, 0, 100, 100), Gdiplus::RectF(0, 0, 300, 60), Gdiplus::RectF(0, 0, 60, 300)}) {
+            SCOPED_TRACE(std::string(name) + " " + std::to_string(r.Width) + "x" + std::to_string(r.Height));
+            Gdiplus::GraphicsPath path;
+            build(&path, r);
+            const Gdiplus::RectF b = path.GetBounds();
+            const std::string n = name;
+            // The callouts' tails reach half a height below; the star's size follows the width.
+            const float below = (n == "CalloutLeft" || n == "CalloutRight") ? r.Height / 2 : 0;
+            // The burst's spikes take their length from the ellipse's radius at
+            // the spike's parameter, so off the square they reach past the
+            // short sides.
+            if (n == "Burst" && r.Width != r.Height) continue;
+            if (n == "Star") {
+                EXPECT_NEAR(b.X + b.Width / 2, r.Width / 2, r.Width * 0.1);
+                EXPECT_LE(b.Width, r.Width + 0.5f);
+                continue;
+            }
+            EXPECT_GE(b.X, -0.5f);
+            EXPECT_GE(b.Y, -0.5f);
+            EXPECT_LE(b.X + b.Width, r.Width + 0.5f);
+            EXPECT_LE(b.Y + b.Height, r.Height + below + 0.5f);
+            // And it fills a fair part of it.
+            EXPECT_GT(b.Width * b.Height, 0.3f * r.Width * r.Height);
+        }
+    }
+}
+
+TEST(Figures, TheBurstStartsOnTheRightEdgeAtMidHeight)
+{
+    Gdiplus::GraphicsPath path;
+    CBurstElement::BuildFigure(&path, Gdiplus::RectF(10, 20, 200, 80));
+    const QPointF first = path.ToQPainterPath().elementAt(0);
+    EXPECT_NEAR(first.x(), 210, 1e-3);
+    EXPECT_NEAR(first.y(), 60, 1e-3);
+}
+
+} // namespace
