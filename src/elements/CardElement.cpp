@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <type_traits>
 
 using namespace Gdiplus;
 
@@ -180,97 +181,54 @@ void CCardElement::InitShape(CPoint start, CPoint end, const ShapeDefaults& defa
 
 void CCardElement::Serialize(CArchive& ar)
 {
+    static_assert(std::is_same_v<int, std::int32_t>,
+                  "elements keep their integers as the file's 32-bit values");
     if (ar.IsStoring()) {
         ar.WriteColor(m_lineColor);
         ar.WriteColor(m_fillColor1);
         ar.WriteColor(m_fillColor2);
-        ar << std::int32_t(m_nDashStyle);
-        ar << std::int32_t(m_rect.left) << std::int32_t(m_rect.top) << std::int32_t(m_rect.right)
-           << std::int32_t(m_rect.bottom);
-        ar << std::int32_t(m_nReserved) << std::int32_t(m_nLineWidth) << std::int32_t(m_nAngle)
-           << std::int32_t(m_nFillStyle) << std::int32_t(m_bNoFill);
-        ar << BYTE(m_nOpacity);
-        ar << std::int32_t(m_bShadow) << DWORD(m_shadowColor) << std::int32_t(m_nShadowAlpha)
-           << std::int32_t(m_nShadowDX) << std::int32_t(m_nShadowDY);
-        ar << std::int32_t(m_nPanel);
+        ar << m_nDashStyle << m_rect.left << m_rect.top << m_rect.right << m_rect.bottom;
+        ar << m_nReserved << m_nLineWidth << m_nAngle << m_nFillStyle << m_bNoFill;
+        ar << m_nOpacity << m_bShadow << m_shadowColor << m_nShadowAlpha << m_nShadowDX << m_nShadowDY;
+        ar << m_nPanel;
         return;
     }
 
     m_lineColor = ar.ReadColor();
     m_fillColor1 = ar.ReadColor();
     m_fillColor2 = ar.ReadColor();
-    std::int32_t v = 0;
-    ar >> v;
-    m_nDashStyle = v;
-    ar >> v;
-    m_rect.left = v;
-    ar >> v;
-    m_rect.top = v;
-    ar >> v;
-    m_rect.right = v;
-    ar >> v;
-    m_rect.bottom = v;
-    ar >> v;
-    m_nReserved = v;
-    ar >> v;
-    m_nLineWidth = v;
-    ar >> v;
-    m_nAngle = v;
-    ar >> v;
-    m_nFillStyle = v;
-    ar >> v;
-    m_bNoFill = v;
+    ar >> m_nDashStyle >> m_rect.left >> m_rect.top >> m_rect.right >> m_rect.bottom;
+    ar >> m_nReserved >> m_nLineWidth >> m_nAngle >> m_nFillStyle >> m_bNoFill;
     if (g_nArchiveVersion >= CURRENT_FILE_VERSION) {
-        BYTE opacity = 0;
-        ar >> opacity;
-        m_nOpacity = opacity;
-        DWORD shadowColor = 0;
-        ar >> v;
-        m_bShadow = v;
-        ar >> shadowColor;
-        m_shadowColor = shadowColor;
-        ar >> v;
-        m_nShadowAlpha = v;
-        ar >> v;
-        m_nShadowDX = v;
-        ar >> v;
-        m_nShadowDY = v;
+        ar >> m_nOpacity >> m_bShadow >> m_shadowColor >> m_nShadowAlpha >> m_nShadowDX >> m_nShadowDY;
     } else {
-        ar >> v; // unused in the older layout
+        // Older files keep one unused value here and no opacity or shadow.
+        std::int32_t unused = 0;
+        ar >> unused;
     }
-    ar >> v;
-    m_nPanel = v;
+    ar >> m_nPanel;
 }
 
 void CCardElement::SerializeTextBlock(CArchive& ar)
 {
+    // The font's fields in the alphabetical order of their names.
     if (ar.IsStoring()) {
         const LogFont lf = m_font.value_or(LogFont{});
-        ar << std::int32_t(m_nHAlign) << std::int32_t(m_nVAlign) << m_strText << std::int32_t(m_bVertical);
+        ar << m_nHAlign << m_nVAlign << m_strText << m_bVertical;
         ar.WriteColor(m_textColor);
-        ar << BYTE(lf.lfCharSet) << BYTE(lf.lfClipPrecision) << std::int32_t(lf.lfEscapement) << lf.lfFaceName
-           << std::int32_t(lf.lfHeight) << BYTE(lf.lfItalic) << std::int32_t(lf.lfOrientation)
-           << BYTE(lf.lfOutPrecision) << BYTE(lf.lfPitchAndFamily) << BYTE(lf.lfQuality)
-           << BYTE(lf.lfStrikeOut) << BYTE(lf.lfUnderline) << std::int32_t(lf.lfWeight)
-           << std::int32_t(lf.lfWidth);
+        ar << lf.lfCharSet << lf.lfClipPrecision << lf.lfEscapement << lf.lfFaceName << lf.lfHeight
+           << lf.lfItalic << lf.lfOrientation << lf.lfOutPrecision << lf.lfPitchAndFamily << lf.lfQuality
+           << lf.lfStrikeOut << lf.lfUnderline << lf.lfWeight << lf.lfWidth;
         return;
     }
 
-    std::int32_t hAlign = 0, vAlign = 0, vertical = 0;
-    QString text;
-    ar >> hAlign >> vAlign >> text >> vertical;
-    const ARGB textColor = ar.ReadColor();
+    ar >> m_nHAlign >> m_nVAlign >> m_strText >> m_bVertical;
+    m_textColor = ar.ReadColor();
     LogFont lf = m_font.value_or(LogFont{});
     ar >> lf.lfCharSet >> lf.lfClipPrecision >> lf.lfEscapement >> lf.lfFaceName >> lf.lfHeight >>
         lf.lfItalic >> lf.lfOrientation >> lf.lfOutPrecision >> lf.lfPitchAndFamily >> lf.lfQuality >>
         lf.lfStrikeOut >> lf.lfUnderline >> lf.lfWeight >> lf.lfWidth;
     lf.lfFaceName.truncate(kMaxFaceNameLength);
-
-    m_nHAlign = hAlign;
-    m_nVAlign = vAlign;
-    m_strText = text;
-    m_bVertical = vertical;
-    m_textColor = textColor;
     m_font = lf;
 }
 

@@ -96,7 +96,7 @@ void CFreehandElement::SerializeStroke(CArchive& ar)
 {
     CCardElement::Serialize(ar);
     if (ar.IsStoring()) {
-        ar << std::int32_t(m_nCount);
+        ar << m_nCount;
         for (int i = 0; i < m_nCount; ++i)
             ar << m_points[i].X << m_points[i].Y;
         return;

@@ -16,13 +16,10 @@ CLineElement::CLineElement(CPoint start, CPoint end)
 void CLineElement::Serialize(CArchive& ar)
 {
     CCardElement::Serialize(ar);
-    if (ar.IsStoring()) {
-        ar << std::int32_t(m_nOrientation);
-    } else {
-        std::int32_t orientation = 0;
-        ar >> orientation;
-        m_nOrientation = orientation;
-    }
+    if (ar.IsStoring())
+        ar << m_nOrientation;
+    else
+        ar >> m_nOrientation;
 }
 
 std::unique_ptr<CCardElement> CLineElement::Clone() const
