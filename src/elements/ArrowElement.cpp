@@ -1,6 +1,7 @@
 #include "elements/ArrowElement.h"
 
 #include "elements/ShapeConstants.h"
+#include "imaging/FillShape.h"
 #include "platform/graphics/Graphics.h"
 #include "platform/graphics/GraphicsPath.h"
 
@@ -11,7 +12,7 @@ IMPLEMENT_SERIAL(CArrowElement, CCardElement, kElementSchema)
 
 CArrowElement::CArrowElement(CPoint start, CPoint end)
 {
-    InitShape(start, end, {KIND_ARROW, 1, 0xFF7F7F7Fu, 0xFFC0C0C0u, 0xFFFF0000u, 0});
+    InitShape(start, end, {KIND_ARROW, FILL_SOLID, 0xFF7F7F7Fu, 0xFFC0C0C0u, 0xFFFF0000u, 0});
 }
 
 std::unique_ptr<CCardElement> CArrowElement::Clone() const

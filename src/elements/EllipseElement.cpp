@@ -1,5 +1,6 @@
 #include "elements/EllipseElement.h"
 
+#include "imaging/FillShape.h"
 #include "platform/graphics/Graphics.h"
 #include "platform/graphics/GraphicsPath.h"
 
@@ -9,7 +10,7 @@ IMPLEMENT_SERIAL(CEllipseElement, CCardElement, kElementSchema)
 
 CEllipseElement::CEllipseElement(CPoint start, CPoint end)
 {
-    InitShape(start, end, {KIND_ELLIPSE, 1, 0xFF000000u, 0xFFFFFFFFu, 0xFFFF0000u, 1});
+    InitShape(start, end, {KIND_ELLIPSE, FILL_SOLID, 0xFF000000u, 0xFFFFFFFFu, 0xFFFF0000u, 1});
 }
 
 std::unique_ptr<CCardElement> CEllipseElement::Clone() const

@@ -1,5 +1,6 @@
 #include "elements/LineElement.h"
 
+#include "imaging/FillShape.h"
 #include "platform/core/Archive.h"
 #include "platform/graphics/Graphics.h"
 
@@ -9,7 +10,7 @@ IMPLEMENT_SERIAL(CLineElement, CCardElement, kElementSchema)
 
 CLineElement::CLineElement(CPoint start, CPoint end)
 {
-    InitShape(start, end, {KIND_LINE, 1, 0xFF000000u, 0xFFFFFFFFu, 0xFFFF0000u, 1});
+    InitShape(start, end, {KIND_LINE, FILL_SOLID, 0xFF000000u, 0xFFFFFFFFu, 0xFFFF0000u, 1});
     m_nOrientation = FallingDiagonal;
 }
 

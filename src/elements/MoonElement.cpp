@@ -1,6 +1,7 @@
 #include "elements/MoonElement.h"
 
 #include "elements/ShapeConstants.h"
+#include "imaging/FillShape.h"
 #include "platform/graphics/Graphics.h"
 #include "platform/graphics/GraphicsPath.h"
 
@@ -11,7 +12,7 @@ IMPLEMENT_SERIAL(CMoonElement, CCardElement, kElementSchema)
 
 CMoonElement::CMoonElement(CPoint start, CPoint end)
 {
-    InitShape(start, end, {KIND_MOON, 36, 0xFF7F7F7Fu, 0xFFFFFFFFu, 0xFF8080FFu, 0});
+    InitShape(start, end, {KIND_MOON, FILL_LINEAR_LAST, 0xFF7F7F7Fu, 0xFFFFFFFFu, 0xFF8080FFu, 0});
 }
 
 std::unique_ptr<CCardElement> CMoonElement::Clone() const

@@ -1,5 +1,6 @@
 #include "elements/RectElement.h"
 
+#include "imaging/FillShape.h"
 #include "platform/graphics/Graphics.h"
 #include "platform/graphics/GraphicsPath.h"
 
@@ -9,7 +10,7 @@ IMPLEMENT_SERIAL(CRectElement, CCardElement, kElementSchema)
 
 CRectElement::CRectElement(CPoint start, CPoint end)
 {
-    InitShape(start, end, {KIND_RECT, 1, 0xFF000000u, 0xFFFFFFFFu, 0xFFFF0000u, 0});
+    InitShape(start, end, {KIND_RECT, FILL_SOLID, 0xFF000000u, 0xFFFFFFFFu, 0xFFFF0000u, 0});
 }
 
 std::unique_ptr<CCardElement> CRectElement::Clone() const

@@ -1,6 +1,7 @@
 #include "elements/RoundRectElement.h"
 
 #include "elements/ShapeConstants.h"
+#include "imaging/FillShape.h"
 #include "platform/graphics/Graphics.h"
 #include "platform/graphics/GraphicsPath.h"
 
@@ -13,7 +14,7 @@ IMPLEMENT_SERIAL(CRoundRectElement, CCardElement, kElementSchema)
 
 CRoundRectElement::CRoundRectElement(CPoint start, CPoint end)
 {
-    InitShape(start, end, {KIND_ROUNDRECT, 1, 0xFF000000u, 0xFFFFFFFFu, 0xFFFF0000u, 0});
+    InitShape(start, end, {KIND_ROUNDRECT, FILL_SOLID, 0xFF000000u, 0xFFFFFFFFu, 0xFFFF0000u, 0});
 }
 
 std::unique_ptr<CCardElement> CRoundRectElement::Clone() const

@@ -1,6 +1,7 @@
 #include "elements/SmileyElement.h"
 
 #include "elements/ShapeConstants.h"
+#include "imaging/FillShape.h"
 #include "platform/graphics/Graphics.h"
 #include "platform/graphics/GraphicsPath.h"
 
@@ -11,7 +12,7 @@ IMPLEMENT_SERIAL(CSmileyElement, CCardElement, kElementSchema)
 
 CSmileyElement::CSmileyElement(CPoint start, CPoint end)
 {
-    InitShape(start, end, {KIND_SMILEY, 37, 0xFF7F7F7Fu, 0xFFFFFFFFu, 0xFFFFFF00u, 0});
+    InitShape(start, end, {KIND_SMILEY, FILL_RADIAL, 0xFF7F7F7Fu, 0xFFFFFFFFu, 0xFFFFFF00u, 0});
 }
 
 std::unique_ptr<CCardElement> CSmileyElement::Clone() const

@@ -1,5 +1,6 @@
 #include "elements/TriangleElement.h"
 
+#include "imaging/FillShape.h"
 #include "platform/graphics/Graphics.h"
 #include "platform/graphics/GraphicsPath.h"
 
@@ -9,7 +10,7 @@ IMPLEMENT_SERIAL(CTriangleElement, CCardElement, kElementSchema)
 
 CTriangleElement::CTriangleElement(CPoint start, CPoint end)
 {
-    InitShape(start, end, {KIND_TRIANGLE, 1, 0xFF000000u, 0xFFFFFFFFu, 0xFFFF0000u, 0});
+    InitShape(start, end, {KIND_TRIANGLE, FILL_SOLID, 0xFF000000u, 0xFFFFFFFFu, 0xFFFF0000u, 0});
 }
 
 std::unique_ptr<CCardElement> CTriangleElement::Clone() const
