@@ -50,7 +50,8 @@ std::unique_ptr<CCardElement> MakeElement(int i)
 
 void FillCard(CCardDoc& doc, int count)
 {
-    for (int i = 0; i < count; ++i) doc.m_elements.push_back(MakeElement(i));
+    for (int i = 0; i < count; ++i)
+        doc.m_elements.push_back(MakeElement(i));
 }
 
 void BM_SaveCard10000(benchmark::State& state)

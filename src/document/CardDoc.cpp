@@ -144,7 +144,8 @@ bool CCardDoc::SetupNewCard()
 void CCardDoc::LoadTemplate(const QString& path)
 {
     QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) throw CFileException(CFileException::fileNotFound, file.errorString());
+    if (!file.open(QIODevice::ReadOnly))
+        throw CFileException(CFileException::fileNotFound, file.errorString());
     CArchive ar(&file, CArchive::load);
     Serialize(ar);
 }
@@ -206,7 +207,8 @@ void CCardDoc::StoreCard(CArchive& ar)
 {
     SerializeHeader(ar);
     WriteElements(ar, m_elements);
-    for (ARGB color : m_panelColors) ar.WriteColor(color);
+    for (ARGB color : m_panelColors)
+        ar.WriteColor(color);
     ar << std::int32_t(m_nCardWidth) << std::int32_t(m_nCardHeight) << std::int32_t(m_nLayout);
 }
 
@@ -220,7 +222,8 @@ void CCardDoc::LoadCard(CArchive& ar)
     CCardElementList loaded = ReadElements(ar);
 
     std::array<ARGB, PANEL_COUNT> colors;
-    for (ARGB& color : colors) color = ar.ReadColor();
+    for (ARGB& color : colors)
+        color = ar.ReadColor();
     if (version < 300) {
         std::int32_t unused;
         ar >> unused >> unused;
@@ -228,11 +231,13 @@ void CCardDoc::LoadCard(CArchive& ar)
     std::int32_t width, height;
     ar >> width >> height;
     if (width <= 0 || height <= 0)
-        throw CArchiveException(CArchiveException::genericException, tr("The card size %1 x %2 is not valid.").arg(width).arg(height));
+        throw CArchiveException(CArchiveException::genericException,
+                                tr("The card size %1 x %2 is not valid.").arg(width).arg(height));
     std::int32_t layout = LayoutFromCardHeight(height);
     if (version >= 200) ar >> layout;
 
-    for (const auto& element : loaded) SetKindFromClass(element.get());
+    for (const auto& element : loaded)
+        SetKindFromClass(element.get());
     m_elements.splice(m_elements.end(), loaded);
     m_panelColors = colors;
     SetCardSize(width, height);
@@ -244,13 +249,15 @@ void CCardDoc::LoadCard(CArchive& ar)
 void CCardDoc::WriteElements(CArchive& ar, const CCardElementList& list)
 {
     ar.WriteCount(std::uint32_t(list.size()));
-    for (const auto& element : list) ar.WriteObject(element.get());
+    for (const auto& element : list)
+        ar.WriteObject(element.get());
 }
 
 void CCardDoc::WriteElements(CArchive& ar, const CCardElementRefList& list)
 {
     ar.WriteCount(std::uint32_t(list.size()));
-    for (const CCardElement* element : list) ar.WriteObject(element);
+    for (const CCardElement* element : list)
+        ar.WriteObject(element);
 }
 
 CCardElementList CCardDoc::ReadElements(CArchive& ar)
@@ -282,15 +289,18 @@ void CCardDoc::DeleteContents()
 {
     m_selection.clear();
     m_elements.clear();
-    for (auto& level : m_undoLists) level.clear();
-    for (auto& level : m_redoLists) level.clear();
+    for (auto& level : m_undoLists)
+        level.clear();
+    for (auto& level : m_redoLists)
+        level.clear();
     m_nUndoCount = 0;
     m_nRedoCount = 0;
 }
 
 // ---- undo and redo
 
-void CCardDoc::PushLevel(std::array<CCardElementList, UNDO_LEVELS>& levels, int& count, CCardElementList newest)
+void CCardDoc::PushLevel(std::array<CCardElementList, UNDO_LEVELS>& levels, int& count,
+                         CCardElementList newest)
 {
     levels.back().clear();
     std::rotate(levels.begin(), levels.end() - 1, levels.end());
@@ -309,10 +319,12 @@ CCardElementList CCardDoc::PopLevel(std::array<CCardElementList, UNDO_LEVELS>& l
 
 void CCardDoc::SaveUndoSnapshot(int deepPictures)
 {
-    for (auto& level : m_redoLists) level.clear();
+    for (auto& level : m_redoLists)
+        level.clear();
     m_nRedoCount = 0;
     CCardElementList snapshot;
-    for (const auto& element : m_elements) snapshot.push_back(SnapshotCopy(*element, deepPictures));
+    for (const auto& element : m_elements)
+        snapshot.push_back(SnapshotCopy(*element, deepPictures));
     PushLevel(m_undoLists, m_nUndoCount, std::move(snapshot));
 }
 

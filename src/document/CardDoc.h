@@ -162,7 +162,8 @@ private:
     void LoadTemplate(const QString& path);
     void FitElementsToCard(CSize oldCard, int layout);
     // Moves the levels one step older; the oldest level's elements are destroyed.
-    static void PushLevel(std::array<CCardElementList, UNDO_LEVELS>& levels, int& count, CCardElementList newest);
+    static void PushLevel(std::array<CCardElementList, UNDO_LEVELS>& levels, int& count,
+                          CCardElementList newest);
     // Takes the newest level out; the older ones move one step newer.
     static CCardElementList PopLevel(std::array<CCardElementList, UNDO_LEVELS>& levels, int& count);
 

@@ -54,17 +54,23 @@ constexpr std::array<KindOfClass, 20> kKinds = {{
 }};
 
 const std::array<const CRuntimeClass*, 18> kClasses = {
-    RUNTIME_CLASS(CRectElement),         RUNTIME_CLASS(CRoundRectElement),   RUNTIME_CLASS(CEllipseElement),
-    RUNTIME_CLASS(CDiamondElement),      RUNTIME_CLASS(CTriangleElement),    RUNTIME_CLASS(CFreehandShapeElement),
-    RUNTIME_CLASS(CTextElement),         RUNTIME_CLASS(CLineElement),        RUNTIME_CLASS(CFreehandLineElement),
-    RUNTIME_CLASS(CCalloutLeftElement),  RUNTIME_CLASS(CCalloutRightElement), RUNTIME_CLASS(CArrowElement),
-    RUNTIME_CLASS(CBurstElement),        RUNTIME_CLASS(CHeartElement),       RUNTIME_CLASS(CMoonElement),
-    RUNTIME_CLASS(CSmileyElement),       RUNTIME_CLASS(CStarElement),        RUNTIME_CLASS(CSunElement),
+    RUNTIME_CLASS(CRectElement),         RUNTIME_CLASS(CRoundRectElement),
+    RUNTIME_CLASS(CEllipseElement),      RUNTIME_CLASS(CDiamondElement),
+    RUNTIME_CLASS(CTriangleElement),     RUNTIME_CLASS(CFreehandShapeElement),
+    RUNTIME_CLASS(CTextElement),         RUNTIME_CLASS(CLineElement),
+    RUNTIME_CLASS(CFreehandLineElement), RUNTIME_CLASS(CCalloutLeftElement),
+    RUNTIME_CLASS(CCalloutRightElement), RUNTIME_CLASS(CArrowElement),
+    RUNTIME_CLASS(CBurstElement),        RUNTIME_CLASS(CHeartElement),
+    RUNTIME_CLASS(CMoonElement),         RUNTIME_CLASS(CSmileyElement),
+    RUNTIME_CLASS(CStarElement),         RUNTIME_CLASS(CSunElement),
 };
 
 } // namespace
 
-std::span<const CRuntimeClass* const> CardElementClasses() { return kClasses; }
+std::span<const CRuntimeClass* const> CardElementClasses()
+{
+    return kClasses;
+}
 
 ElementKind KindFromClassName(const char* className)
 {

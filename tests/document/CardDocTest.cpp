@@ -20,7 +20,8 @@ protected:
 
     // Saves a 425 x 550 card with one element per given rectangle and panel
     // as a template and returns its path.
-    QString WriteTemplate(const std::vector<std::pair<CRect, int>>& elements, int layout = LAYOUT_HALF_FOLD_SIDE)
+    QString WriteTemplate(const std::vector<std::pair<CRect, int>>& elements,
+                          int layout = LAYOUT_HALF_FOLD_SIDE)
     {
         CCardDoc source;
         for (const auto& [rect, panel] : elements) {
@@ -29,7 +30,8 @@ protected:
             source.m_elements.push_back(std::move(e));
         }
         auto stroke = std::make_unique<CFreehandLineElement>(CPoint(100, 100), CPoint(100, 100));
-        for (CPoint p : {CPoint(100, 100), CPoint(140, 130)}) stroke->AddPoint(&p);
+        for (CPoint p : {CPoint(100, 100), CPoint(140, 130)})
+            stroke->AddPoint(&p);
         stroke->m_nPanel = 1;
         source.m_elements.push_back(std::move(stroke));
         source.m_nLayout = layout;
@@ -51,7 +53,8 @@ TEST_F(CardDocTest, CancelledNewCardKeepsTheDefaultCard)
     EXPECT_EQ(doc.m_nCanvasWidth, 525);
     EXPECT_EQ(doc.m_nCanvasHeight, 650);
     EXPECT_EQ(doc.m_nLayout, LAYOUT_QUARTER_FOLD_TALL);
-    for (ARGB c : doc.m_panelColors) EXPECT_EQ(c, 0xFFFFFFFFu);
+    for (ARGB c : doc.m_panelColors)
+        EXPECT_EQ(c, 0xFFFFFFFFu);
     EXPECT_TRUE(doc.m_elements.empty());
     EXPECT_FALSE(doc.IsModified());
     EXPECT_EQ(doc.m_nCurrentTool, KIND_SELECT);
@@ -67,10 +70,14 @@ TEST_F(CardDocTest, CardFromSheet)
         CSize card;
     };
     const Case cases[] = {
-        {LAYOUT_QUARTER_FOLD_TALL, {425, 550}}, {LAYOUT_QUARTER_FOLD_WIDE, {550, 425}},
-        {LAYOUT_HALF_FOLD_SIDE, {550, 850}},    {LAYOUT_HALF_FOLD_TOP, {850, 550}},
-        {LAYOUT_FLAT, {850, 1101}},             {LAYOUT_TWO_UP_TALL, {425, 550}},
-        {LAYOUT_TWO_UP_WIDE, {550, 425}},       {7, {850, 1101}},
+        {LAYOUT_QUARTER_FOLD_TALL, {425, 550}},
+        {LAYOUT_QUARTER_FOLD_WIDE, {550, 425}},
+        {LAYOUT_HALF_FOLD_SIDE, {550, 850}},
+        {LAYOUT_HALF_FOLD_TOP, {850, 550}},
+        {LAYOUT_FLAT, {850, 1101}},
+        {LAYOUT_TWO_UP_TALL, {425, 550}},
+        {LAYOUT_TWO_UP_WIDE, {550, 425}},
+        {7, {850, 1101}},
         {-1, {850, 1101}},
     };
     for (const Case& c : cases) {
@@ -98,9 +105,8 @@ TEST_F(CardDocTest, TemplateIsFittedToAnA4Card)
     CFixedNewCardChooser chooser(NewCardSettings{CSize(827, 1169), LAYOUT_QUARTER_FOLD_TALL, path}, true);
     CCardDoc doc;
     int updates = 0;
-    QObject::connect(&doc, &CDocument::ViewsUpdated, [&](QObject*, long, const void* hint) {
-        updates += hint == &doc;
-    });
+    QObject::connect(&doc, &CDocument::ViewsUpdated,
+                     [&](QObject*, long, const void* hint) { updates += hint == &doc; });
     ASSERT_TRUE(doc.OnNewDocument());
     EXPECT_EQ(doc.m_nCardWidth, 413);
     EXPECT_EQ(doc.m_nCardHeight, 584);
@@ -130,9 +136,11 @@ TEST_F(CardDocTest, TemplateIsFittedToAnA4Card)
 
 TEST_F(CardDocTest, FlatCardKeepsFrontAndBackOnly)
 {
-    const QString path = WriteTemplate(
-        {{CRect(60, 60, 70, 70), 1}, {CRect(61, 60, 70, 70), 2}, {CRect(62, 60, 70, 70), 3}, {CRect(63, 60, 70, 70), 4}},
-        LAYOUT_QUARTER_FOLD_TALL);
+    const QString path = WriteTemplate({{CRect(60, 60, 70, 70), 1},
+                                        {CRect(61, 60, 70, 70), 2},
+                                        {CRect(62, 60, 70, 70), 3},
+                                        {CRect(63, 60, 70, 70), 4}},
+                                       LAYOUT_QUARTER_FOLD_TALL);
     CFixedNewCardChooser chooser(NewCardSettings{CSize(850, 1100), LAYOUT_FLAT, path}, true);
     CCardDoc doc;
     ASSERT_TRUE(doc.OnNewDocument());
@@ -159,7 +167,8 @@ TEST_F(CardDocTest, UnreadableTemplateFailsTheNewCard)
 
     QSaveFile broken(dir.filePath("broken.pwc"));
     ASSERT_TRUE(broken.open(QIODevice::WriteOnly));
-    broken.write("\x0E" "Plaitwork Card");
+    broken.write("\x0E"
+                 "Plaitwork Card");
     ASSERT_TRUE(broken.commit());
     CFixedNewCardChooser second(NewCardSettings{CSize(850, 1100), 0, dir.filePath("broken.pwc")}, true);
     CCardDoc other;
@@ -175,22 +184,32 @@ TEST_F(CardDocTest, ToolCommandsCheckTheirItem)
         ElementKind kind;
     };
     const Tool tools[] = {
-        {&CCardDoc::OnToolSelect, KIND_SELECT},          {&CCardDoc::OnToolRectangle, KIND_RECT},
-        {&CCardDoc::OnToolEllipse, KIND_ELLIPSE},        {&CCardDoc::OnToolDiamond, KIND_DIAMOND},
-        {&CCardDoc::OnToolTriangle, KIND_TRIANGLE},      {&CCardDoc::OnToolRoundRect, KIND_ROUNDRECT},
-        {&CCardDoc::OnToolLine, KIND_LINE},              {&CCardDoc::OnToolFreehandLine, KIND_FREEHAND_LINE},
-        {&CCardDoc::OnToolFreehandShape, KIND_FREEHAND_SHAPE}, {&CCardDoc::OnToolText, KIND_TEXT},
-        {&CCardDoc::OnToolCalloutLeft, KIND_CALLOUT_LEFT}, {&CCardDoc::OnToolCalloutRight, KIND_CALLOUT_RIGHT},
-        {&CCardDoc::OnToolHeart, KIND_HEART},            {&CCardDoc::OnToolSmiley, KIND_SMILEY},
-        {&CCardDoc::OnToolStar, KIND_STAR},              {&CCardDoc::OnToolBurst, KIND_BURST},
-        {&CCardDoc::OnToolMoon, KIND_MOON},              {&CCardDoc::OnToolArrow, KIND_ARROW},
+        {&CCardDoc::OnToolSelect, KIND_SELECT},
+        {&CCardDoc::OnToolRectangle, KIND_RECT},
+        {&CCardDoc::OnToolEllipse, KIND_ELLIPSE},
+        {&CCardDoc::OnToolDiamond, KIND_DIAMOND},
+        {&CCardDoc::OnToolTriangle, KIND_TRIANGLE},
+        {&CCardDoc::OnToolRoundRect, KIND_ROUNDRECT},
+        {&CCardDoc::OnToolLine, KIND_LINE},
+        {&CCardDoc::OnToolFreehandLine, KIND_FREEHAND_LINE},
+        {&CCardDoc::OnToolFreehandShape, KIND_FREEHAND_SHAPE},
+        {&CCardDoc::OnToolText, KIND_TEXT},
+        {&CCardDoc::OnToolCalloutLeft, KIND_CALLOUT_LEFT},
+        {&CCardDoc::OnToolCalloutRight, KIND_CALLOUT_RIGHT},
+        {&CCardDoc::OnToolHeart, KIND_HEART},
+        {&CCardDoc::OnToolSmiley, KIND_SMILEY},
+        {&CCardDoc::OnToolStar, KIND_STAR},
+        {&CCardDoc::OnToolBurst, KIND_BURST},
+        {&CCardDoc::OnToolMoon, KIND_MOON},
+        {&CCardDoc::OnToolArrow, KIND_ARROW},
         {&CCardDoc::OnToolSun, KIND_SUN},
     };
     CCardDoc doc;
     for (const Tool& tool : tools) {
         (doc.*tool.command)();
         EXPECT_EQ(doc.m_nCurrentTool, tool.kind);
-        for (const Tool& other : tools) EXPECT_EQ(doc.IsToolChecked(other.kind), other.kind == tool.kind);
+        for (const Tool& other : tools)
+            EXPECT_EQ(doc.IsToolChecked(other.kind), other.kind == tool.kind);
         EXPECT_FALSE(doc.IsToolChecked(KIND_PICTURE));
     }
     doc.m_nCurrentTool = KIND_PICTURE;
@@ -207,7 +226,8 @@ TEST_F(CardDocTest, EnableRulesFollowElementsAndSelection)
     EXPECT_FALSE(doc.CanUndo());
     EXPECT_FALSE(doc.CanRedo());
 
-    for (int i = 0; i < 2; ++i) doc.m_elements.push_back(std::make_unique<CRectElement>(CPoint(60, 60), CPoint(80, 80)));
+    for (int i = 0; i < 2; ++i)
+        doc.m_elements.push_back(std::make_unique<CRectElement>(CPoint(60, 60), CPoint(80, 80)));
     EXPECT_TRUE(doc.HasElements());
     doc.m_selection.push_front(doc.m_elements.front().get());
     EXPECT_TRUE(doc.HasSelection());

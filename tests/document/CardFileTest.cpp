@@ -57,7 +57,8 @@ void WriteElement(CardBytes& b, const ClassCase& c, int seed, int version, const
     if (c.extra == Extra::Line) b.i32(seed % 4);
     if (c.extra == Extra::Freehand) {
         b.i32(3);
-        for (int p = 0; p < 3; ++p) b.f32(60.5f + float(p * seed)).f32(70.25f + float(p));
+        for (int p = 0; p < 3; ++p)
+            b.f32(60.5f + float(p * seed)).f32(70.25f + float(p));
     }
 }
 
@@ -67,7 +68,8 @@ QByteArray EveryClassCard(int version, const QByteArray& versionText, const Card
     b.header(versionText);
     b.u16(int(std::size(kClasses)));
     int seed = 0;
-    for (const ClassCase& c : kClasses) WriteElement(b, c, seed++, version);
+    for (const ClassCase& c : kClasses)
+        WriteElement(b, c, seed++, version);
     tail.Write(b, version);
     return b.bytes;
 }
@@ -82,7 +84,10 @@ QByteArray OneElementCard(const ClassCase& c, const TextFields& text = {}, const
     return b.bytes;
 }
 
-const ClassCase& TextClass() { return kClasses[6]; }
+const ClassCase& TextClass()
+{
+    return kClasses[6];
+}
 
 void Load(CCardDoc& doc, const QByteArray& bytes)
 {
@@ -166,7 +171,8 @@ protected:
     int Notices() const
     {
         int n = 0;
-        for (const auto& shown : prompt.Messages()) n += (shown.type & MB_ICONMASK) == MB_ICONINFORMATION;
+        for (const auto& shown : prompt.Messages())
+            n += (shown.type & MB_ICONMASK) == MB_ICONINFORMATION;
         return n;
     }
 };
@@ -311,7 +317,8 @@ TEST_F(CardFileTest, SavedCardReadsBack)
     text->m_nPanel = 3;
     doc.m_elements.push_back(std::move(text));
     auto stroke = std::make_unique<CFreehandLineElement>(CPoint(70, 70), CPoint(70, 70));
-    for (CPoint p : {CPoint(70, 70), CPoint(90, 75), CPoint(95, 120)}) stroke->AddPoint(&p);
+    for (CPoint p : {CPoint(70, 70), CPoint(90, 75), CPoint(95, 120)})
+        stroke->AddPoint(&p);
     doc.m_elements.push_back(std::move(stroke));
     doc.m_panelColors[1] = 0x80112233u;
     doc.SetCardSize(500, 700);
@@ -332,7 +339,8 @@ TEST_F(CardFileTest, SavedCardReadsBack)
 
 TEST_F(CardFileTest, LongElementListsUseTheLongCount)
 {
-    for (int i = 0; i < 0xFFFF; ++i) doc.m_elements.push_back(std::make_unique<CRectElement>(CPoint(60, 60), CPoint(70, 80)));
+    for (int i = 0; i < 0xFFFF; ++i)
+        doc.m_elements.push_back(std::make_unique<CRectElement>(CPoint(60, 60), CPoint(70, 80)));
     const QByteArray bytes = Save(doc);
     const qsizetype countAt = 1 + 14 + 1 + 16 + 1 + 4 + 1 + 5;
     EXPECT_EQ(bytes.mid(countAt, 6), QByteArray("\xFF\xFF\xFF\xFF\x00\x00", 6));
@@ -390,7 +398,10 @@ TEST_F(CardFileTest, HostileFilesAreRefusedWithoutChangingTheCard)
     };
     const Case cases[] = {
         {"huge count", WithList([](CardBytes& b) { b.u16(0xFFFF).u32(0x7FFFFFFF); })},
-        {"count above the elements", WithList([&](CardBytes& b) { b.u16(2); WriteElement(b, rect, 1, 300); })},
+        {"count above the elements", WithList([&](CardBytes& b) {
+             b.u16(2);
+             WriteElement(b, rect, 1, 300);
+         })},
         {"negative point count", WithList([&](CardBytes& b) {
              b.u16(1).tag(freehand.name);
              BaseFields::Seed(1).Write(b, 300);

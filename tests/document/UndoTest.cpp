@@ -25,7 +25,8 @@ protected:
     std::vector<int> State() const
     {
         std::vector<int> numbers;
-        for (const auto& e : doc.m_elements) numbers.push_back(e->m_nReserved);
+        for (const auto& e : doc.m_elements)
+            numbers.push_back(e->m_nReserved);
         return numbers;
     }
 };
@@ -34,7 +35,8 @@ protected:
 
 TEST_F(UndoTest, FiveLevelsOfUndoAndRedo)
 {
-    for (int n = 1; n <= 6; ++n) Change(n);
+    for (int n = 1; n <= 6; ++n)
+        Change(n);
     for (int i = 0; i < 5; ++i) {
         ASSERT_TRUE(doc.CanUndo()) << i;
         doc.Undo();
@@ -84,7 +86,8 @@ TEST_F(UndoTest, NewChangeAfterUndoDropsRedo)
     ASSERT_TRUE(doc.CanRedo());
     Change(4);
     EXPECT_FALSE(doc.CanRedo());
-    for (const auto& level : doc.m_redoLists) EXPECT_TRUE(level.empty());
+    for (const auto& level : doc.m_redoLists)
+        EXPECT_TRUE(level.empty());
     doc.Redo();
     EXPECT_EQ(State(), (std::vector<int>{1, 4}));
     doc.Undo();
