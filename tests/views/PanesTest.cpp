@@ -234,3 +234,12 @@ TEST(PanelCaptionView, ShowsThePanelNameOnWhite)
     }
     EXPECT_EQ(CPanelCaptionView::PanelName(4), QStringLiteral("Back"));
 }
+
+TEST(PanelNavView, TheHandCursorShowsOverCommandButtonsOnly)
+{
+    PaneFrame frame;
+    QTest::mouseMove(frame.nav, Center(CPanelNavView::LayoutRect()));
+    EXPECT_EQ(frame.nav->cursor().shape(), Qt::PointingHandCursor);
+    QTest::mouseMove(frame.nav, Center(CPanelNavView::PanelRect(1)));
+    EXPECT_EQ(frame.nav->cursor().shape(), Qt::ArrowCursor);
+}
