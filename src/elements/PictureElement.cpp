@@ -1,5 +1,7 @@
 #include "elements/PictureElement.h"
 
+#include "elements/BackgroundElement.h"
+
 #include "imaging/EffectParams.h"
 #include "imaging/FillShape.h"
 #include "imaging/ImageEdgeEffect.h"
@@ -265,4 +267,10 @@ void CPictureElement::ApplyEdgeOutline(int style, const EffectParams& p)
     // A shadow makes the result larger; the picture keeps its own size.
     m_bitmap = result.size() == m_bitmap.size() ? result : result.copy(0, 0, w, h);
     if (m_nOpacity < 255) ApplyOpacity();
+}
+
+void RegisterPictureClasses()
+{
+    CRuntimeClass::Register(RUNTIME_CLASS(CPictureElement));
+    CRuntimeClass::Register(RUNTIME_CLASS(CBackgroundElement));
 }

@@ -79,3 +79,7 @@ private:
     QImage m_bitmap;
     std::optional<QImage> m_backup;
 };
+
+// Makes the picture and background classes known to archives, so cards and
+// clipboard data holding them can be read. Safe to call more than once.
+void RegisterPictureClasses();
