@@ -42,5 +42,5 @@ void CBurstElement::Draw(Graphics* g, int column, int row, float offsetX, float 
     const RectF placed = BeginDraw(g, column, row, offsetX, offsetY, gapY, gapX, cellWidth, cellHeight);
     GraphicsPath figure;
     BuildFigure(&figure, placed);
-    DrawClosedFigure(g, placed, figure, KIND_ROUNDRECT, m_nAngle);
+    DrawClosedFigure(g, placed, figure, KIND_ROUNDRECT);
 }

@@ -34,5 +34,5 @@ void CCalloutLeftElement::Draw(Graphics* g, int column, int row, float offsetX, 
     const RectF placed = BeginDraw(g, column, row, offsetX, offsetY, gapY, gapX, cellWidth, cellHeight);
     GraphicsPath figure;
     BuildFigure(&figure, placed);
-    DrawClosedFigure(g, placed, figure, KIND_ROUNDRECT, m_nAngle);
+    DrawClosedFigure(g, placed, figure, KIND_ROUNDRECT);
 }

@@ -335,14 +335,18 @@ Pen CCardElement::ShadowPen() const
 }
 
 void CCardElement::DrawClosedFigure(Graphics* g, const RectF& placed, const GraphicsPath& figure, int fillKind,
-                                    int turnAngle, const ExtraStrokes& extra)
+                                    const ExtraStrokes& extra, int figureTurn)
 {
-    TurnAbout(g, placed, turnAngle);
+    TurnAbout(g, placed, m_nAngle + figureTurn);
     const SolidBrush shadowBrush = ShadowBrush();
     if (DropsFillShadow()) {
+        // The offset is turned back by the figure's own extra turn.
+        const double t = figureTurn * std::numbers::pi / 180.0;
+        const double dx = m_nShadowDX * std::cos(t) - m_nShadowDY * std::sin(t);
+        const double dy = m_nShadowDX * std::sin(t) + m_nShadowDY * std::cos(t);
         const std::unique_ptr<GraphicsPath> shadow = figure.Clone();
         Matrix offset;
-        offset.Translate(float(m_nShadowDX), float(m_nShadowDY));
+        offset.Translate(float(dx), float(dy));
         shadow->Transform(offset);
         g->FillPath(&shadowBrush, shadow.get());
     }

@@ -161,10 +161,11 @@ protected:
 
     // Strokes drawn with the outline pen after the outline, whatever its width.
     using ExtraStrokes = std::function<void(Gdiplus::Graphics*, const Gdiplus::Pen&)>;
-    // The steps of a closed figure after placement: turn, shadow of the figure
-    // moved by the shadow offset, fill through FillShape with fillKind (the
-    // figure passed as its path), outline when the width is above 0, extra
-    // strokes, world reset.
+    // The steps of a closed figure after placement: turn by the element's
+    // angle plus figureTurn, shadow of the figure moved by the shadow offset,
+    // fill through FillShape with fillKind (the figure passed as its path),
+    // outline when the width is above 0, extra strokes, world reset. A figure
+    // turned further than its element still casts its shadow the element's way.
     void DrawClosedFigure(Gdiplus::Graphics* g, const Gdiplus::RectF& placed, const Gdiplus::GraphicsPath& figure,
-                          int fillKind, int turnAngle, const ExtraStrokes& extra = {});
+                          int fillKind, const ExtraStrokes& extra = {}, int figureTurn = 0);
 };

@@ -30,5 +30,5 @@ void CDiamondElement::Draw(Graphics* g, int column, int row, float offsetX, floa
     const RectF placed = BeginDraw(g, column, row, offsetX, offsetY, gapY, gapX, cellWidth, cellHeight);
     GraphicsPath figure;
     BuildFigure(&figure, placed);
-    DrawClosedFigure(g, placed, figure, KIND_DIAMOND, m_nAngle);
+    DrawClosedFigure(g, placed, figure, KIND_DIAMOND);
 }

@@ -25,5 +25,5 @@ void CEllipseElement::Draw(Graphics* g, int column, int row, float offsetX, floa
     const RectF placed = BeginDraw(g, column, row, offsetX, offsetY, gapY, gapX, cellWidth, cellHeight);
     GraphicsPath figure;
     BuildFigure(&figure, placed);
-    DrawClosedFigure(g, placed, figure, KIND_ELLIPSE, m_nAngle);
+    DrawClosedFigure(g, placed, figure, KIND_ELLIPSE);
 }

@@ -41,5 +41,5 @@ void CRoundRectElement::Draw(Graphics* g, int column, int row, float offsetX, fl
     const RectF placed = BeginDraw(g, column, row, offsetX, offsetY, gapY, gapX, cellWidth, cellHeight);
     GraphicsPath figure;
     BuildFigure(&figure, placed);
-    DrawClosedFigure(g, placed, figure, KIND_ROUNDRECT, m_nAngle);
+    DrawClosedFigure(g, placed, figure, KIND_ROUNDRECT);
 }

@@ -62,11 +62,11 @@ inline constexpr float kMoonInnerStart = 270.0f;
 inline constexpr float kMoonInnerSweep = -180.0f;
 
 // Sun: eight rays; inner and outer ray radius as factors of the disc's radius
-// at the rays' angle step. An inner factor above the square root of 2 keeps
-// every ray off the disc whatever the aspect ratio.
+// at the rays' angle step. The rays stand clear of the disc up to an aspect
+// ratio of k1 / sqrt(2 - k1^2), about 1.9 to 1.
 inline constexpr double kSunRayStep = std::numbers::pi / 4.0;
 inline constexpr int kSunRayCount = 8;
-inline constexpr double kSunRayInner = 1.45;
-inline constexpr double kSunRayOuter = 1.85;
+inline constexpr double kSunRayInner = 1.25;
+inline constexpr double kSunRayOuter = 1.65;
 
 }  // namespace ShapeConstants

@@ -42,6 +42,6 @@ void CSmileyElement::Draw(Graphics* g, int column, int row, float offsetX, float
     const RectF placed = BeginDraw(g, column, row, offsetX, offsetY, gapY, gapX, cellWidth, cellHeight);
     GraphicsPath figure;
     BuildFigure(&figure, placed);
-    DrawClosedFigure(g, placed, figure, KIND_ROUNDRECT, m_nAngle,
+    DrawClosedFigure(g, placed, figure, KIND_ROUNDRECT,
                      [&placed](Graphics* surface, const Pen& pen) { DrawFeatures(surface, pen, placed); });
 }

@@ -46,5 +46,5 @@ void CStarElement::Draw(Graphics* g, int column, int row, float offsetX, float o
     const RectF placed = BeginDraw(g, column, row, offsetX, offsetY, gapY, gapX, cellWidth, cellHeight);
     GraphicsPath figure;
     BuildFigure(&figure, placed);
-    DrawClosedFigure(g, placed, figure, KIND_ROUNDRECT, m_nAngle + kStarQuarterTurn);
+    DrawClosedFigure(g, placed, figure, KIND_ROUNDRECT, {}, kStarQuarterTurn);
 }

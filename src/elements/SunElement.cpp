@@ -47,6 +47,6 @@ void CSunElement::Draw(Graphics* g, int column, int row, float offsetX, float of
     const RectF placed = BeginDraw(g, column, row, offsetX, offsetY, gapY, gapX, cellWidth, cellHeight);
     GraphicsPath figure;
     BuildFigure(&figure, placed);
-    DrawClosedFigure(g, placed, figure, KIND_ROUNDRECT, m_nAngle,
+    DrawClosedFigure(g, placed, figure, KIND_ROUNDRECT,
                      [&placed](Graphics* surface, const Pen& pen) { DrawRays(surface, pen, placed); });
 }

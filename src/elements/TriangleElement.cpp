@@ -27,5 +27,5 @@ void CTriangleElement::Draw(Graphics* g, int column, int row, float offsetX, flo
     const RectF placed = BeginDraw(g, column, row, offsetX, offsetY, gapY, gapX, cellWidth, cellHeight);
     GraphicsPath figure;
     BuildFigure(&figure, placed);
-    DrawClosedFigure(g, placed, figure, KIND_TRIANGLE, m_nAngle);
+    DrawClosedFigure(g, placed, figure, KIND_TRIANGLE);
 }
