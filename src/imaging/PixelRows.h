@@ -86,21 +86,37 @@ void ForRowBands(int height, std::int64_t pixels, RowBand rowBand)
     for (std::thread& t : threads) t.join();
 }
 
-// Replaces every pixel p of the picture by op(p), detaching it from images
-// that share its pixels.
+// out[y][x] := op(in[y][x]) for every pixel; in and out may be the same rows.
+template <class PixelOp>
+void MapRows(const ReadRows& in, const WriteRows& out, PixelOp op)
+{
+    const int w = out.Width();
+    ForRowBands(out.Height(), std::int64_t(w) * out.Height(), [&](int first, int last) {
+        for (int y = first; y < last; ++y) {
+            const std::uint32_t* source = in[y];
+            std::uint32_t* target = out[y];
+            for (int x = 0; x < w; ++x) target[x] = op(source[x]);
+        }
+    });
+}
+
+// Every pixel p of the picture replaced by op(p). A picture of its own is
+// changed in place; one whose pixels are shared is read while a new one is
+// written, in one pass.
 template <class PixelOp>
 QImage MapPixels(QImage picture, PixelOp op)
 {
     picture = Argb32(std::move(picture));
-    const WriteRows rows = Writable(picture);
-    const int w = rows.Width();
-    ForRowBands(rows.Height(), std::int64_t(w) * rows.Height(), [&](int first, int last) {
-        for (int y = first; y < last; ++y) {
-            std::uint32_t* row = rows[y];
-            for (int x = 0; x < w; ++x) row[x] = op(row[x]);
-        }
-    });
-    return picture;
+    if (picture.isNull()) return picture;
+    if (picture.isDetached()) {
+        const WriteRows rows = Writable(picture);
+        MapRows(Readable(picture), rows, op);
+        return picture;
+    }
+    QImage result(picture.size(), QImage::Format_ARGB32);
+    if (result.isNull()) return picture;
+    MapRows(Readable(picture), Writable(result), op);
+    return result;
 }
 
 } // namespace PixelRows

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <QtCore/QString>
 #include <QtGui/QImage>
 
 #include <cstdint>
@@ -53,8 +52,5 @@ inline QByteArray Bytes(const QImage& image)
         bytes.append(reinterpret_cast<const char*>(image.constScanLine(y)), qsizetype(image.width()) * 4);
     return bytes;
 }
-
-// Where tests leave pictures to look at: PW_TEST_OUTPUT, else a temporary folder.
-QString OutputFolder();
 
 } // namespace TestPictures
