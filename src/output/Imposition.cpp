@@ -8,6 +8,29 @@ namespace {
 
 constexpr int kMargin = CCardDoc::CANVAS_MARGIN;
 
+// Turns as quarter turns clockwise, and back.
+int QuarterTurns(PanelTurn turn)
+{
+    switch (turn) {
+    case PanelTurn::Clockwise:
+        return 1;
+    case PanelTurn::Half:
+        return 2;
+    case PanelTurn::CounterClockwise:
+        return 3;
+    case PanelTurn::None:
+        break;
+    }
+    return 0;
+}
+
+PanelTurn FromQuarterTurns(int turns)
+{
+    static constexpr PanelTurn kTurns[] = {PanelTurn::None, PanelTurn::Clockwise, PanelTurn::Half,
+                                           PanelTurn::CounterClockwise};
+    return kTurns[turns % 4];
+}
+
 } // namespace
 
 CImposition::CImposition(int layout, int cardWidth, int cardHeight)
@@ -115,4 +138,12 @@ QTransform CImposition::SheetToPicture() const
         break;
     }
     return {};
+}
+
+PanelPlace CImposition::PicturePlace(const PanelPlace& place) const
+{
+    const CSize cell = CellSize(place.turn);
+    const QRect shown = SheetToPicture().mapRect(QRect(place.x, place.y, cell.cx, cell.cy));
+    return {place.panel, shown.left(), shown.top(),
+            FromQuarterTurns(QuarterTurns(place.turn) + QuarterTurns(m_pictureTurn))};
 }

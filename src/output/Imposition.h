@@ -47,6 +47,9 @@ public:
     CSize PictureSize() const;
     // Sheet units to the unscaled picture.
     QTransform SheetToPicture() const;
+    // A place as the sheet picture shows it: its cell's corner in the
+    // unscaled picture and the panel's turn there.
+    PanelPlace PicturePlace(const PanelPlace& place) const;
 
 private:
     int m_nCardWidth;

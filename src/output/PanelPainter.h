@@ -18,7 +18,7 @@ public:
 
     // Panel p; canvasToDevice maps canvas units to the painter's device.
     void DrawPanel(QPainter& painter, int panel, const QTransform& canvasToDevice) const;
-    // Every place of sheet 1 or 2; sheetToDevice maps sheet units to the device.
+    // Every place of sheet 1 or 2 (as printed); sheetToDevice maps sheet units to the device.
     void DrawSheet(QPainter& painter, const CImposition& imposition, int sheet,
                    const QTransform& sheetToDevice) const;
 

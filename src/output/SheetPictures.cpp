@@ -4,6 +4,7 @@
 #include "output/ImageFiles.h"
 #include "output/PanelPainter.h"
 #include "platform/graphics/Bitmap.h"
+#include "platform/graphics/Graphics.h"
 
 #include <QtGui/QPainter>
 
@@ -25,6 +26,21 @@ std::unique_ptr<Bitmap> BlankPicture(int width, int height)
     return picture;
 }
 
+RotateFlipType RotateFlipOf(PanelTurn turn)
+{
+    switch (turn) {
+    case PanelTurn::Clockwise:
+        return Rotate90FlipNone;
+    case PanelTurn::Half:
+        return Rotate180FlipNone;
+    case PanelTurn::CounterClockwise:
+        return Rotate270FlipNone;
+    case PanelTurn::None:
+        break;
+    }
+    return RotateNoneFlipNone;
+}
+
 } // namespace
 
 CSheetPictures::CSheetPictures(CCardDoc& doc, float scale)
@@ -36,11 +52,14 @@ std::unique_ptr<Bitmap> CSheetPictures::Compose(int sheet) const
 {
     const CSize size = m_imposition.PictureSize();
     auto picture = BlankPicture(ScaledSide(size.cx, m_fScale), ScaledSide(size.cy, m_fScale));
-    if (picture->MutableImage().isNull()) return picture;
-    QPainter painter(&picture->MutableImage());
-    const CPanelPainter panels(m_doc, picture->GetVerticalResolution());
-    panels.DrawSheet(painter, m_imposition, sheet,
-                     m_imposition.SheetToPicture() * QTransform::fromScale(m_fScale, m_fScale));
+    if (picture->Image().isNull()) return picture;
+    Graphics g(picture.get());
+    for (const PanelPlace& place : m_imposition.Places(sheet)) {
+        const PanelPlace shown = m_imposition.PicturePlace(place);
+        const std::unique_ptr<Bitmap> panel = PanelPicture(m_doc, place.panel, m_fScale);
+        panel->RotateFlip(RotateFlipOf(shown.turn));
+        g.DrawImage(panel.get(), ScaledSide(shown.x, m_fScale), ScaledSide(shown.y, m_fScale));
+    }
     return picture;
 }
 

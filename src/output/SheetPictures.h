@@ -12,8 +12,9 @@ class Bitmap;
 }
 
 // The card's printed sheets as 24-bit pictures at a scale s in pixels per
-// canvas unit (1.0 gives 100 pixels per inch): the panels placed and turned
-// as on paper, by the same imposition.
+// canvas unit (1.0 gives 100 pixels per inch): each panel drawn upright as a
+// picture of its own, then turned and placed as on paper, by the same
+// imposition. A sheet holds one panel picture at a time.
 class CSheetPictures {
 public:
     CSheetPictures(CCardDoc& doc, float scale);
