@@ -94,8 +94,9 @@ bool CCardPictures::ExportPanelImages(CCardDoc& doc, const QString& path, float 
     bool allWritten = true;
     for (int panel = 1; panel <= count; ++panel) {
         const std::unique_ptr<Bitmap> picture = CSheetPictures::PanelPicture(doc, panel, scale);
-        const bool written = onlyPanel1 ? SaveImageFileQuietly(path, *picture)
-                                        : SaveImageFile(path, *picture, panel, true) == ImageSaveResult::Written;
+        const bool written = onlyPanel1
+                                 ? SaveImageFileQuietly(path, *picture)
+                                 : SaveImageFile(path, *picture, panel, true) == ImageSaveResult::Written;
         allWritten = written && allWritten;
     }
     return allWritten;

@@ -43,8 +43,8 @@ CCardPrinter::CCardPrinter(CCardDoc& doc)
 void CCardPrinter::SetUpPrinter(QPrinter& printer) const
 {
     const CSize sheet = m_imposition.SheetSize();
-    const QPageSize size(QSizeF(sheet.cx / kSheetUnitsPerInch, sheet.cy / kSheetUnitsPerInch), QPageSize::Inch,
-                         QString(), QPageSize::ExactMatch);
+    const QPageSize size(QSizeF(sheet.cx / kSheetUnitsPerInch, sheet.cy / kSheetUnitsPerInch),
+                         QPageSize::Inch, QString(), QPageSize::ExactMatch);
     printer.setPageLayout(QPageLayout(size, QPageLayout::Portrait, QMarginsF()));
     printer.setFullPage(true);
 }

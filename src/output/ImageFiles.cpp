@@ -55,10 +55,12 @@ ImageSaveResult SaveImageFile(const QString& path, const Bitmap& picture, int nu
 {
     const QString name = ImageFileName(path, number);
     if (askOverwrite && QFileInfo::exists(name)) {
-        const QString question = QStringLiteral("The file %1 already exists.\nDo you want to replace it?").arg(name);
+        const QString question =
+            QStringLiteral("The file %1 already exists.\nDo you want to replace it?").arg(name);
         if (AfxMessageBox(question, MB_YESNO | MB_ICONINFORMATION) == IDNO) return ImageSaveResult::Declined;
     }
-    if (WriteWithEncoder(name, picture, ImageMimeType(GetPathExtension(path)))) return ImageSaveResult::Written;
+    if (WriteWithEncoder(name, picture, ImageMimeType(GetPathExtension(path))))
+        return ImageSaveResult::Written;
     AfxMessageBox(QStringLiteral("The picture could not be saved as %1.").arg(name), MB_OK);
     return ImageSaveResult::Failed;
 }

@@ -21,7 +21,8 @@ QString ImageMimeType(const QString& extension);
 // Writes every picture of the card: to ImageFileName(path, number), with the
 // encoder of the path's extension. With askOverwrite an existing file is
 // replaced only when the user agrees. A failed write is reported to the user.
-ImageSaveResult SaveImageFile(const QString& path, const Gdiplus::Bitmap& picture, int number, bool askOverwrite);
+ImageSaveResult SaveImageFile(const QString& path, const Gdiplus::Bitmap& picture, int number,
+                              bool askOverwrite);
 
 // Writes the picture under path itself, whatever its extension, with the
 // encoder of the first recognised extension (PNG); nothing is asked or

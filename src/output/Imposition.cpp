@@ -55,7 +55,8 @@ CImposition::CImposition(int layout, int cardWidth, int cardHeight)
         break;
     case LAYOUT_HALF_FOLD_SIDE:
         m_sheetSize = {h, 2 * w};
-        m_sheets = {{{4, 0, 0, Clockwise}, {1, 0, w, Clockwise}}, {{2, 0, 0, Clockwise}, {3, 0, w, Clockwise}}};
+        m_sheets = {{{4, 0, 0, Clockwise}, {1, 0, w, Clockwise}},
+                    {{2, 0, 0, Clockwise}, {3, 0, w, Clockwise}}};
         m_pictureTurn = CounterClockwise;
         break;
     case LAYOUT_HALF_FOLD_TOP:

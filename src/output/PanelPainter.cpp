@@ -14,8 +14,8 @@ CPanelPainter::CPanelPainter(CCardDoc& doc, float textDpi) : m_doc(doc), m_textD
 void CPanelPainter::DrawPanel(QPainter& painter, int panel, const QTransform& canvasToDevice) const
 {
     if (panel < 1 || panel > CCardDoc::PANEL_COUNT) return;
-    const RectF card(float(CCardDoc::CANVAS_MARGIN), float(CCardDoc::CANVAS_MARGIN), float(m_doc.m_nCardWidth),
-                     float(m_doc.m_nCardHeight));
+    const RectF card(float(CCardDoc::CANVAS_MARGIN), float(CCardDoc::CANVAS_MARGIN),
+                     float(m_doc.m_nCardWidth), float(m_doc.m_nCardHeight));
     painter.save();
     painter.setWorldTransform(canvasToDevice);
     painter.setClipRect(QRectF(card.X, card.Y, card.Width, card.Height), Qt::IntersectClip);

@@ -70,7 +70,8 @@ std::unique_ptr<Bitmap> CSheetPictures::PanelPicture(CCardDoc& doc, int panel, f
     QPainter painter(&picture->MutableImage());
     const CPanelPainter panels(doc, picture->GetVerticalResolution());
     const qreal margin = CCardDoc::CANVAS_MARGIN;
-    panels.DrawPanel(painter, panel, QTransform::fromTranslate(-margin, -margin) * QTransform::fromScale(scale, scale));
+    panels.DrawPanel(painter, panel,
+                     QTransform::fromTranslate(-margin, -margin) * QTransform::fromScale(scale, scale));
     return picture;
 }
 

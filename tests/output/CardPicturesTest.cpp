@@ -57,10 +57,15 @@ TEST_P(CardPicture, SizeAndPanelPlacesFor425By550AtScale1)
 INSTANTIATE_TEST_SUITE_P(
     Nine, CardPicture,
     ::testing::Values(
-        Arrangement{ARRANGE_GRID, {850, 1100}, {QPoint(0, 0), QPoint(425, 0), QPoint(0, 550), QPoint(425, 550)}},
-        Arrangement{ARRANGE_GRID_BY_COLUMN, {850, 1100}, {QPoint(0, 0), QPoint(0, 550), QPoint(425, 0), QPoint(425, 550)}},
-        Arrangement{ARRANGE_ROW, {1700, 550}, {QPoint(0, 0), QPoint(425, 0), QPoint(850, 0), QPoint(1275, 0)}},
-        Arrangement{ARRANGE_COLUMN, {425, 2200}, {QPoint(0, 0), QPoint(0, 550), QPoint(0, 1100), QPoint(0, 1650)}},
+        Arrangement{
+            ARRANGE_GRID, {850, 1100}, {QPoint(0, 0), QPoint(425, 0), QPoint(0, 550), QPoint(425, 550)}},
+        Arrangement{ARRANGE_GRID_BY_COLUMN,
+                    {850, 1100},
+                    {QPoint(0, 0), QPoint(0, 550), QPoint(425, 0), QPoint(425, 550)}},
+        Arrangement{
+            ARRANGE_ROW, {1700, 550}, {QPoint(0, 0), QPoint(425, 0), QPoint(850, 0), QPoint(1275, 0)}},
+        Arrangement{
+            ARRANGE_COLUMN, {425, 2200}, {QPoint(0, 0), QPoint(0, 550), QPoint(0, 1100), QPoint(0, 1650)}},
         Arrangement{ARRANGE_CURRENT_PANEL, {425, 550}, {kOut, kOut, QPoint(0, 0), kOut}},
         Arrangement{ARRANGE_PANEL1, {425, 550}, {QPoint(0, 0), kOut, kOut, kOut}},
         Arrangement{ARRANGE_PANEL2, {425, 550}, {kOut, QPoint(0, 0), kOut, kOut}},
@@ -90,15 +95,17 @@ TEST_F(PanelImages, FlatCardGridShowsEmptyInsidePanelsOnTheirColours)
 TEST_F(PanelImages, NumberedFilesPerPanelOrPanel1AloneUnderItsName)
 {
     const auto card = MarkedCard(LAYOUT_HALF_FOLD_TOP);
-    EXPECT_TRUE(CCardPictures::ExportPanelImages(*card, m_dir.filePath(QStringLiteral("web.jpg")), 0.5f, false));
-    EXPECT_EQ(Files(), QStringList({QStringLiteral("web1.jpg"), QStringLiteral("web2.jpg"), QStringLiteral("web3.jpg"),
-                                    QStringLiteral("web4.jpg")}));
+    EXPECT_TRUE(
+        CCardPictures::ExportPanelImages(*card, m_dir.filePath(QStringLiteral("web.jpg")), 0.5f, false));
+    EXPECT_EQ(Files(), QStringList({QStringLiteral("web1.jpg"), QStringLiteral("web2.jpg"),
+                                    QStringLiteral("web3.jpg"), QStringLiteral("web4.jpg")}));
     EXPECT_EQ(QImage(m_dir.filePath(QStringLiteral("web3.jpg"))).size(), QSize(425, 275));
 
     const auto flat = MarkedCard(LAYOUT_FLAT);
     QDir(m_dir.path()).removeRecursively();
     ASSERT_TRUE(QDir().mkpath(m_dir.path()));
-    EXPECT_TRUE(CCardPictures::ExportPanelImages(*flat, m_dir.filePath(QStringLiteral("f.png")), 0.5f, false));
+    EXPECT_TRUE(
+        CCardPictures::ExportPanelImages(*flat, m_dir.filePath(QStringLiteral("f.png")), 0.5f, false));
     EXPECT_EQ(Files(), QStringList({QStringLiteral("f1.png"), QStringLiteral("f2.png")}));
 
     EXPECT_TRUE(CCardPictures::ExportPanelImages(*flat, m_dir.filePath(QStringLiteral("t.prv")), 0.5f, true));

@@ -35,10 +35,11 @@ protected:
         EXPECT_TRUE(cardPrinter.Print(printer));
         m_pdfInfo = Run(QStringLiteral("pdfinfo"), {pdf});
         const QString prefix = m_dir.filePath(QStringLiteral("page"));
-        Run(QStringLiteral("pdftoppm"), {QStringLiteral("-r"), QString::number(kReadBackDpi), QStringLiteral("-png"),
-                                         pdf, prefix});
+        Run(QStringLiteral("pdftoppm"),
+            {QStringLiteral("-r"), QString::number(kReadBackDpi), QStringLiteral("-png"), pdf, prefix});
         std::vector<QImage> pages;
-        for (const QString& name : QDir(m_dir.path()).entryList({QStringLiteral("page-*.png")}, QDir::Files, QDir::Name))
+        for (const QString& name :
+             QDir(m_dir.path()).entryList({QStringLiteral("page-*.png")}, QDir::Files, QDir::Name))
             pages.emplace_back(m_dir.filePath(name));
         return pages;
     }
@@ -67,8 +68,8 @@ TEST_F(CardPrinting, QuarterFoldPrintsOneSheetOfItsSizeWithPanelsAndMarkersPlace
     EXPECT_TRUE(m_pdfInfo.contains(QStringLiteral("612 x 792 pts"))) << m_pdfInfo.toStdString();
     EXPECT_EQ(pages[0].size(), QSize(425, 550));
     // Panels 4 and 1 upright below, 3 and 2 upside down above.
-    ExpectPlaces(pages[0], {{1, 425, 550, None}, {2, 425, 0, Half}, {3, 0, 0, Half}, {4, 0, 550, None}}, 425, 550,
-                 kReadBackDpi / 100.0);
+    ExpectPlaces(pages[0], {{1, 425, 550, None}, {2, 425, 0, Half}, {3, 0, 0, Half}, {4, 0, 550, None}}, 425,
+                 550, kReadBackDpi / 100.0);
 }
 
 TEST_F(CardPrinting, TwoUpWidePrintsTwoSheetsTurnedAsTheFoldNeeds)
@@ -82,14 +83,18 @@ TEST_F(CardPrinting, TwoUpWidePrintsTwoSheetsTurnedAsTheFoldNeeds)
     {
         SCOPED_TRACE("sheet 1");
         ExpectPlaces(pages[0],
-                     {{4, 0, 0, Clockwise}, {4, 0, 550, Clockwise}, {1, 425, 0, CounterClockwise},
+                     {{4, 0, 0, Clockwise},
+                      {4, 0, 550, Clockwise},
+                      {1, 425, 0, CounterClockwise},
                       {1, 425, 550, CounterClockwise}},
                      550, 425, scale);
     }
     {
         SCOPED_TRACE("sheet 2");
         ExpectPlaces(pages[1],
-                     {{2, 0, 0, CounterClockwise}, {2, 0, 550, CounterClockwise}, {3, 425, 0, CounterClockwise},
+                     {{2, 0, 0, CounterClockwise},
+                      {2, 0, 550, CounterClockwise},
+                      {3, 425, 0, CounterClockwise},
                       {3, 425, 550, CounterClockwise}},
                      550, 425, scale);
     }
@@ -145,7 +150,8 @@ TEST_F(CardPrinting, PrintingAndExportingLeaveTheCardsBytesAlone)
 
 TEST_F(CardPrinting, OneSheetLayoutsEmptyTheSelectionOthersKeepIt)
 {
-    for (auto [layout, emptied] : {std::pair{LAYOUT_QUARTER_FOLD_TALL, true}, std::pair{LAYOUT_TWO_UP_TALL, false}}) {
+    for (auto [layout, emptied] :
+         {std::pair{LAYOUT_QUARTER_FOLD_TALL, true}, std::pair{LAYOUT_TWO_UP_TALL, false}}) {
         const auto doc = MarkedCard(layout);
         doc->m_selection.push_back(doc->m_elements.front().get());
         int resets = 0;

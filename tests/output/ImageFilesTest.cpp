@@ -28,7 +28,8 @@ TEST(ImageFileName, StemNumberAndExtension)
         {"card.PNG", 1, "card1.PNG"},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(ImageFileName(QString::fromLatin1(c.path), c.number), QString::fromLatin1(c.name)) << c.path;
+        EXPECT_EQ(ImageFileName(QString::fromLatin1(c.path), c.number), QString::fromLatin1(c.name))
+            << c.path;
 }
 
 TEST(ImageMimeType, EachFormatByItsExtensionInAnyCase)
@@ -46,7 +47,10 @@ TEST(ImageMimeType, EachFormatByItsExtensionInAnyCase)
 
 class ImageFiles : public ::testing::Test {
 protected:
-    ImageFiles() : m_picture(40, 30, Gdiplus::PixelFormat24bppRGB) { m_picture.MutableImage().fill(0xFF3366CCu); }
+    ImageFiles() : m_picture(40, 30, Gdiplus::PixelFormat24bppRGB)
+    {
+        m_picture.MutableImage().fill(0xFF3366CCu);
+    }
     QString Path(const QString& name) const { return m_dir.filePath(name); }
     static QByteArray Head(const QString& path)
     {
@@ -62,9 +66,12 @@ protected:
 TEST_F(ImageFiles, EachExtensionWritesItsFormat)
 {
     const std::pair<const char*, QByteArray> formats[] = {
-        {"a.png", QByteArray("\x89PNG", 4)}, {"a.jpg", QByteArray("\xFF\xD8\xFF", 3)},
-        {"a.bmp", QByteArray("BM")},         {"a.gif", QByteArray("GIF8")},
-        {"a.tif", QByteArray("II*\0", 4)},   {"A.JPEG", QByteArray("\xFF\xD8\xFF", 3)},
+        {"a.png", QByteArray("\x89PNG", 4)},
+        {"a.jpg", QByteArray("\xFF\xD8\xFF", 3)},
+        {"a.bmp", QByteArray("BM")},
+        {"a.gif", QByteArray("GIF8")},
+        {"a.tif", QByteArray("II*\0", 4)},
+        {"A.JPEG", QByteArray("\xFF\xD8\xFF", 3)},
         {"a.unknown", QByteArray("\x89PNG", 4)},
     };
     for (const auto& [name, magic] : formats) {

@@ -20,9 +20,9 @@ constexpr int kMargin = CCardDoc::CANVAS_MARGIN;
 
 std::unique_ptr<CCardElement> SolidRect(int panel, QRect cardArea, QRgb colour)
 {
-    auto rect = std::make_unique<CRectElement>(CPoint(kMargin + cardArea.left(), kMargin + cardArea.top()),
-                                               CPoint(kMargin + cardArea.left() + cardArea.width(),
-                                                      kMargin + cardArea.top() + cardArea.height()));
+    auto rect = std::make_unique<CRectElement>(
+        CPoint(kMargin + cardArea.left(), kMargin + cardArea.top()),
+        CPoint(kMargin + cardArea.left() + cardArea.width(), kMargin + cardArea.top() + cardArea.height()));
     rect->m_nPanel = panel;
     rect->m_nFillStyle = 1;
     rect->m_bNoFill = 0;
@@ -130,14 +130,16 @@ bool Near(QRgb pixel, QRgb expected, int tolerance)
 void ExpectPlaces(const QImage& image, const std::vector<Place>& places, int w, int h, double scale)
 {
     for (const Place& place : places) {
-        SCOPED_TRACE(testing::Message() << "panel " << place.panel << " at (" << place.x << ", " << place.y << ")");
+        SCOPED_TRACE(testing::Message()
+                     << "panel " << place.panel << " at (" << place.x << ", " << place.y << ")");
         const QSize cell = CellSize(place.turn, w, h);
         const QPoint centre((place.x + cell.width() / 2.0) * scale, (place.y + cell.height() / 2.0) * scale);
         EXPECT_TRUE(Near(image.pixel(centre), PanelColor(place.panel)))
             << std::hex << image.pixel(centre) << " at " << std::dec << centre.x() << ", " << centre.y();
         const QPointF marker = Landing(place, kMarkerCentre, w, h) * scale;
         EXPECT_TRUE(Near(image.pixel(marker.toPoint()), kMarkerColor))
-            << std::hex << image.pixel(marker.toPoint()) << " at " << std::dec << marker.x() << ", " << marker.y();
+            << std::hex << image.pixel(marker.toPoint()) << " at " << std::dec << marker.x() << ", "
+            << marker.y();
     }
 }
 

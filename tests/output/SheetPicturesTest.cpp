@@ -58,13 +58,27 @@ const std::vector<Expected>& Table()
         {2, 2, 0, 0, 1, {{{4, 0, 0, None}, {1, W, 0, None}}, {{2, 0, 0, None}, {3, W, 0, None}}}},
         {3, 1, 0, 0, 2, {{{4, 0, 0, Half}, {1, 0, H, None}}, {{2, 0, 0, None}, {3, 0, H, None}}}},
         {4, 1, 0, 0, 1, {{{1, 0, 0, None}}, {{2, 0, 0, None}}}},
-        {5, 2, 0, 0, 2, {{{4, 0, 0, None}, {4, 0, H, None}, {1, W, 0, None}, {1, W, H, None}},
-                         {{2, 0, 0, None}, {2, 0, H, None}, {3, W, 0, None}, {3, W, H, None}}}},
+        {5,
+         2,
+         0,
+         0,
+         2,
+         {{{4, 0, 0, None}, {4, 0, H, None}, {1, W, 0, None}, {1, W, H, None}},
+          {{2, 0, 0, None}, {2, 0, H, None}, {3, W, 0, None}, {3, W, H, None}}}},
         // Turned as the printed sheet: panel 4 clockwise, the others counter-clockwise.
-        {6, 0, 2, 2, 0, {{{4, 0, 0, Clockwise}, {4, 0, W, Clockwise}, {1, H, 0, CounterClockwise},
-                          {1, H, W, CounterClockwise}},
-                         {{2, 0, 0, CounterClockwise}, {2, 0, W, CounterClockwise}, {3, H, 0, CounterClockwise},
-                          {3, H, W, CounterClockwise}}}},
+        {6,
+         0,
+         2,
+         2,
+         0,
+         {{{4, 0, 0, Clockwise},
+           {4, 0, W, Clockwise},
+           {1, H, 0, CounterClockwise},
+           {1, H, W, CounterClockwise}},
+          {{2, 0, 0, CounterClockwise},
+           {2, 0, W, CounterClockwise},
+           {3, H, 0, CounterClockwise},
+           {3, H, W, CounterClockwise}}}},
     };
     return table;
 }
@@ -133,7 +147,8 @@ TEST_F(SheetFiles, HalfFoldToCardPngWritesCard1AndCard2)
 {
     ASSERT_TRUE(QDir(m_dir.path()).mkpath(QStringLiteral("out")));
     const auto doc = MarkedCard(LAYOUT_HALF_FOLD_SIDE);
-    EXPECT_TRUE(CSheetPictures::SaveFoldedSheetImages(*doc, Path(QStringLiteral("out/card.png")), 1.0f, true));
+    EXPECT_TRUE(
+        CSheetPictures::SaveFoldedSheetImages(*doc, Path(QStringLiteral("out/card.png")), 1.0f, true));
     const QImage first(Path(QStringLiteral("out/card1.png")));
     const QImage second(Path(QStringLiteral("out/card2.png")));
     EXPECT_EQ(first.size(), QSize(1100, 850));
@@ -148,7 +163,8 @@ TEST_F(SheetFiles, DottedFolderKeepsTheFilesInside)
 {
     ASSERT_TRUE(QDir(m_dir.path()).mkpath(QStringLiteral("my.cards")));
     const auto doc = MarkedCard(LAYOUT_FLAT);
-    EXPECT_TRUE(CSheetPictures::SaveFoldedSheetImages(*doc, Path(QStringLiteral("my.cards/card.png")), 0.5f, false));
+    EXPECT_TRUE(
+        CSheetPictures::SaveFoldedSheetImages(*doc, Path(QStringLiteral("my.cards/card.png")), 0.5f, false));
     EXPECT_TRUE(QFileInfo::exists(Path(QStringLiteral("my.cards/card1.png"))));
     EXPECT_TRUE(QFileInfo::exists(Path(QStringLiteral("my.cards/card2.png"))));
     EXPECT_EQ(QDir(m_dir.path()).entryList(QDir::Files).size(), 0);
@@ -157,16 +173,20 @@ TEST_F(SheetFiles, DottedFolderKeepsTheFilesInside)
 TEST_F(SheetFiles, QuarterFoldUserFileKeepsItsNameTemporaryFileIsNumbered)
 {
     const auto doc = MarkedCard(LAYOUT_QUARTER_FOLD_WIDE);
-    EXPECT_TRUE(CSheetPictures::SaveQuarterFoldSheetImage(*doc, Path(QStringLiteral("sheet.jpg")), 0.5f, true));
+    EXPECT_TRUE(
+        CSheetPictures::SaveQuarterFoldSheetImage(*doc, Path(QStringLiteral("sheet.jpg")), 0.5f, true));
     EXPECT_TRUE(QFileInfo::exists(Path(QStringLiteral("sheet.jpg"))));
-    EXPECT_TRUE(CSheetPictures::SaveQuarterFoldSheetImage(*doc, Path(QStringLiteral("temp.png")), 0.5f, false));
+    EXPECT_TRUE(
+        CSheetPictures::SaveQuarterFoldSheetImage(*doc, Path(QStringLiteral("temp.png")), 0.5f, false));
     EXPECT_TRUE(QFileInfo::exists(Path(QStringLiteral("temp1.png"))));
     EXPECT_FALSE(QFileInfo::exists(Path(QStringLiteral("temp.png"))));
     // The user's existing file is replaced only with the user's consent; a temporary one always.
     m_prompt.Answer(IDNO);
-    EXPECT_FALSE(CSheetPictures::SaveQuarterFoldSheetImage(*doc, Path(QStringLiteral("sheet.jpg")), 0.5f, true));
+    EXPECT_FALSE(
+        CSheetPictures::SaveQuarterFoldSheetImage(*doc, Path(QStringLiteral("sheet.jpg")), 0.5f, true));
     ASSERT_EQ(m_prompt.Messages().size(), 1);
-    EXPECT_TRUE(CSheetPictures::SaveQuarterFoldSheetImage(*doc, Path(QStringLiteral("temp.png")), 0.5f, false));
+    EXPECT_TRUE(
+        CSheetPictures::SaveQuarterFoldSheetImage(*doc, Path(QStringLiteral("temp.png")), 0.5f, false));
     EXPECT_EQ(m_prompt.Messages().size(), 1);
 }
 
