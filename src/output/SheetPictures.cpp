@@ -8,6 +8,8 @@
 
 #include <QtGui/QPainter>
 
+#include <optional>
+
 using namespace Gdiplus;
 
 namespace {
@@ -54,10 +56,16 @@ std::unique_ptr<Bitmap> CSheetPictures::Compose(int sheet) const
     auto picture = BlankPicture(ScaledSide(size.cx, m_fScale), ScaledSide(size.cy, m_fScale));
     if (picture->Image().isNull()) return picture;
     Graphics g(picture.get());
+    // The two places of a panel on a two-up sheet follow each other and share its turned picture.
+    std::unique_ptr<Bitmap> panel;
+    std::optional<PanelPlace> drawn;
     for (const PanelPlace& place : m_imposition.Places(sheet)) {
         const PanelPlace shown = m_imposition.PicturePlace(place);
-        const std::unique_ptr<Bitmap> panel = PanelPicture(m_doc, place.panel, m_fScale);
-        panel->RotateFlip(RotateFlipOf(shown.turn));
+        if (!drawn || drawn->panel != shown.panel || drawn->turn != shown.turn) {
+            panel = PanelPicture(m_doc, place.panel, m_fScale);
+            panel->RotateFlip(RotateFlipOf(shown.turn));
+            drawn = shown;
+        }
         g.DrawImage(panel.get(), ScaledSide(shown.x, m_fScale), ScaledSide(shown.y, m_fScale));
     }
     return picture;

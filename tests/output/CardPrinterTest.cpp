@@ -9,9 +9,12 @@
 #include <QtCore/QDir>
 #include <QtCore/QProcess>
 #include <QtCore/QTemporaryDir>
+#include <QtCore/QTimer>
 #include <QtGui/QImage>
 #include <QtGui/QPageSize>
 #include <QtPrintSupport/QPrinter>
+#include <QtWidgets/QApplication>
+#include <QtWidgets/QWidget>
 
 #include <gtest/gtest.h>
 
@@ -205,6 +208,32 @@ TEST(CardPrinterQuestions, TwoSidedAndFlatLayoutsAskBeforePrinting)
         prompt.Answer(IDYES);
         EXPECT_TRUE(CCardPrinter(*doc).ConfirmPrinting());
     }
+}
+
+} // namespace
+
+namespace {
+
+// Shows the preview until the event loop has drawn it, then closes it.
+void PreviewAndClose(CCardDoc& doc)
+{
+    QTimer::singleShot(200, [] {
+        if (QWidget* preview = QApplication::activeModalWidget()) preview->close();
+    });
+    CCardPrinter(doc).PrintPreview(nullptr);
+}
+
+TEST(CardPrintPreview, DrawsTheSheetsAndAsksNothing)
+{
+    CScriptedPrompt prompt;
+    const auto quarter = MarkedCard(LAYOUT_QUARTER_FOLD_TALL);
+    quarter->m_selection.push_back(quarter->m_elements.front().get());
+    PreviewAndClose(*quarter);
+    EXPECT_TRUE(quarter->m_selection.empty());
+
+    const auto halfFold = MarkedCard(LAYOUT_HALF_FOLD_TOP);
+    PreviewAndClose(*halfFold);
+    EXPECT_TRUE(prompt.Messages().isEmpty());
 }
 
 } // namespace
