@@ -12,6 +12,7 @@
 #include <QtPrintSupport/QPrinter>
 
 #include <algorithm>
+#include <exception>
 
 namespace {
 
@@ -31,6 +32,11 @@ QString FlatQuestion()
         "The front and the back of the card are printed on two sheets. Put the printed front back into "
         "the printer with its blank side up for the back, or print the back on a sheet of its own.\n\n"
         "Print the card now?");
+}
+
+QString PrintErrorText()
+{
+    return QStringLiteral("The card could not be printed.");
 }
 
 } // namespace
@@ -70,15 +76,21 @@ bool CCardPrinter::Print(QPrinter& printer)
     const int last = range ? std::min(printer.toPage(), PageCount()) : PageCount();
     QPainter painter;
     if (!painter.begin(&printer)) {
-        AfxMessageBox(QStringLiteral("The card could not be printed."), MB_OK | MB_ICONERROR);
+        AfxMessageBox(PrintErrorText(), MB_OK | MB_ICONERROR);
         return false;
     }
-    for (int sheet = first; sheet <= last; ++sheet) {
-        if (sheet > first) printer.newPage();
-        PrintSheet(painter, printer.resolution(), sheet);
+    try {
+        for (int sheet = first; sheet <= last; ++sheet) {
+            if (sheet > first) printer.newPage();
+            PrintSheet(painter, printer.resolution(), sheet);
+        }
+    } catch (const std::exception&) {
+        // Drawing only reads the card, so nothing of it needs putting back.
+        painter.end();
+        AfxMessageBox(PrintErrorText(), MB_OK | MB_ICONERROR);
+        return false;
     }
-    painter.end();
-    return true;
+    return painter.end();
 }
 
 void CCardPrinter::PrintSheet(QPainter& painter, double dpi, int sheet)

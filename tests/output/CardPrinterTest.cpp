@@ -136,6 +136,19 @@ TEST_F(CardPrinting, PageRangePrintsTheChosenSheet)
     EXPECT_TRUE(Near(back.pixel(back.width() / 2, back.height() / 2), PanelColor(2)));
 }
 
+TEST_F(CardPrinting, PrinterThatCannotStartIsReported)
+{
+    const auto doc = MarkedCard(LAYOUT_QUARTER_FOLD_TALL);
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(m_dir.filePath(QStringLiteral("missing/card.pdf")));
+    CCardPrinter cardPrinter(*doc);
+    cardPrinter.SetUpPrinter(printer);
+    EXPECT_FALSE(cardPrinter.Print(printer));
+    ASSERT_EQ(m_prompt.Messages().size(), 1);
+    EXPECT_EQ(m_prompt.Messages()[0].type, unsigned(MB_OK | MB_ICONERROR));
+}
+
 TEST_F(CardPrinting, PrintingAndExportingLeaveTheCardsBytesAlone)
 {
     for (int layout : {LAYOUT_QUARTER_FOLD_WIDE, LAYOUT_TWO_UP_WIDE}) {
