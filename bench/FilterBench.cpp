@@ -54,9 +54,30 @@ void Run(benchmark::State& state, const std::function<QImage(QImage)>& filter)
                                                      benchmark::Counter::kInvert);
 }
 
+// The same on pixels of the picture's own, changed in place (no new picture
+// to allocate and fault in).
+void RunInPlace(benchmark::State& state, const std::function<QImage(QImage)>& filter)
+{
+    QImage own = Photo().copy();
+    for (auto _ : state) {
+        own = filter(std::move(own));
+        benchmark::DoNotOptimize(own.constBits());
+    }
+    state.counters["ns/px"] = benchmark::Counter(double(kWidth) * kHeight * 1e-9,
+                                                 benchmark::Counter::kIsIterationInvariantRate |
+                                                     benchmark::Counter::kInvert);
+}
+
 void Register(const char* name, std::function<QImage(QImage)> filter)
 {
     benchmark::RegisterBenchmark(name, [filter](benchmark::State& s) { Run(s, filter); })
+        ->Unit(benchmark::kMillisecond)
+        ->UseRealTime();
+}
+
+void RegisterInPlace(const char* name, std::function<QImage(QImage)> filter)
+{
+    benchmark::RegisterBenchmark(name, [filter](benchmark::State& s) { RunInPlace(s, filter); })
         ->Unit(benchmark::kMillisecond)
         ->UseRealTime();
 }
@@ -73,6 +94,12 @@ void RegisterAll()
     Register("BlackAndWhite", [](QImage p) { return PointFilters::BlackAndWhite(p, 100); });
     Register("Invert", [](QImage p) { return PointFilters::Invert(p); });
     Register("Solarize", [](QImage p) { return PointFilters::Solarize(p, 100); });
+    RegisterInPlace("BrightnessInPlace", [](QImage p) {
+        const auto t = BrightnessTable(60);
+        return ApplyTables(std::move(p), t, t, t);
+    });
+    RegisterInPlace("GrayscaleInPlace", [](QImage p) { return PointFilters::Grayscale(std::move(p)); });
+    RegisterInPlace("InvertInPlace", [](QImage p) { return PointFilters::Invert(std::move(p)); });
     Register("Emboss", [](QImage p) { return Emboss::Emboss(p, 3); });
     Register("Blur5x5", [](QImage p) { return Convolution::Convolve(p, Convolution::Kernel::Ones(5), 25, 0); });
     Register("Sharpen3x3", [](QImage p) {
