@@ -65,8 +65,8 @@ class RowConvolver {
 public:
     RowConvolver(const ReadRows& in, const Kernel& kernel, int divisor, int bias)
         : m_in(in), m_kernel(kernel), m_divisor(divisor), m_bias(bias), m_half(kernel.n / 2),
-          m_padded(in.Width() + kernel.n - 1),
-          m_planes(std::size_t(kernel.n) * 3 * std::size_t(m_padded)), m_sums(3 * std::size_t(in.Width()))
+          m_padded(in.Width() + kernel.n - 1), m_planes(std::size_t(kernel.n) * 3 * std::size_t(m_padded)),
+          m_sums(3 * std::size_t(in.Width()))
     {
     }
 
@@ -80,7 +80,10 @@ public:
     }
 
 private:
-    int* Plane(int ky, int channel) { return m_planes.data() + (std::size_t(ky) * 3 + std::size_t(channel)) * std::size_t(m_padded); }
+    int* Plane(int ky, int channel)
+    {
+        return m_planes.data() + (std::size_t(ky) * 3 + std::size_t(channel)) * std::size_t(m_padded);
+    }
 
     void LoadPlanes(int y)
     {
@@ -111,7 +114,8 @@ private:
                     const int weight = m_kernel.weights[std::size_t(ky * m_kernel.n + kx)];
                     if (weight == 0) continue;
                     const int* source = plane + kx;
-                    for (int x = span.begin; x < span.end; ++x) sums[x] += weight * source[x];
+                    for (int x = span.begin; x < span.end; ++x)
+                        sums[x] += weight * source[x];
                 }
             }
         }
@@ -138,7 +142,6 @@ private:
     std::vector<int> m_planes;
     std::vector<int> m_sums;
 };
-
 
 // Kernels of one weight everywhere but perhaps at the centre (boxes and the
 // sharpen kernels): their sum is weight x the box sum + extra x the centre
@@ -209,7 +212,8 @@ public:
     void Start(int y)
     {
         std::fill(m_columnSums.begin(), m_columnSums.end(), 0);
-        for (int k = 0; k < m_box.n; ++k) Enter(y - m_half + k, false);
+        for (int k = 0; k < m_box.n; ++k)
+            Enter(y - m_half + k, false);
     }
     // From the box around y - 1 to the one around y.
     void Advance(int y) { Enter(y + m_box.n - m_half - 1, true); }
@@ -299,14 +303,18 @@ private:
     std::vector<int> m_columnSums;
 };
 
-int RowConvolver::Finish(int sum) const { return FinishTable::Finished(sum, m_divisor, m_bias); }
+int RowConvolver::Finish(int sum) const
+{
+    return FinishTable::Finished(sum, m_divisor, m_bias);
+}
 
 } // namespace
 
 QImage Convolve(QImage picture, const Kernel& kernel, int divisor, int bias, int marginX, int marginY)
 {
     picture = Argb32(std::move(picture));
-    if (picture.isNull() || kernel.n <= 0 || kernel.weights.size() != std::size_t(kernel.n) * std::size_t(kernel.n))
+    if (picture.isNull() || kernel.n <= 0 ||
+        kernel.weights.size() != std::size_t(kernel.n) * std::size_t(kernel.n))
         return picture;
     // The sums read the source, never pixels already written: the result is
     // a picture of its own, starting as a copy where pixels stay unprocessed.
@@ -333,7 +341,8 @@ QImage Convolve(QImage picture, const Kernel& kernel, int divisor, int bias, int
     }
     ForRowBands(in.Height(), work, [&](int first, int last) {
         RowConvolver convolver(in, kernel, divisor, bias);
-        for (int y = first; y < last; ++y) convolver.Run(y, margins.SpansOf(y), out[y]);
+        for (int y = first; y < last; ++y)
+            convolver.Run(y, margins.SpansOf(y), out[y]);
     });
     return result;
 }

@@ -16,7 +16,8 @@ public:
     FadeSteps(const int target[3], int band)
     {
         for (int c = 0; c < 3; ++c)
-            for (int v = 0; v < 256; ++v) m_q[c][std::size_t(v)] = float(target[c] - v) / float(band);
+            for (int v = 0; v < 256; ++v)
+                m_q[c][std::size_t(v)] = float(target[c] - v) / float(band);
     }
     // Each channel c of p moved by trunc(q(c) x d).
     std::uint32_t Fade(std::uint32_t p, int d) const
@@ -25,7 +26,8 @@ public:
         const int r = Red(p);
         const int g = Green(p);
         const int b = Blue(p);
-        return WithRgb(p, Clamp255(r + int(m_q[0][std::size_t(r)] * fd)), Clamp255(g + int(m_q[1][std::size_t(g)] * fd)),
+        return WithRgb(p, Clamp255(r + int(m_q[0][std::size_t(r)] * fd)),
+                       Clamp255(g + int(m_q[1][std::size_t(g)] * fd)),
                        Clamp255(b + int(m_q[2][std::size_t(b)] * fd)));
     }
 
@@ -40,10 +42,10 @@ std::uint32_t Shade(std::uint32_t p, int delta)
 }
 
 // Columns [begin, end) of one row, limited to the picture.
-template <class Op>
-void ForColumns(std::uint32_t* row, int width, int begin, int end, Op op)
+template <class Op> void ForColumns(std::uint32_t* row, int width, int begin, int end, Op op)
 {
-    for (int x = std::max(begin, 0); x < std::min(end, width); ++x) row[x] = op(row[x], x);
+    for (int x = std::max(begin, 0); x < std::min(end, width); ++x)
+        row[x] = op(row[x], x);
 }
 
 } // namespace
@@ -68,14 +70,16 @@ QImage FadeEdges(QImage picture, int percent, int edges, COLORREF colour)
         }
         if (edges & EDGE_LEFT) {
             for (int y = 0; y < h; ++y)
-                ForColumns(rows[y], w, 0, bandW, [&](std::uint32_t p, int x) { return steps.Fade(p, bandW - x); });
+                ForColumns(rows[y], w, 0, bandW,
+                           [&](std::uint32_t p, int x) { return steps.Fade(p, bandW - x); });
         }
     }
     if ((edges & (EDGE_TOP | EDGE_BOTTOM)) && bandH > 0) {
         const FadeSteps steps(target, bandH);
         if (edges & EDGE_BOTTOM) {
             for (int y = h - bandH; y < h; ++y)
-                ForColumns(rows[y], w, 0, w, [&](std::uint32_t p, int) { return steps.Fade(p, y - (h - bandH)); });
+                ForColumns(rows[y], w, 0, w,
+                           [&](std::uint32_t p, int) { return steps.Fade(p, y - (h - bandH)); });
         }
         if (edges & EDGE_TOP) {
             for (int y = 0; y < bandH; ++y)
@@ -110,7 +114,8 @@ QImage SoftEdges(QImage picture, int percent)
     // Left: lighter.
     for (int y = 0; y < h; ++y) {
         const int p = y <= band ? band - y : (y > h - band ? y - (h - band) : 0);
-        ForColumns(rows[y], w, 0, band - p, [&](std::uint32_t px, int x) { return Shade(px, change(band - x)); });
+        ForColumns(rows[y], w, 0, band - p,
+                   [&](std::uint32_t px, int x) { return Shade(px, change(band - x)); });
     }
     // Top: lighter.
     for (int y = 0; y < band; ++y)
