@@ -65,11 +65,6 @@ std::unique_ptr<CCardElement> SnapshotCopy(const CCardElement& element, int deep
     return element.Clone();
 }
 
-QString SharedErrorText()
-{
-    return QCoreApplication::translate("CCardDoc", "The operation could not be completed.");
-}
-
 } // namespace
 
 CCardDoc::CCardDoc(QObject* parent) : CDocument(parent)
@@ -79,6 +74,8 @@ CCardDoc::CCardDoc(QObject* parent) : CDocument(parent)
 }
 
 CCardDoc::~CCardDoc() = default;
+
+QString CCardDoc::SharedErrorText() { return tr("The operation could not be completed."); }
 
 CSize CCardDoc::CardFromSheet(CSize sheet, int layout)
 {
