@@ -20,8 +20,9 @@ constexpr ARGB kColor2 = 0xFF008000;
 
 void SetPixelRate(benchmark::State& state)
 {
-    state.counters["per_pixel"] = benchmark::Counter(double(state.iterations()) * kSide * kSide,
-                                                     benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    state.counters["per_pixel"] =
+        benchmark::Counter(double(state.iterations()) * kSide * kSide,
+                           benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 
 void FillOneStyle(benchmark::State& state, int style, float degrees, bool cached)
@@ -49,8 +50,8 @@ void TextureOnly(benchmark::State& state)
 {
     for (auto _ : state) {
         PathGradientTexture::ClearCache();
-        const QImage t = PathGradientTexture::Rectangle(QSizeF(kSide, kSide), QPointF(kSide / 2.0, kSide / 2.0),
-                                                        kColor1, kColor2);
+        const QImage t = PathGradientTexture::Rectangle(QSizeF(kSide, kSide),
+                                                        QPointF(kSide / 2.0, kSide / 2.0), kColor1, kColor2);
         benchmark::DoNotOptimize(t.constBits());
     }
     SetPixelRate(state);
@@ -61,13 +62,25 @@ void TextureOnly(benchmark::State& state)
 BENCHMARK_CAPTURE(FillOneStyle, solid_1, 1, 0.0f, true)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK_CAPTURE(FillOneStyle, hatch_9, 9, 0.0f, true)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK_CAPTURE(FillOneStyle, linear_25, 25, 0.0f, true)->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK_CAPTURE(FillOneStyle, linear_blended_32, 32, 0.0f, true)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK_CAPTURE(FillOneStyle, linear_blended_32, 32, 0.0f, true)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
 BENCHMARK_CAPTURE(FillOneStyle, radial_37, 37, 0.0f, true)->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK_CAPTURE(FillOneStyle, rect_path_42_cached, 42, 0.0f, true)->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK_CAPTURE(FillOneStyle, rect_path_42_uncached, 42, 0.0f, false)->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK_CAPTURE(FillOneStyle, rect_path_38_cached, 38, 0.0f, true)->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK_CAPTURE(FillOneStyle, rect_path_42_turned30_cached, 42, 30.0f, true)->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK_CAPTURE(FillOneStyle, hatch_9_turned30, 9, 30.0f, true)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK_CAPTURE(FillOneStyle, rect_path_42_cached, 42, 0.0f, true)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+BENCHMARK_CAPTURE(FillOneStyle, rect_path_42_uncached, 42, 0.0f, false)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+BENCHMARK_CAPTURE(FillOneStyle, rect_path_38_cached, 38, 0.0f, true)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+BENCHMARK_CAPTURE(FillOneStyle, rect_path_42_turned30_cached, 42, 30.0f, true)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+BENCHMARK_CAPTURE(FillOneStyle, hatch_9_turned30, 9, 30.0f, true)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
 BENCHMARK(TextureOnly)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 int main(int argc, char** argv)

@@ -4,6 +4,9 @@
 #include "elements/RectElement.h"
 #include "elements/TextElement.h"
 
+#include "platform/graphics/Graphics.h"
+
+#include <QtGui/QPainter>
 #include <gtest/gtest.h>
 
 using namespace ElementTest;
@@ -29,16 +32,18 @@ TEST_P(HitTestTable, TurnedBoundsGrownByThreeWithRightAndBottomExcluded)
 // The 100 x 40 rectangle grown by 3 is (-3, -3, 103, 43) at angle 0; at 90
 // its turned box (30, -30, 70, 70) grows to (27, -33, 73, 73); at 45 the box
 // (0, -29, 99, 69) grows to (-3, -32, 102, 72).
-INSTANTIATE_TEST_SUITE_P(
-    Angles, HitTestTable,
-    ::testing::Values(HitCase{0, {-3, -3}, true}, HitCase{0, {102, 42}, true}, HitCase{0, {103, 20}, false},
-                      HitCase{0, {50, 43}, false}, HitCase{0, {-4, 20}, false}, HitCase{360, {-3, -3}, true},
-                      HitCase{360, {103, 20}, false}, HitCase{-720, {102, 42}, true},
-                      HitCase{-720, {50, 43}, false}, HitCase{90, {27, -33}, true}, HitCase{90, {72, 72}, true},
-                      HitCase{90, {73, 20}, false}, HitCase{90, {50, 73}, false}, HitCase{90, {26, 20}, false},
-                      HitCase{90, {90, 20}, false}, HitCase{90, {50, -25}, true}, HitCase{45, {-3, -32}, true},
-                      HitCase{45, {101, 71}, true}, HitCase{45, {102, 20}, false}, HitCase{45, {50, 72}, false},
-                      HitCase{45, {-4, 20}, false}, HitCase{45, {50, -33}, false}));
+INSTANTIATE_TEST_SUITE_P(Angles, HitTestTable,
+                         ::testing::Values(HitCase{0, {-3, -3}, true}, HitCase{0, {102, 42}, true},
+                                           HitCase{0, {103, 20}, false}, HitCase{0, {50, 43}, false},
+                                           HitCase{0, {-4, 20}, false}, HitCase{360, {-3, -3}, true},
+                                           HitCase{360, {103, 20}, false}, HitCase{-720, {102, 42}, true},
+                                           HitCase{-720, {50, 43}, false}, HitCase{90, {27, -33}, true},
+                                           HitCase{90, {72, 72}, true}, HitCase{90, {73, 20}, false},
+                                           HitCase{90, {50, 73}, false}, HitCase{90, {26, 20}, false},
+                                           HitCase{90, {90, 20}, false}, HitCase{90, {50, -25}, true},
+                                           HitCase{45, {-3, -32}, true}, HitCase{45, {101, 71}, true},
+                                           HitCase{45, {102, 20}, false}, HitCase{45, {50, 72}, false},
+                                           HitCase{45, {-4, 20}, false}, HitCase{45, {50, -33}, false}));
 
 TEST(RotatedBounds, TurnsAboutTheCentreWherevertheCentreLies)
 {
@@ -236,10 +241,8 @@ enum class Variant { Filled, FillStyleNone, NoFillFlag, ShadowFlagTwo };
 
 bool ExpectShadow(ElementKind kind, Variant v)
 {
-    if (kind == KIND_TEXT)
-        return v != Variant::ShadowFlagTwo;
-    if (kind == KIND_LINE || kind == KIND_FREEHAND_LINE)
-        return true;
+    if (kind == KIND_TEXT) return v != Variant::ShadowFlagTwo;
+    if (kind == KIND_LINE || kind == KIND_FREEHAND_LINE) return true;
     return v == Variant::Filled || v == Variant::ShadowFlagTwo;
 }
 
@@ -250,7 +253,8 @@ TEST(ShadowRule, PerKindAndVariant)
     constexpr int kOffset = 260;
     const QRect shadowArea(30 + kOffset - 5, 30 - 5, 110, 110);
     for (const ElementClass& c : AllClasses()) {
-        for (Variant v : {Variant::Filled, Variant::FillStyleNone, Variant::NoFillFlag, Variant::ShadowFlagTwo}) {
+        for (Variant v :
+             {Variant::Filled, Variant::FillStyleNone, Variant::NoFillFlag, Variant::ShadowFlagTwo}) {
             SCOPED_TRACE(c.name + " variant " + std::to_string(int(v)));
             auto e = c.make(CPoint(30, 30), CPoint(130, 130));
             e->m_strText = QStringLiteral("Shadow");
@@ -261,12 +265,9 @@ TEST(ShadowRule, PerKindAndVariant)
             e->m_nShadowDX = kOffset;
             e->m_nShadowDY = 0;
             e->m_shadowColor = RGB(0, 0, 0);
-            if (v == Variant::FillStyleNone)
-                e->m_nFillStyle = 0;
-            if (v == Variant::NoFillFlag)
-                e->m_bNoFill = 1;
-            if (v == Variant::ShadowFlagTwo)
-                e->m_bShadow = 2;
+            if (v == Variant::FillStyleNone) e->m_nFillStyle = 0;
+            if (v == Variant::NoFillFlag) e->m_bNoFill = 1;
+            if (v == Variant::ShadowFlagTwo) e->m_bShadow = 2;
             const QImage image = Render(*e, 520, 240);
             EXPECT_EQ(InkCount(image, shadowArea) > 0, ExpectShadow(c.kind, v));
         }
@@ -303,6 +304,67 @@ TEST(Drawing, APlainElementAndAZeroSizedFigureDrawWithoutHarm)
         e->m_bShadow = 1;
         Render(*e, 50, 50);
     }
+}
+
+} // namespace
+
+namespace {
+
+TEST(Placement, ColumnRowGapsAndOffsetsInInches)
+{
+    for (bool text : {false, true}) {
+        SCOPED_TRACE(text ? "text" : "rectangle");
+        std::unique_ptr<CCardElement> e;
+        if (text) {
+            e = std::make_unique<CTextElement>(CPoint(10, 10), CPoint(90, 50));
+            e->m_strText = QStringLiteral("Hi");
+        } else {
+            e = std::make_unique<CRectElement>(CPoint(10, 10), CPoint(30, 30));
+            e->m_fillColor1 = 0xFF000000u;
+        }
+        QImage image(400, 300, QImage::Format_ARGB32);
+        image.fill(Qt::white);
+        {
+            QPainter painter(&image);
+            // X = 10 + (2 - 1) * (100 + 25) + 50 = 185; Y = 10 + (2 - 1) * (50 + 10) - 5 = 65.
+            e->DrawPlacedToDC(&painter, 2, 2, 0.5f, -0.05f, 0.1f, 0.25f, 100, 50);
+        }
+        const QRect ink = InkBounds(image);
+        EXPECT_NEAR(ink.left(), 185, 2);
+        EXPECT_NEAR(ink.top(), 65, 4);
+        EXPECT_EQ(e->m_rect.left, 10);
+    }
+}
+
+TEST(Placement, TheExportOffsetMovesTheCardCornerToTheOrigin)
+{
+    CRectElement e(CPoint(50, 50), CPoint(70, 70));
+    e.m_fillColor1 = 0xFF000000u;
+    e.m_nLineWidth = 0;
+    QImage image(100, 100, QImage::Format_ARGB32);
+    image.fill(Qt::white);
+    {
+        Gdiplus::Graphics g(&image);
+        e.Draw(&g, 1, 1, -0.5f, -0.5f, 0, 0, 0, 0);
+    }
+    EXPECT_EQ(InkBounds(image), QRect(0, 0, 20, 20));
+}
+
+TEST(Drawing, OntoAPainterLeavesItsStateAsItWas)
+{
+    QImage image(200, 200, QImage::Format_ARGB32);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    painter.translate(100, 0);
+    CRectElement e(CPoint(10, 10), CPoint(50, 50));
+    e.m_nAngle = 30;
+    e.m_fillColor1 = 0xFF000000u;
+    e.DrawToDC(&painter);
+    EXPECT_EQ(painter.worldTransform(), QTransform::fromTranslate(100, 0));
+    painter.end();
+    // Drawn through the painter's own transform, turned about its own centre.
+    EXPECT_TRUE(Near(image.pixel(130, 30), qRgb(0, 0, 0)));
+    EXPECT_TRUE(Near(image.pixel(30, 30), qRgb(255, 255, 255)));
 }
 
 } // namespace

@@ -26,20 +26,19 @@ namespace ElementTest {
 
 namespace {
 
-template <class T>
-ElementClass Entry(const char* name, ElementKind kind)
+template <class T> ElementClass Entry(const char* name, ElementKind kind)
 {
     return {name, kind, [](CPoint a, CPoint b) { return std::unique_ptr<CCardElement>(new T(a, b)); }};
 }
 
 // A freehand element gets a closed zigzag through its rectangle's corners.
-template <class T>
-ElementClass FreehandEntry(const char* name, ElementKind kind)
+template <class T> ElementClass FreehandEntry(const char* name, ElementKind kind)
 {
     return {name, kind, [](CPoint a, CPoint b) {
                 auto e = std::make_unique<T>(a, b);
                 const CRect r = e->m_rect;
-                const CPoint points[] = {{r.left, r.top}, {r.right, r.top}, {r.right, r.bottom}, {r.left, r.bottom}};
+                const CPoint points[] = {
+                    {r.left, r.top}, {r.right, r.top}, {r.right, r.bottom}, {r.left, r.bottom}};
                 for (const CPoint& p : points)
                     e->AddPoint(&p);
                 return std::unique_ptr<CCardElement>(std::move(e));
@@ -95,8 +94,7 @@ int InkCount(const QImage& image, const QRect& area)
     const QRect r = area.intersected(image.rect());
     for (int y = r.top(); y < r.top() + r.height(); ++y)
         for (int x = r.left(); x < r.left() + r.width(); ++x)
-            if ((image.pixel(x, y) & 0xFFFFFF) != 0xFFFFFF)
-                ++count;
+            if ((image.pixel(x, y) & 0xFFFFFF) != 0xFFFFFF) ++count;
     return count;
 }
 
@@ -122,6 +120,3 @@ bool Near(QRgb pixel, QRgb expected, int tolerance)
 }
 
 } // namespace ElementTest
-
-// Until the document's definition is linked in.
-__attribute__((weak)) int g_nArchiveVersion = 300;

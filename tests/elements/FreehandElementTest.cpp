@@ -9,13 +9,12 @@ using namespace ElementTest;
 
 namespace {
 
-template <class T>
-class FreehandTest : public ::testing::Test {};
+template <class T> class FreehandTest : public ::testing::Test {
+};
 using FreehandClasses = ::testing::Types<CFreehandLineElement, CFreehandShapeElement>;
 TYPED_TEST_SUITE(FreehandTest, FreehandClasses);
 
-template <class T>
-void Add(T& e, std::initializer_list<CPoint> points)
+template <class T> void Add(T& e, std::initializer_list<CPoint> points)
 {
     for (const CPoint& p : points)
         e.AddPoint(&p);

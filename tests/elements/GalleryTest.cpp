@@ -29,16 +29,14 @@ TEST(Gallery, EveryClassDrawsAtEveryAspectRatio)
             auto e = c.make(corner, CPoint(corner.x + s.width(), corner.y + s.height()));
             e->m_strText = QStringLiteral("Happy birthday to you, dear friend");
             e->m_bShadow = 1;
-            if (col == 3)
-                e->m_nAngle = 30;
+            if (col == 3) e->m_nAngle = 30;
             e->DrawDefault(&g);
             const QRect cell(col * kCell, row * 200, kCell, 200);
             EXPECT_GT(InkCount(sheet, cell), 50);
         }
     }
     const QByteArray out = qgetenv("PW_GALLERY_PNG");
-    if (!out.isEmpty())
-        sheet.save(QString::fromLocal8Bit(out));
+    if (!out.isEmpty()) sheet.save(QString::fromLocal8Bit(out));
 }
 
 } // namespace

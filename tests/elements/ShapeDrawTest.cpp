@@ -24,13 +24,13 @@ struct Probe {
 };
 
 const std::vector<Probe> kProbes = {
-    {KIND_RECT, {0.5, 0.5}, {1.1, 0.5}},         {KIND_ELLIPSE, {0.5, 0.5}, {0.04, 0.06}},
-    {KIND_DIAMOND, {0.5, 0.5}, {0.1, 0.1}},      {KIND_ROUNDRECT, {0.5, 0.5}, {0.01, 0.02}},
-    {KIND_TRIANGLE, {0.5, 0.7}, {0.1, 0.2}},     {KIND_FREEHAND_SHAPE, {0.5, 0.5}, {1.1, 0.5}},
+    {KIND_RECT, {0.5, 0.5}, {1.1, 0.5}},           {KIND_ELLIPSE, {0.5, 0.5}, {0.04, 0.06}},
+    {KIND_DIAMOND, {0.5, 0.5}, {0.1, 0.1}},        {KIND_ROUNDRECT, {0.5, 0.5}, {0.01, 0.02}},
+    {KIND_TRIANGLE, {0.5, 0.7}, {0.1, 0.2}},       {KIND_FREEHAND_SHAPE, {0.5, 0.5}, {1.1, 0.5}},
     {KIND_CALLOUT_LEFT, {0.5, 0.5}, {0.02, 0.03}}, {KIND_CALLOUT_RIGHT, {0.5, 0.5}, {0.98, 0.03}},
-    {KIND_HEART, {0.35, 0.5}, {0.05, 0.95}},      {KIND_SMILEY, {0.5, 0.5}, {0.04, 0.06}},
-    {KIND_STAR, {0.5, 0.5}, {0.05, 0.05}},       {KIND_BURST, {0.5, 0.5}, {0.03, 0.03}},
-    {KIND_MOON, {0.1, 0.5}, {0.5, 0.5}},         {KIND_ARROW, {0.5, 0.5}, {0.9, 0.1}},
+    {KIND_HEART, {0.35, 0.5}, {0.05, 0.95}},       {KIND_SMILEY, {0.5, 0.5}, {0.04, 0.06}},
+    {KIND_STAR, {0.5, 0.5}, {0.05, 0.05}},         {KIND_BURST, {0.5, 0.5}, {0.03, 0.03}},
+    {KIND_MOON, {0.1, 0.5}, {0.5, 0.5}},           {KIND_ARROW, {0.5, 0.5}, {0.9, 0.1}},
     {KIND_SUN, {0.5, 0.5}, {0.04, 0.06}},
 };
 
@@ -46,8 +46,7 @@ QPoint At(const QRectF& r, QPointF fraction, int angle)
 {
     const QPointF c = r.center();
     QPointF d((fraction.x() - 0.5) * r.width(), (fraction.y() - 0.5) * r.height());
-    if (angle == 90)
-        d = QPointF(d.y(), -d.x());
+    if (angle == 90) d = QPointF(d.y(), -d.x());
     return (c + d).toPoint();
 }
 
@@ -203,6 +202,92 @@ TEST(DecorativeShapes, SmileyFeaturesAndSunRaysShowAtWidthZero)
     // The ray to the right runs from 1.25 to 1.65 radii off the centre (200, 200).
     EXPECT_GT(InkCount(image, QRect(266, 195, 15, 10)), 5);
     EXPECT_EQ(InkCount(image, QRect(252, 195, 8, 10)), 0);
+}
+
+} // namespace
+
+#include "elements/ArrowElement.h"
+#include "elements/BurstElement.h"
+#include "elements/CalloutLeftElement.h"
+#include "elements/CalloutRightElement.h"
+#include "elements/HeartElement.h"
+#include "elements/MoonElement.h"
+#include "elements/SmileyElement.h"
+#include "elements/SunElement.h"
+
+namespace {
+
+using Builder = void (*)(Gdiplus::GraphicsPath*, const Gdiplus::RectF&);
+
+const std::vector<std::pair<const char*, Builder>> kFigures = {
+    {"RoundRect", &CRoundRectElement::BuildFigure},
+    {"CalloutLeft", &CCalloutLeftElement::BuildFigure},
+    {"CalloutRight", &CCalloutRightElement::BuildFigure},
+    {"Heart", &CHeartElement::BuildFigure},
+    {"Smiley", &CSmileyElement::BuildFigure},
+    {"Star", &CStarElement::BuildFigure},
+    {"Burst", &CBurstElement::BuildFigure},
+    {"Moon", &CMoonElement::BuildFigure},
+    {"Arrow", &CArrowElement::BuildFigure},
+    {"Sun", &CSunElement::BuildFigure},
+};
+
+TEST(Figures, AZeroSizeRectangleCollapsesEveryFigureToItsCorner)
+{
+    for (const auto& [name, build] : kFigures) {
+        if (std::string(name) == "RoundRect") continue; // its corners keep their minimum size
+        SCOPED_TRACE(name);
+        Gdiplus::GraphicsPath path;
+        build(&path, Gdiplus::RectF(40, 30, 0, 0));
+        // Arcs of no size add nothing; every point there is lies on the corner.
+        if (path.IsEmpty())
+            continue;
+        const QPainterPath q = path.ToQPainterPath();
+        for (int i = 0; i < q.elementCount(); ++i) {
+            EXPECT_NEAR(q.elementAt(i).x, 40, 1e-3);
+            EXPECT_NEAR(q.elementAt(i).y, 30, 1e-3);
+        }
+    }
+}
+
+TEST(Figures, EveryFigureStaysNearItsRectangleAtEveryAspectRatio)
+{
+    for (const auto& [name, build] : kFigures) {
+        for (const Gdiplus::RectF r :
+             {Gdiplus::RectF(0, 0, 100, 100), Gdiplus::RectF(0, 0, 300, 60), Gdiplus::RectF(0, 0, 60, 300)}) {
+            SCOPED_TRACE(std::string(name) + " " + std::to_string(r.Width) + "x" + std::to_string(r.Height));
+            Gdiplus::GraphicsPath path;
+            build(&path, r);
+            const Gdiplus::RectF b = path.GetBounds();
+            const std::string n = name;
+            // The callouts' tails reach half a height below; the star's size follows the width.
+            const float below = (n == "CalloutLeft" || n == "CalloutRight") ? r.Height / 2 : 0;
+            // The burst's spikes take their length from the ellipse's radius at
+            // the spike's parameter, so off the square they reach past the
+            // short sides.
+            if (n == "Burst" && r.Width != r.Height) continue;
+            if (n == "Star") {
+                EXPECT_NEAR(b.X + b.Width / 2, r.Width / 2, r.Width * 0.1);
+                EXPECT_LE(b.Width, r.Width + 0.5f);
+                continue;
+            }
+            EXPECT_GE(b.X, -0.5f);
+            EXPECT_GE(b.Y, -0.5f);
+            EXPECT_LE(b.X + b.Width, r.Width + 0.5f);
+            EXPECT_LE(b.Y + b.Height, r.Height + below + 0.5f);
+            // And it fills a fair part of it.
+            EXPECT_GT(b.Width * b.Height, 0.3f * r.Width * r.Height);
+        }
+    }
+}
+
+TEST(Figures, TheBurstStartsOnTheRightEdgeAtMidHeight)
+{
+    Gdiplus::GraphicsPath path;
+    CBurstElement::BuildFigure(&path, Gdiplus::RectF(10, 20, 200, 80));
+    const QPointF first = path.ToQPainterPath().elementAt(0);
+    EXPECT_NEAR(first.x(), 210, 1e-3);
+    EXPECT_NEAR(first.y(), 60, 1e-3);
 }
 
 } // namespace

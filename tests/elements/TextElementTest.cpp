@@ -42,7 +42,8 @@ struct AlignCase {
 
 TEST(TextElement, AlignmentsByWhereTheInkLands)
 {
-    const std::vector<AlignCase> cases = {{0, 0}, {1, 0}, {2, 0}, {0, 1}, {1, 1}, {2, 1}, {0, 2}, {1, 2}, {2, 2}, {3, 3}};
+    const std::vector<AlignCase> cases = {{0, 0}, {1, 0}, {2, 0}, {0, 1}, {1, 1},
+                                          {2, 1}, {0, 2}, {1, 2}, {2, 2}, {3, 3}};
     for (const AlignCase& c : cases) {
         SCOPED_TRACE(std::to_string(c.hAlign) + "," + std::to_string(c.vAlign));
         auto e = MakeText(QStringLiteral("Wide Angle"));
@@ -57,14 +58,26 @@ TEST(TextElement, AlignmentsByWhereTheInkLands)
         const double inkCy = ink.top() + ink.height() / 2.0;
         constexpr int kSlack = 12;
         switch (h) {
-        case 0: EXPECT_NEAR(ink.left(), kBox.left, kSlack); break;
-        case 1: EXPECT_NEAR(inkCx, 250, kSlack); break;
-        case 2: EXPECT_NEAR(ink.left() + ink.width(), kBox.right, kSlack); break;
+        case 0:
+            EXPECT_NEAR(ink.left(), kBox.left, kSlack);
+            break;
+        case 1:
+            EXPECT_NEAR(inkCx, 250, kSlack);
+            break;
+        case 2:
+            EXPECT_NEAR(ink.left() + ink.width(), kBox.right, kSlack);
+            break;
         }
         switch (v) {
-        case 0: EXPECT_NEAR(ink.top(), kBox.top, kSlack); break;
-        case 1: EXPECT_NEAR(inkCy, 200, kSlack); break;
-        case 2: EXPECT_NEAR(ink.top() + ink.height(), kBox.bottom, kSlack); break;
+        case 0:
+            EXPECT_NEAR(ink.top(), kBox.top, kSlack);
+            break;
+        case 1:
+            EXPECT_NEAR(inkCy, 200, kSlack);
+            break;
+        case 2:
+            EXPECT_NEAR(ink.top() + ink.height(), kBox.bottom, kSlack);
+            break;
         }
     }
 }
@@ -99,7 +112,11 @@ TEST(TextElement, ItalicUnderlineAndStrikeOutOnlyForOne)
     EXPECT_GT(ink([](LogFont& lf) { lf.lfUnderline = 1; }).first.height(), plainBounds.height());
     EXPECT_GT(ink([](LogFont& lf) { lf.lfStrikeOut = 1; }).second, plainInk);
     EXPECT_GT(ink([](LogFont& lf) { lf.lfItalic = 1; }).first.width(), plainBounds.width());
-    EXPECT_EQ(ink([](LogFont& lf) { lf.lfUnderline = 2; lf.lfStrikeOut = 2; }).second, plainInk);
+    EXPECT_EQ(ink([](LogFont& lf) {
+                  lf.lfUnderline = 2;
+                  lf.lfStrikeOut = 2;
+              }).second,
+              plainInk);
 }
 
 TEST(TextElement, VerticalWritingRunsDown)
@@ -115,7 +132,8 @@ TEST(TextElement, VerticalWritingRunsDown)
 TEST(TextElement, ClippedToTheRectangleWithAnEllipsis)
 {
     CTextElement e(CPoint(100, 100), CPoint(220, 140));
-    e.m_strText = QStringLiteral("A long greeting that cannot fit into so small a box at all, not even nearly");
+    e.m_strText =
+        QStringLiteral("A long greeting that cannot fit into so small a box at all, not even nearly");
     const QImage image = Render(e, 400, 300);
     const QRect ink = InkBounds(image);
     ASSERT_FALSE(ink.isEmpty());

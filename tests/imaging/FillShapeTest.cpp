@@ -3,6 +3,7 @@
 #include "platform/graphics/Bitmap.h"
 #include "platform/graphics/Graphics.h"
 #include "platform/graphics/HatchPatterns.h"
+#include "platform/graphics/PathGradientTexture.h"
 
 #include <QtCore/QDir>
 #include <QtCore/QtGlobal>
@@ -27,14 +28,16 @@ constexpr RectF kFrame(10, 10, 100, 100);
 ARGB Mix(ARGB a, ARGB b, double t)
 {
     auto lerp = [t](int x, int y) { return int(x + (y - x) * t + 0.5); };
-    return MakeARGB(lerp(ArgbAlpha(a), ArgbAlpha(b)), lerp(ArgbRed(a), ArgbRed(b)), lerp(ArgbGreen(a), ArgbGreen(b)),
-                    lerp(ArgbBlue(a), ArgbBlue(b)));
+    return MakeARGB(lerp(ArgbAlpha(a), ArgbAlpha(b)), lerp(ArgbRed(a), ArgbRed(b)),
+                    lerp(ArgbGreen(a), ArgbGreen(b)), lerp(ArgbBlue(a), ArgbBlue(b)));
 }
 
 bool Near(ARGB a, ARGB b, int tolerance)
 {
-    return std::abs(ArgbAlpha(a) - ArgbAlpha(b)) <= tolerance && std::abs(ArgbRed(a) - ArgbRed(b)) <= tolerance &&
-           std::abs(ArgbGreen(a) - ArgbGreen(b)) <= tolerance && std::abs(ArgbBlue(a) - ArgbBlue(b)) <= tolerance;
+    return std::abs(ArgbAlpha(a) - ArgbAlpha(b)) <= tolerance &&
+           std::abs(ArgbRed(a) - ArgbRed(b)) <= tolerance &&
+           std::abs(ArgbGreen(a) - ArgbGreen(b)) <= tolerance &&
+           std::abs(ArgbBlue(a) - ArgbBlue(b)) <= tolerance;
 }
 
 std::unique_ptr<Bitmap> Canvas(int w = 120, int h = 120)
@@ -115,24 +118,32 @@ std::vector<StyleCase> GradientCases()
         {35, {{kOut, kIn, c2}, {0.5, 0.5, c1}, {kIn, kOut, c2}}},
         {36, {{kOut, kIn, c1}, {kIn, kOut, c2}}},
         // Radial: colour 2 at the centre, colour 1 at the ellipse, corners unpainted.
-        {37, {{0.5, 0.5, c2}, {kIn, 0.5, c1}, {0.5, kOut, c1}, {0.75, 0.5, h}, {0.03, 0.03, kBackground},
-              {0.97, 0.97, kBackground}}},
+        {37,
+         {{0.5, 0.5, c2},
+          {kIn, 0.5, c1},
+          {0.5, kOut, c1},
+          {0.75, 0.5, h},
+          {0.03, 0.03, kBackground},
+          {0.97, 0.97, kBackground}}},
         // Rectangular path gradients: colour 2 at the centre point, colour 1 on the far edges.
         {38, {{kIn, kIn, c2}, {kOut, kOut, c1}, {kOut, kIn, c1}, {kIn, kOut, c1}, {0.5, 0.5, h}}},
         {39, {{kOut, kIn, c2}, {kIn, kOut, c1}, {kIn, kIn, c1}, {kOut, kOut, c1}, {0.5, 0.5, h}}},
         {40, {{kOut, kOut, c2}, {kIn, kIn, c1}, {kOut, kIn, c1}, {kIn, kOut, c1}, {0.5, 0.5, h}}},
         {41, {{kIn, kOut, c2}, {kOut, kIn, c1}, {kIn, kIn, c1}, {kOut, kOut, c1}, {0.5, 0.5, h}}},
-        {42, {{0.5, 0.5, c2}, {kIn, kIn, c1}, {kOut, kOut, c1}, {kIn, 0.5, c1}, {0.25, 0.5, h}, {0.5, 0.75, h}}},
+        {42,
+         {{0.5, 0.5, c2}, {kIn, kIn, c1}, {kOut, kOut, c1}, {kIn, 0.5, c1}, {0.25, 0.5, h}, {0.5, 0.75, h}}},
     };
 }
 
 // The hatch of styles 2-24 in their order.
-constexpr int kHatchOfStyle[] = {49, 52, 6, 8, 10, 0, 1, 2, 3, 4, 5, 32, 33, 34, 36, 39, 38, 40, 41, 43, 44, 45, 47};
+constexpr int kHatchOfStyle[] = {49, 52, 6,  8,  10, 0,  1,  2,  3,  4,  5, 32,
+                                 33, 34, 36, 39, 38, 40, 41, 43, 44, 45, 47};
 
 void ExpectOutsideUntouched(const Bitmap& b, int style)
 {
     for (int i = 0; i < 120; ++i) {
-        for (const auto& [x, y] : {std::pair{i, 0}, {i, 119}, {0, i}, {119, i}, {i, 8}, {8, i}, {i, 111}, {111, i}})
+        for (const auto& [x, y] :
+             {std::pair{i, 0}, {i, 119}, {0, i}, {119, i}, {i, 8}, {8, i}, {i, 111}, {111, i}})
             ASSERT_EQ(Pixel(b, x, y), kBackground) << "style " << style << " at " << x << "," << y;
     }
 }
@@ -163,7 +174,8 @@ TEST(FillShapeStyles, HatchesLayTheirPatternInDevicePixels)
         int mismatches = 0;
         for (int y = 10; y < 110; ++y)
             for (int x = 10; x < 110; ++x)
-                mismatches += Pixel(*b, x, y) != (HatchPatterns::IsForeground(hatch, x, y) ? kColor2 : kColor1);
+                mismatches +=
+                    Pixel(*b, x, y) != (HatchPatterns::IsForeground(hatch, x, y) ? kColor2 : kColor1);
         EXPECT_EQ(mismatches, 0) << "style " << style;
         ExpectOutsideUntouched(*b, style);
     }
@@ -174,7 +186,8 @@ TEST(FillShapeStyles, HatchPatternsAreDistinctAndTwoColoured)
     for (int a = FILL_HATCH_FIRST; a <= FILL_HATCH_LAST; ++a) {
         const auto& pa = HatchPatterns::Get(kHatchOfStyle[a - FILL_HATCH_FIRST]);
         int set = 0;
-        for (auto row : pa) set += __builtin_popcount(row);
+        for (auto row : pa)
+            set += __builtin_popcount(row);
         EXPECT_GT(set, 0) << a;
         EXPECT_LT(set, 64) << a;
         for (int b = a + 1; b <= FILL_HATCH_LAST; ++b)
@@ -188,9 +201,8 @@ TEST(FillShapeStyles, GradientsRunInTheirDirectionsAndVariants)
         const auto b = Filled(c.style);
         for (const Probe& p : c.probes) {
             const ARGB got = At(*b, p.fx, p.fy);
-            EXPECT_TRUE(Near(got, p.expected, 12))
-                << "style " << c.style << " at " << p.fx << "," << p.fy << ": " << Hex(got) << " expected "
-                << Hex(p.expected);
+            EXPECT_TRUE(Near(got, p.expected, 12)) << "style " << c.style << " at " << p.fx << "," << p.fy
+                                                   << ": " << Hex(got) << " expected " << Hex(p.expected);
         }
         ExpectOutsideUntouched(*b, c.style);
     }
@@ -296,7 +308,8 @@ TEST(FillShapeHatch, RepeatedFillsAtOtherPlacesLineUp)
     FillShape(g, RectF(56.7f, 0, 60, 120), 3, kColor1, kColor2, KIND_RECT);
     for (int y = 0; y < 120; ++y)
         for (int x = 0; x < 120; ++x)
-            ASSERT_EQ(Pixel(*b, x, y), HatchPatterns::IsForeground(52, x, y) ? kColor2 : kColor1) << x << "," << y;
+            ASSERT_EQ(Pixel(*b, x, y), HatchPatterns::IsForeground(52, x, y) ? kColor2 : kColor1)
+                << x << "," << y;
 }
 
 TEST(FillShapeSheet, EveryStyleStaysInItsSwatch)
@@ -319,7 +332,8 @@ TEST(FillShapeSheet, EveryStyleStaysInItsSwatch)
         QPainter p(&corners);
         for (int style = FILL_HATCH_FIRST; style <= FILL_HATCH_LAST; ++style) {
             const int i = style - FILL_HATCH_FIRST;
-            p.drawImage(i % 6 * 24, i / 6 * 24, sheet->Image().copy(style % 7 * kCell + 10, style / 7 * kCell + 10, 20, 20));
+            p.drawImage(i % 6 * 24, i / 6 * 24,
+                        sheet->Image().copy(style % 7 * kCell + 10, style / 7 * kCell + 10, 20, 20));
         }
         p.end();
         corners.scaled(corners.size() * 6).save(QString::fromLocal8Bit(out) + ".hatches.png");
@@ -330,4 +344,24 @@ TEST(FillShapeSheet, EveryStyleStaysInItsSwatch)
             ASSERT_EQ(Pixel(*sheet, i, line * kCell + 5), 0xFFFFFFFFu);
             ASSERT_EQ(Pixel(*sheet, line * kCell + 5, i), 0xFFFFFFFFu);
         }
+}
+
+TEST(FillShapePathGradient, RepeatedRectangleFillsReuseTheirTexture)
+{
+    PathGradientTexture::ClearCache();
+    auto b = Canvas(300, 300);
+    Graphics g(b.get());
+    FillShape(g, RectF(0, 0, 100, 80), 40, kColor1, kColor2, KIND_RECT);
+    FillShape(g, RectF(150, 150, 100, 80), 40, kColor1, kColor2, KIND_RECT); // moved: same texture
+    EXPECT_EQ(PathGradientTexture::CacheMisses(), 1u);
+    EXPECT_EQ(PathGradientTexture::CacheHits(), 1u);
+    // The moved copy is the same picture.
+    for (int y = 0; y < 80; y += 7)
+        for (int x = 0; x < 100; x += 7)
+            ASSERT_EQ(Pixel(*b, x + 150, y + 150), Pixel(*b, x, y)) << x << "," << y;
+    FillShape(g, RectF(0, 0, 100, 80), 40, kColor1, 0xFF00FF00, KIND_RECT); // other colour
+    FillShape(g, RectF(0, 0, 100, 81), 40, kColor1, kColor2, KIND_RECT);    // other size
+    FillShape(g, RectF(0, 0, 100, 80), 41, kColor1, kColor2, KIND_RECT);    // other centre
+    EXPECT_EQ(PathGradientTexture::CacheMisses(), 4u);
+    EXPECT_EQ(PathGradientTexture::CacheHits(), 1u);
 }

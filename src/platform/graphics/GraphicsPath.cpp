@@ -81,7 +81,8 @@ Status GraphicsPath::AddLines(const PointF* points, int count)
 {
     if (!points || count < 1) return InvalidParameter;
     JoinTo(points[0].ToQPointF());
-    for (int i = 1; i < count; ++i) m_path.lineTo(points[i].ToQPointF());
+    for (int i = 1; i < count; ++i)
+        m_path.lineTo(points[i].ToQPointF());
     NoteShape(Shape::Mixed, {});
     return Ok;
 }
@@ -124,7 +125,8 @@ Status GraphicsPath::AddPolygon(const PointF* points, int count)
 {
     if (!points || count < 3) return InvalidParameter;
     m_path.moveTo(points[0].ToQPointF());
-    for (int i = 1; i < count; ++i) m_path.lineTo(points[i].ToQPointF());
+    for (int i = 1; i < count; ++i)
+        m_path.lineTo(points[i].ToQPointF());
     m_path.closeSubpath();
     m_figureOpen = false;
     NoteShape(Shape::Mixed, {});
@@ -134,12 +136,6 @@ Status GraphicsPath::AddPolygon(const PointF* points, int count)
 Status GraphicsPath::CloseFigure()
 {
     if (m_figureOpen) m_path.closeSubpath();
-    m_figureOpen = false;
-    return Ok;
-}
-
-Status GraphicsPath::StartFigure()
-{
     m_figureOpen = false;
     return Ok;
 }

@@ -19,7 +19,8 @@ std::unique_ptr<Bitmap> Numbered(int w, int h, PixelFormat format = PixelFormat3
 {
     auto b = std::make_unique<Bitmap>(w, h, format);
     for (int y = 0; y < h; ++y)
-        for (int x = 0; x < w; ++x) b->SetPixel(x, y, Color(0xFF, x * 16, y * 16, 0x80));
+        for (int x = 0; x < w; ++x)
+            b->SetPixel(x, y, Color(0xFF, x * 16, y * 16, 0x80));
     return b;
 }
 
@@ -42,7 +43,10 @@ TEST(BitmapPixels, ArgbRoundTripKeepsTransparentColours)
     BitmapData data;
     ASSERT_EQ(b.LockBits(nullptr, ImageLockModeRead | ImageLockModeWrite, PixelFormat32bppARGB, &data), Ok);
     auto* px = static_cast<std::uint8_t*>(data.Scan0) + 2 * data.Stride + 4;
-    px[0] = 0xFF; px[1] = 0xFF; px[2] = 0xFF; px[3] = 0x00;
+    px[0] = 0xFF;
+    px[1] = 0xFF;
+    px[2] = 0xFF;
+    px[3] = 0x00;
     b.UnlockBits(&data);
     EXPECT_EQ(PixelAt(b, 1, 2), 0x00FFFFFFu);
 }
@@ -96,7 +100,9 @@ TEST(BitmapLock, RgbLockGivesBgrTriplesAndWritesBack)
     EXPECT_EQ(row[3 * 2 + 0], ArgbBlue(NumberedPixel(2, 1)));
     EXPECT_EQ(row[3 * 2 + 1], ArgbGreen(NumberedPixel(2, 1)));
     EXPECT_EQ(row[3 * 2 + 2], ArgbRed(NumberedPixel(2, 1)));
-    row[0] = 0x11; row[1] = 0x22; row[2] = 0x33;
+    row[0] = 0x11;
+    row[1] = 0x22;
+    row[2] = 0x33;
     b->UnlockBits(&data);
     EXPECT_EQ(PixelAt(*b, 0, 1), 0xFF332211u);
     // 24-bit pixels keep no alpha.
@@ -125,7 +131,8 @@ TEST(BitmapSharing, ClonesNeverSeeLaterWrites)
     EXPECT_EQ(PixelAt(*original, 0, 0), 0x00000000u);
     EXPECT_EQ(PixelAt(*original, 3, 3), 0xFF00FF00u);
     for (int y = 0; y < 4; ++y)
-        for (int x = 0; x < 4; ++x) EXPECT_EQ(PixelAt(*clone, x, y), NumberedPixel(x, y));
+        for (int x = 0; x < 4; ++x)
+            EXPECT_EQ(PixelAt(*clone, x, y), NumberedPixel(x, y));
     EXPECT_EQ(area->GetWidth(), 2u);
     EXPECT_EQ(PixelAt(*area, 0, 0), NumberedPixel(1, 1));
     EXPECT_EQ(PixelAt(*area, 1, 1), NumberedPixel(2, 2));
@@ -154,14 +161,38 @@ struct TurnCase {
 TEST(BitmapTurn, RotateFlipMovesEveryPixel)
 {
     const std::vector<TurnCase> cases = {
-        {RotateNoneFlipNone, 3, 2, [](int x, int y) { return std::pair{x, y}; }},
-        {Rotate90FlipNone, 2, 3, [](int x, int y) { return std::pair{1 - y, x}; }},
-        {Rotate180FlipNone, 3, 2, [](int x, int y) { return std::pair{2 - x, 1 - y}; }},
-        {Rotate270FlipNone, 2, 3, [](int x, int y) { return std::pair{y, 2 - x}; }},
-        {RotateNoneFlipX, 3, 2, [](int x, int y) { return std::pair{2 - x, y}; }},
-        {Rotate90FlipX, 2, 3, [](int x, int y) { return std::pair{y, x}; }},
-        {Rotate180FlipX, 3, 2, [](int x, int y) { return std::pair{x, 1 - y}; }},
-        {Rotate270FlipX, 2, 3, [](int x, int y) { return std::pair{1 - y, 2 - x}; }},
+        {RotateNoneFlipNone, 3, 2,
+         [](int x, int y) {
+             return std::pair{x, y};
+         }},
+        {Rotate90FlipNone, 2, 3,
+         [](int x, int y) {
+             return std::pair{1 - y, x};
+         }},
+        {Rotate180FlipNone, 3, 2,
+         [](int x, int y) {
+             return std::pair{2 - x, 1 - y};
+         }},
+        {Rotate270FlipNone, 2, 3,
+         [](int x, int y) {
+             return std::pair{y, 2 - x};
+         }},
+        {RotateNoneFlipX, 3, 2,
+         [](int x, int y) {
+             return std::pair{2 - x, y};
+         }},
+        {Rotate90FlipX, 2, 3,
+         [](int x, int y) {
+             return std::pair{y, x};
+         }},
+        {Rotate180FlipX, 3, 2,
+         [](int x, int y) {
+             return std::pair{x, 1 - y};
+         }},
+        {Rotate270FlipX, 2, 3,
+         [](int x, int y) {
+             return std::pair{1 - y, 2 - x};
+         }},
     };
     for (const TurnCase& c : cases) {
         auto b = Numbered(3, 2);
@@ -172,7 +203,8 @@ TEST(BitmapTurn, RotateFlipMovesEveryPixel)
         for (int y = 0; y < 2; ++y)
             for (int x = 0; x < 3; ++x) {
                 const auto [tx, ty] = c.place(x, y);
-                EXPECT_EQ(PixelAt(*b, tx, ty), NumberedPixel(x, y)) << "type " << c.type << " from " << x << "," << y;
+                EXPECT_EQ(PixelAt(*b, tx, ty), NumberedPixel(x, y))
+                    << "type " << c.type << " from " << x << "," << y;
             }
     }
 }

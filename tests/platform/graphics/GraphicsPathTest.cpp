@@ -40,7 +40,8 @@ TEST(GraphicsPathArc, EndsOnTheRayOfItsAngleOnAFlatEllipse)
 {
     const RectF box(10, 20, 200, 80);
     const QPointF centre(110, 60);
-    for (const ArcCase& c : {ArcCase{0, 60}, {30, 100}, {180, 90}, {270, 90}, {45, -120}, {350, 30}, {90, 180}}) {
+    for (const ArcCase& c :
+         {ArcCase{0, 60}, {30, 100}, {180, 90}, {270, 90}, {45, -120}, {350, 30}, {90, 180}}) {
         GraphicsPath path;
         path.AddArc(box, c.start, c.sweep);
         const QPainterPath q = path.ToQPainterPath();
@@ -131,6 +132,10 @@ TEST(GraphicsPathCopies, CloneIsIndependentAndTranslateMoves)
     path.Translate(-1, 0);
     EXPECT_NEAR(path.GetBounds().X, -1, 1e-4);
     // A turned ellipse is no longer an upright one.
-    copy->Transform([] { Matrix r; r.Rotate(30); return r; }());
+    copy->Transform([] {
+        Matrix r;
+        r.Rotate(30);
+        return r;
+    }());
     EXPECT_FALSE(copy->EllipseShape().has_value());
 }

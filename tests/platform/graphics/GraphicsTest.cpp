@@ -3,10 +3,15 @@
 #include "PixelProbe.h"
 #include "platform/graphics/Bitmap.h"
 #include "platform/graphics/GraphicsPath.h"
+#include "platform/graphics/LinearGradientBrush.h"
+#include "platform/graphics/PathGradientBrush.h"
 #include "platform/graphics/Pen.h"
 #include "platform/graphics/SolidBrush.h"
 
+#include <QtCore/QFileInfo>
+#include <QtCore/QTemporaryDir>
 #include <QtGui/QPainter>
+#include <QtGui/QPdfWriter>
 #include <gtest/gtest.h>
 
 #include <vector>
@@ -127,7 +132,8 @@ TEST(GraphicsPen, DashPatternsAtWidthTwo)
         std::vector<bool> expected;
         while (expected.size() < 64)
             for (size_t i = 0; i < c.onOff.size(); ++i)
-                for (int k = 0; k < 2 * c.onOff[i]; ++k) expected.push_back(i % 2 == 0);
+                for (int k = 0; k < 2 * c.onOff[i]; ++k)
+                    expected.push_back(i % 2 == 0);
         for (int x = 0; x < 64; ++x) {
             EXPECT_EQ(PixelAt(*b, x, 3) == kInk, expected[size_t(x)]) << "style " << c.style << " x " << x;
             EXPECT_EQ(PixelAt(*b, x, 4), PixelAt(*b, x, 3)) << "style " << c.style << " x " << x;
@@ -149,7 +155,8 @@ TEST(GraphicsPen, WidthIsInWorldUnitsAndZeroIsOneDevicePixel)
         g.DrawLine(&hairline, 0, 7.5f, 10, 7.5f); // device row 30
     }
     int rows = 0;
-    for (int y = 0; y < 40; ++y) rows += PixelAt(*b, 20, y) == kInk;
+    for (int y = 0; y < 40; ++y)
+        rows += PixelAt(*b, 20, y) == kInk;
     EXPECT_EQ(rows, 9);
     EXPECT_EQ(PixelAt(*b, 20, 4), kInk);
     EXPECT_EQ(PixelAt(*b, 20, 11), kInk);
@@ -191,7 +198,8 @@ TEST(GraphicsImage, DrawsAtItsPixelSizeAndStretched)
 {
     Bitmap red(3, 2, PixelFormat32bppARGB);
     for (int y = 0; y < 2; ++y)
-        for (int x = 0; x < 3; ++x) red.SetPixel(x, y, Color(0xFFFF0000));
+        for (int x = 0; x < 3; ++x)
+            red.SetPixel(x, y, Color(0xFFFF0000));
     auto b = White(20, 20);
     {
         Graphics g(b.get());
@@ -204,4 +212,62 @@ TEST(GraphicsImage, DrawsAtItsPixelSizeAndStretched)
     EXPECT_EQ(PixelAt(*b, 1, 3), kWhite);
     EXPECT_EQ(PixelAt(*b, 13, 14), 0xFFFF0000);
     EXPECT_EQ(PixelAt(*b, 16, 14), kWhite);
+}
+
+TEST(GraphicsBrush, LinearGradientsTileBeyondTheirRectangle)
+{
+    auto b = White(30, 4);
+    {
+        Graphics g(b.get());
+        LinearGradientBrush brush(RectF(0, 0, 10, 4), Color(0xFF000000), Color(0xFFFFFFFF),
+                                  LinearGradientModeHorizontal);
+        g.FillRectangle(&brush, RectF(0, 0, 30, 4));
+    }
+    for (int x : {0, 10, 20})
+        EXPECT_TRUE(Near(PixelAt(*b, x, 2), 0xFF0D0D0D, 4)) << x;
+    for (int x : {9, 19, 29})
+        EXPECT_TRUE(Near(PixelAt(*b, x, 2), 0xFFF2F2F2, 4)) << x;
+}
+
+TEST(GraphicsBrush, PathGradientPaintsOnlyInsideItsPath)
+{
+    GraphicsPath triangle;
+    const PointF corners[] = {{0, 0}, {40, 0}, {0, 40}};
+    triangle.AddPolygon(corners, 3);
+    PathGradientBrush brush(&triangle);
+    brush.SetCenterPoint(PointF(10, 10));
+    brush.SetCenterColor(Color(0xFFFF0000));
+    const Color surround(0xFF0000FF);
+    int one = 1;
+    EXPECT_EQ(brush.SetSurroundColors(&surround, &one), Ok);
+    auto b = White(40, 40);
+    {
+        Graphics g(b.get());
+        g.FillRectangle(&brush, RectF(0, 0, 40, 40));
+    }
+    EXPECT_TRUE(Near(PixelAt(*b, 10, 10), 0xFFFF0000, 16));
+    EXPECT_TRUE(Near(PixelAt(*b, 19, 19), 0xFF0000FF, 40));
+    EXPECT_EQ(PixelAt(*b, 30, 30), kWhite);
+    // Different surround colours per point are not offered.
+    const Color two[] = {Color(0xFF0000FF), Color(0xFF00FF00)};
+    int count = 2;
+    EXPECT_EQ(brush.SetSurroundColors(two, &count), NotImplemented);
+}
+
+TEST(GraphicsSurface, DrawsOnAnyPaintDeviceUnderItsBase)
+{
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("page.pdf"));
+    {
+        QPdfWriter writer(file);
+        Graphics g(&writer);
+        EXPECT_EQ(g.GetDpiY(), float(writer.logicalDpiY()));
+        // World units of 1/100 inch.
+        g.SetBaseTransform(QTransform::fromScale(writer.logicalDpiX() / 100.0, writer.logicalDpiY() / 100.0));
+        g.SetDpi(100, 100);
+        SolidBrush ink{Color(kInk)};
+        EXPECT_EQ(g.FillRectangle(&ink, RectF(100, 100, 200, 100)), Ok);
+        EXPECT_EQ(g.GetLastStatus(), Ok);
+    }
+    EXPECT_GT(QFileInfo(file).size(), 200);
 }

@@ -14,6 +14,8 @@ inline ARGB PixelAt(const Gdiplus::Bitmap& b, int x, int y)
 
 inline bool Near(ARGB a, ARGB b, int tolerance)
 {
-    return std::abs(ArgbAlpha(a) - ArgbAlpha(b)) <= tolerance && std::abs(ArgbRed(a) - ArgbRed(b)) <= tolerance &&
-           std::abs(ArgbGreen(a) - ArgbGreen(b)) <= tolerance && std::abs(ArgbBlue(a) - ArgbBlue(b)) <= tolerance;
+    return std::abs(ArgbAlpha(a) - ArgbAlpha(b)) <= tolerance &&
+           std::abs(ArgbRed(a) - ArgbRed(b)) <= tolerance &&
+           std::abs(ArgbGreen(a) - ArgbGreen(b)) <= tolerance &&
+           std::abs(ArgbBlue(a) - ArgbBlue(b)) <= tolerance;
 }

@@ -27,8 +27,8 @@ QRect Ink(const Bitmap& b)
     return box;
 }
 
-QRect Draw(const QString& text, const RectF& rect, const StringFormat& format, float points = 12,
-           int w = 200, int h = 100)
+QRect Draw(const QString& text, const RectF& rect, const StringFormat& format, float points = 12, int w = 200,
+           int h = 100)
 {
     Bitmap b(w, h, PixelFormat32bppARGB);
     Graphics g(&b);
@@ -75,7 +75,9 @@ TEST(TextFont, FromLogFontTakesStyleBitsOnlyFromTheirExactValues)
     lf.lfFaceName = kSans;
     lf.lfHeight = 18;
     for (const auto& [weight, italic, underline, strike, style] :
-         {std::tuple{700, 1, 0, 0, FontStyleBold | FontStyleItalic}, {600, 0, 0, 0, 0}, {800, 0, 1, 1, FontStyleUnderline | FontStyleStrikeout},
+         {std::tuple{700, 1, 0, 0, FontStyleBold | FontStyleItalic},
+          {600, 0, 0, 0, 0},
+          {800, 0, 1, 1, FontStyleUnderline | FontStyleStrikeout},
           {400, 2, 2, 2, 0}}) {
         lf.lfWeight = weight;
         lf.lfItalic = std::uint8_t(italic);
@@ -126,27 +128,29 @@ TEST(TextLayout, WrapsAtTheWidthUnlessNoWrap)
               QStringList({"a", "b", "c"}));
 }
 
-TEST(TextLayout, TrimsTheLastWholeLineWithAnEllipsis)
+TEST(TextLayout, TrimsTheLastVisibleLineWithAnEllipsis)
 {
-    const QString text = QStringLiteral("alpha beta gamma delta epsilon zeta eta theta iota kappa lambda mu");
-    const RectF twoLines(0, 0, 90, 40); // room for two lines of 12 points
+    const QString text =
+        QStringLiteral("alpha beta gamma delta epsilon zeta eta theta iota kappa lambda mu nu xi");
+    // Room for two and a half lines of 12 points (16 units at 96 dpi, lines about 18.6 apart).
+    const RectF room(0, 0, 90, 46);
     StringFormat path;
     path.SetTrimming(StringTrimmingEllipsisPath);
-    const QStringList middle = LaidOut(text, twoLines, path);
-    ASSERT_EQ(middle.size(), 2);
-    EXPECT_TRUE(middle[1].contains(QChar(0x2026)));
-    EXPECT_FALSE(middle[1].endsWith(QChar(0x2026)));
-    EXPECT_TRUE(middle[1].endsWith(QStringLiteral("mu")));
+    const QStringList middle = LaidOut(text, room, path);
+    ASSERT_EQ(middle.size(), 3);
+    EXPECT_TRUE(middle[2].contains(QChar(0x2026)));
+    EXPECT_FALSE(middle[2].endsWith(QChar(0x2026)));
+    EXPECT_TRUE(middle[2].endsWith(QStringLiteral("xi")));
 
-    StringFormat end;
+    StringFormat end(StringFormatFlagsLineLimit);
     end.SetTrimming(StringTrimmingEllipsisCharacter);
-    const QStringList cut = LaidOut(text, twoLines, end);
+    const QStringList cut = LaidOut(text, room, end);
     ASSERT_EQ(cut.size(), 2);
     EXPECT_TRUE(cut[1].endsWith(QChar(0x2026)));
 
     StringFormat none;
     none.SetTrimming(StringTrimmingNone);
-    EXPECT_GT(LaidOut(text, twoLines, none).size(), 2);
+    EXPECT_GT(LaidOut(text, room, none).size(), 3);
 }
 
 TEST(TextLayout, ClipsToTheRectangleUnlessNoClip)
@@ -169,4 +173,26 @@ TEST(TextLayout, VerticalTextRunsDownFromTheRightEdge)
     EXPECT_GT(ink.height(), 3 * ink.width());
     EXPECT_GT(ink.right(), 180);
     EXPECT_LT(ink.top(), 6);
+}
+
+TEST(TextLayout, MeasureGivesTheBoxTheLinesTake)
+{
+    Bitmap b(10, 10);
+    Graphics g(&b);
+    const Font font(kSans, 12);
+    RectF nearBox, centreBox;
+    const RectF rect(10, 20, 200, 100);
+    ASSERT_EQ(g.MeasureString(QStringLiteral("MMM"), &font, rect, nullptr, &nearBox), Ok);
+    const StringFormat centre = Aligned(StringAlignmentCenter, StringAlignmentCenter);
+    ASSERT_EQ(g.MeasureString(QStringLiteral("MMM"), &font, rect, &centre, &centreBox), Ok);
+    EXPECT_FLOAT_EQ(nearBox.X, 10);
+    EXPECT_FLOAT_EQ(nearBox.Y, 20);
+    EXPECT_GT(nearBox.Width, 20);
+    EXPECT_LT(nearBox.Width, 60);
+    EXPECT_NEAR(centreBox.X + centreBox.Width / 2, 110, 0.5);
+    EXPECT_NEAR(centreBox.Y + centreBox.Height / 2, 70, 0.5);
+    EXPECT_FLOAT_EQ(centreBox.Width, nearBox.Width);
+    RectF twoLines;
+    g.MeasureString(QStringLiteral("MMM\nM"), &font, rect, nullptr, &twoLines);
+    EXPECT_NEAR(twoLines.Height, 2 * nearBox.Height, 0.01);
 }
