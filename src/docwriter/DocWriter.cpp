@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <climits>
 #include <cstring>
+#include <exception>
 #include <map>
 #include <new>
 #include <string>
@@ -36,23 +37,37 @@ int Keep(DocStatus& record, DocStatus status)
     return code;
 }
 
+// Keeps the error of a call with a handle that names no document.
+int NoDocument(int doc)
+{
+    try {
+        return Keep(g_noDocumentError,
+                    DocStatus::Failure(PWDOC_ERROR_INVALID_HANDLE,
+                                       "no document has the handle " + std::to_string(doc)));
+    } catch (const std::bad_alloc&) {
+        g_noDocumentError = {PWDOC_ERROR_INVALID_HANDLE, std::string()};
+        return PWDOC_ERROR_INVALID_HANDLE;
+    }
+}
+
 // Runs operation on the document named doc and keeps its failure; nothing
 // thrown crosses the module's boundary.
 template <typename Operation> int OnDocument(int doc, Operation operation)
 {
     const auto found = g_documents.find(doc);
-    if (found == g_documents.end())
-        return Keep(g_noDocumentError,
-                    DocStatus::Failure(PWDOC_ERROR_INVALID_HANDLE, "no document has the handle " + std::to_string(doc)));
-    DocumentRecord& record = found->second;
+    if (found == g_documents.end()) return NoDocument(doc);
+    DocStatus& record = found->second.lastError;
     try {
-        return Keep(record.lastError, operation(*record.document));
+        return Keep(record, operation(*found->second.document));
     } catch (const std::bad_alloc&) {
-        return Keep(record.lastError, DocStatus::Failure(PWDOC_ERROR_NO_MEMORY, "out of memory"));
+        return Keep(record, DocStatus::Failure(PWDOC_ERROR_NO_MEMORY, "out of memory"));
+    } catch (const std::exception& failure) {
+        return Keep(record, DocStatus::Failure(PWDOC_ERROR_LIBRARY, failure.what()));
     }
 }
 
-int FreeHandle()
+// The next handle that names no document (never 0).
+int UnusedHandle()
 {
     while (g_nextHandle == 0 || g_documents.count(g_nextHandle) != 0)
         g_nextHandle = g_nextHandle == INT_MAX ? 1 : g_nextHandle + 1;
@@ -61,7 +76,10 @@ int FreeHandle()
     return handle;
 }
 
-DocStatus NullArgument(const char* what) { return DocStatus::Failure(PWDOC_ERROR_INVALID_ARGUMENT, std::string(what) + " is missing"); }
+DocStatus NullArgument(const char* what)
+{
+    return DocStatus::Failure(PWDOC_ERROR_INVALID_ARGUMENT, std::string(what) + " is missing");
+}
 
 int SetString(int doc, int option, const char* text)
 {
@@ -83,18 +101,19 @@ extern "C" {
 
 int PwDocCreate(int flags, int reserved)
 {
-    if (flags != 0 || reserved != 0) {
-        Keep(g_noDocumentError, DocStatus::Failure(PWDOC_ERROR_INVALID_ARGUMENT, "flags and reserved must be 0"));
-        return 0;
-    }
     try {
+        if (flags != 0 || reserved != 0) {
+            Keep(g_noDocumentError,
+                 DocStatus::Failure(PWDOC_ERROR_INVALID_ARGUMENT, "flags and reserved must be 0"));
+            return 0;
+        }
         DocStatus status;
         std::unique_ptr<CPageDocument> document = CPageDocument::Create(status);
         if (!document) {
             Keep(g_noDocumentError, std::move(status));
             return 0;
         }
-        const int handle = FreeHandle();
+        const int handle = UnusedHandle();
         g_documents[handle] = DocumentRecord{std::move(document), {}};
         return handle;
     } catch (const std::bad_alloc&) {
@@ -103,7 +122,10 @@ int PwDocCreate(int flags, int reserved)
     }
 }
 
-int PwDocSetStringOption(int doc, int option, const char* text) { return SetString(doc, option, text); }
+int PwDocSetStringOption(int doc, int option, const char* text)
+{
+    return SetString(doc, option, text);
+}
 
 int PwDocSetNumberOption(int doc, int option, double value)
 {
@@ -132,17 +154,29 @@ int PwDocEnd(int doc)
 
 int PwDocFree(int doc)
 {
-    if (g_documents.erase(doc) == 0)
-        return Keep(g_noDocumentError,
-                    DocStatus::Failure(PWDOC_ERROR_INVALID_HANDLE, "no document has the handle " + std::to_string(doc)));
-    return PWDOC_OK;
+    return g_documents.erase(doc) != 0 ? PWDOC_OK : NoDocument(doc);
 }
 
-int PwDocSetTitle(int doc, const char* text) { return SetString(doc, PWDOC_OPTION_TITLE, text); }
-int PwDocSetAuthor(int doc, const char* text) { return SetString(doc, PWDOC_OPTION_AUTHOR, text); }
-int PwDocSetSubject(int doc, const char* text) { return SetString(doc, PWDOC_OPTION_SUBJECT, text); }
-int PwDocSetCreator(int doc, const char* text) { return SetString(doc, PWDOC_OPTION_CREATOR, text); }
-int PwDocSetKeywords(int doc, const char* text) { return SetString(doc, PWDOC_OPTION_KEYWORDS, text); }
+int PwDocSetTitle(int doc, const char* text)
+{
+    return SetString(doc, PWDOC_OPTION_TITLE, text);
+}
+int PwDocSetAuthor(int doc, const char* text)
+{
+    return SetString(doc, PWDOC_OPTION_AUTHOR, text);
+}
+int PwDocSetSubject(int doc, const char* text)
+{
+    return SetString(doc, PWDOC_OPTION_SUBJECT, text);
+}
+int PwDocSetCreator(int doc, const char* text)
+{
+    return SetString(doc, PWDOC_OPTION_CREATOR, text);
+}
+int PwDocSetKeywords(int doc, const char* text)
+{
+    return SetString(doc, PWDOC_OPTION_KEYWORDS, text);
+}
 
 int PwDocGetStringOption(int doc, int option, char* buffer, int size)
 {
@@ -179,9 +213,15 @@ int PwDocGetImageCount(int doc)
     return found != g_documents.end() ? found->second.document->ImageCount() : -1;
 }
 
-int PwDocGetLastError(int doc) { return ErrorRecord(doc).code; }
+int PwDocGetLastError(int doc)
+{
+    return ErrorRecord(doc).code;
+}
 
-const char* PwDocGetLastErrorText(int doc) { return ErrorRecord(doc).text.c_str(); }
+const char* PwDocGetLastErrorText(int doc)
+{
+    return ErrorRecord(doc).text.c_str();
+}
 
 int PwDocClearError(int doc)
 {
@@ -189,7 +229,10 @@ int PwDocClearError(int doc)
     return PWDOC_OK;
 }
 
-const char* PwDocGetVersion(void) { return CPageDocument::Version(); }
+const char* PwDocGetVersion(void)
+{
+    return CPageDocument::Version();
+}
 
 int PwDocSetPageSize(int doc, double width, double height)
 {

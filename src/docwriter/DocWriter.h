@@ -30,7 +30,7 @@ enum {
     PWDOC_ERROR_IMAGE = 5,            /* the picture cannot be read (PNG and JPEG are read) */
     PWDOC_ERROR_WRITE = 6,            /* the output file cannot be written */
     PWDOC_ERROR_NO_MEMORY = 7,
-    PWDOC_ERROR_LIBRARY = 8           /* another failure inside the PDF library */
+    PWDOC_ERROR_LIBRARY = 8 /* another failure inside the PDF library */
 };
 
 /* String options. */
@@ -40,7 +40,7 @@ enum {
     PWDOC_OPTION_AUTHOR = 12,
     PWDOC_OPTION_SUBJECT = 13,
     PWDOC_OPTION_KEYWORDS = 14,
-    PWDOC_OPTION_CREATOR = 19      /* the program that made the document */
+    PWDOC_OPTION_CREATOR = 19 /* the program that made the document */
 };
 
 /* Number options. */

@@ -13,13 +13,16 @@ namespace {
 constexpr double kMinPageSize = HPDF_MIN_PAGE_SIZE;
 constexpr double kMaxPageSize = HPDF_MAX_PAGE_SIZE;
 
-bool ValidPageLength(double length) { return std::isfinite(length) && length >= kMinPageSize && length <= kMaxPageSize; }
+bool ValidPageLength(double length)
+{
+    return std::isfinite(length) && length >= kMinPageSize && length <= kMaxPageSize;
+}
 
 std::string ErrorNumberText(HPDF_STATUS error, HPDF_STATUS detail)
 {
     char text[64];
-    std::snprintf(text, sizeof text, " (PDF library error 0x%04lX, detail %lu)", static_cast<unsigned long>(error),
-                  static_cast<unsigned long>(detail));
+    std::snprintf(text, sizeof text, " (PDF library error 0x%04lX, detail %lu)",
+                  static_cast<unsigned long>(error), static_cast<unsigned long>(detail));
     return text;
 }
 
@@ -69,7 +72,8 @@ struct CPageDocument::Library {
         HPDF_ResetError(doc);
         error = HPDF_OK;
         detail = 0;
-        if (reported == HPDF_FAILD_TO_ALLOC_MEM) return DocStatus::Failure(PWDOC_ERROR_NO_MEMORY, "out of memory");
+        if (reported == HPDF_FAILD_TO_ALLOC_MEM)
+            return DocStatus::Failure(PWDOC_ERROR_NO_MEMORY, "out of memory");
         return DocStatus::Failure(code, what + ErrorNumberText(reported, reportedDetail));
     }
 };
@@ -92,19 +96,22 @@ CPageDocument::~CPageDocument() = default;
 
 const char* CPageDocument::Version()
 {
-    static const std::string version = std::string("Plaitwork document writer 1.0, libharu ") + HPDF_GetVersion();
+    static const std::string version =
+        std::string("Plaitwork document writer 1.0, libharu ") + HPDF_GetVersion();
     return version.c_str();
 }
 
 DocStatus CPageDocument::CheckOpen() const
 {
-    if (m_state == State::Ended) return DocStatus::Failure(PWDOC_ERROR_WRONG_STATE, "the document has been ended");
+    if (m_state == State::Ended)
+        return DocStatus::Failure(PWDOC_ERROR_WRONG_STATE, "the document has been ended");
     return {};
 }
 
 DocStatus CPageDocument::CheckBegun() const
 {
-    if (m_state == State::Created) return DocStatus::Failure(PWDOC_ERROR_WRONG_STATE, "the document has not begun");
+    if (m_state == State::Created)
+        return DocStatus::Failure(PWDOC_ERROR_WRONG_STATE, "the document has not begun");
     return CheckOpen();
 }
 
@@ -117,11 +124,21 @@ DocStatus CPageDocument::SetStringOption(int option, const std::string& text)
     case PWDOC_OPTION_OUTPUT_FILE:
         m_outputFile = text;
         return {};
-    case PWDOC_OPTION_TITLE: info = HPDF_INFO_TITLE, value = &m_title; break;
-    case PWDOC_OPTION_AUTHOR: info = HPDF_INFO_AUTHOR, value = &m_author; break;
-    case PWDOC_OPTION_SUBJECT: info = HPDF_INFO_SUBJECT, value = &m_subject; break;
-    case PWDOC_OPTION_KEYWORDS: info = HPDF_INFO_KEYWORDS, value = &m_keywords; break;
-    case PWDOC_OPTION_CREATOR: info = HPDF_INFO_CREATOR, value = &m_creator; break;
+    case PWDOC_OPTION_TITLE:
+        info = HPDF_INFO_TITLE, value = &m_title;
+        break;
+    case PWDOC_OPTION_AUTHOR:
+        info = HPDF_INFO_AUTHOR, value = &m_author;
+        break;
+    case PWDOC_OPTION_SUBJECT:
+        info = HPDF_INFO_SUBJECT, value = &m_subject;
+        break;
+    case PWDOC_OPTION_KEYWORDS:
+        info = HPDF_INFO_KEYWORDS, value = &m_keywords;
+        break;
+    case PWDOC_OPTION_CREATOR:
+        info = HPDF_INFO_CREATOR, value = &m_creator;
+        break;
     default:
         return DocStatus::Failure(PWDOC_ERROR_UNKNOWN_OPTION, "no string option " + std::to_string(option));
     }
@@ -134,13 +151,26 @@ DocStatus CPageDocument::SetStringOption(int option, const std::string& text)
 DocStatus CPageDocument::StringOption(int option, std::string& text) const
 {
     switch (option) {
-    case PWDOC_OPTION_OUTPUT_FILE: text = m_outputFile; return {};
-    case PWDOC_OPTION_TITLE: text = m_title; return {};
-    case PWDOC_OPTION_AUTHOR: text = m_author; return {};
-    case PWDOC_OPTION_SUBJECT: text = m_subject; return {};
-    case PWDOC_OPTION_KEYWORDS: text = m_keywords; return {};
-    case PWDOC_OPTION_CREATOR: text = m_creator; return {};
-    default: return DocStatus::Failure(PWDOC_ERROR_UNKNOWN_OPTION, "no string option " + std::to_string(option));
+    case PWDOC_OPTION_OUTPUT_FILE:
+        text = m_outputFile;
+        return {};
+    case PWDOC_OPTION_TITLE:
+        text = m_title;
+        return {};
+    case PWDOC_OPTION_AUTHOR:
+        text = m_author;
+        return {};
+    case PWDOC_OPTION_SUBJECT:
+        text = m_subject;
+        return {};
+    case PWDOC_OPTION_KEYWORDS:
+        text = m_keywords;
+        return {};
+    case PWDOC_OPTION_CREATOR:
+        text = m_creator;
+        return {};
+    default:
+        return DocStatus::Failure(PWDOC_ERROR_UNKNOWN_OPTION, "no string option " + std::to_string(option));
     }
 }
 
@@ -159,7 +189,8 @@ DocStatus CPageDocument::SetNumberOption(int option, double value)
     case PWDOC_OPTION_PAGE_WIDTH:
     case PWDOC_OPTION_PAGE_HEIGHT:
         if (!ValidPageLength(value))
-            return DocStatus::Failure(PWDOC_ERROR_INVALID_ARGUMENT, "a page is 3 to 14400 points wide and high");
+            return DocStatus::Failure(PWDOC_ERROR_INVALID_ARGUMENT,
+                                      "a page is 3 to 14400 points wide and high");
         (option == PWDOC_OPTION_PAGE_WIDTH ? m_pageWidth : m_pageHeight) = value;
         return {};
     default:
@@ -170,16 +201,24 @@ DocStatus CPageDocument::SetNumberOption(int option, double value)
 DocStatus CPageDocument::NumberOption(int option, double& value) const
 {
     switch (option) {
-    case PWDOC_OPTION_COMPRESSION: value = m_compressed ? 1 : 0; return {};
-    case PWDOC_OPTION_PAGE_WIDTH: value = m_pageWidth; return {};
-    case PWDOC_OPTION_PAGE_HEIGHT: value = m_pageHeight; return {};
-    default: return DocStatus::Failure(PWDOC_ERROR_UNKNOWN_OPTION, "no number option " + std::to_string(option));
+    case PWDOC_OPTION_COMPRESSION:
+        value = m_compressed ? 1 : 0;
+        return {};
+    case PWDOC_OPTION_PAGE_WIDTH:
+        value = m_pageWidth;
+        return {};
+    case PWDOC_OPTION_PAGE_HEIGHT:
+        value = m_pageHeight;
+        return {};
+    default:
+        return DocStatus::Failure(PWDOC_ERROR_UNKNOWN_OPTION, "no number option " + std::to_string(option));
     }
 }
 
 DocStatus CPageDocument::Begin()
 {
-    if (m_state != State::Created) return DocStatus::Failure(PWDOC_ERROR_WRONG_STATE, "the document has begun already");
+    if (m_state != State::Created)
+        return DocStatus::Failure(PWDOC_ERROR_WRONG_STATE, "the document has begun already");
     m_current = Page{m_pageWidth, m_pageHeight, 0, false};
     if (DocStatus joined = JoinCurrentPage(); !joined.Ok()) return joined;
     m_state = State::Begun;
@@ -212,8 +251,8 @@ DocStatus CPageDocument::JoinCurrentPage()
 DocStatus CPageDocument::PlaceImage(const std::string& file, const DocBox& box, Placement placement)
 {
     if (DocStatus begun = CheckBegun(); !begun.Ok()) return begun;
-    if (!std::isfinite(box.x) || !std::isfinite(box.y) || !std::isfinite(box.width) || !std::isfinite(box.height) ||
-        box.width <= 0 || box.height <= 0)
+    if (!std::isfinite(box.x) || !std::isfinite(box.y) || !std::isfinite(box.width) ||
+        !std::isfinite(box.height) || box.width <= 0 || box.height <= 0)
         return DocStatus::Failure(PWDOC_ERROR_INVALID_ARGUMENT, "the picture's box is empty or not a number");
 
     HPDF_Image image = nullptr;
@@ -249,8 +288,9 @@ DocStatus CPageDocument::PlaceImage(const std::string& file, const DocBox& box, 
     }
     // PDF pages measure from the bottom left corner.
     const double bottom = m_current.height - placed.y - placed.height;
-    if (HPDF_Page_DrawImage(m_library->page, image, static_cast<HPDF_REAL>(placed.x), static_cast<HPDF_REAL>(bottom),
-                            static_cast<HPDF_REAL>(placed.width), static_cast<HPDF_REAL>(placed.height)) != HPDF_OK)
+    if (HPDF_Page_DrawImage(m_library->page, image, static_cast<HPDF_REAL>(placed.x),
+                            static_cast<HPDF_REAL>(bottom), static_cast<HPDF_REAL>(placed.width),
+                            static_cast<HPDF_REAL>(placed.height)) != HPDF_OK)
         return m_library->TakeFailure(PWDOC_ERROR_LIBRARY, "the picture " + file + " cannot be placed");
     ++m_imageCount;
     return {};
@@ -259,7 +299,8 @@ DocStatus CPageDocument::PlaceImage(const std::string& file, const DocBox& box, 
 DocStatus CPageDocument::End()
 {
     if (DocStatus begun = CheckBegun(); !begun.Ok()) return begun;
-    if (m_outputFile.empty()) return DocStatus::Failure(PWDOC_ERROR_WRONG_STATE, "no output file has been set");
+    if (m_outputFile.empty())
+        return DocStatus::Failure(PWDOC_ERROR_WRONG_STATE, "no output file has been set");
     if (HPDF_SaveToFile(m_library->doc, m_outputFile.c_str()) != HPDF_OK)
         return m_library->TakeFailure(PWDOC_ERROR_WRITE, "the document cannot be written to " + m_outputFile);
     m_state = State::Ended;
@@ -281,7 +322,8 @@ DocStatus CPageDocument::SetPageSize(double width, double height)
 
 DocStatus CPageDocument::PageSize(double& width, double& height) const
 {
-    if (m_state == State::Created) return DocStatus::Failure(PWDOC_ERROR_WRONG_STATE, "the document has not begun");
+    if (m_state == State::Created)
+        return DocStatus::Failure(PWDOC_ERROR_WRONG_STATE, "the document has not begun");
     width = m_current.width;
     height = m_current.height;
     return {};
@@ -293,7 +335,8 @@ DocStatus CPageDocument::SetPageRotation(int degrees)
     if (degrees % 90 != 0)
         return DocStatus::Failure(PWDOC_ERROR_INVALID_ARGUMENT, "a page turns by a multiple of 90 degrees");
     const int rotation = (degrees % 360 + 360) % 360;
-    if (m_current.joined && HPDF_Page_SetRotate(m_library->page, static_cast<HPDF_UINT16>(rotation)) != HPDF_OK)
+    if (m_current.joined &&
+        HPDF_Page_SetRotate(m_library->page, static_cast<HPDF_UINT16>(rotation)) != HPDF_OK)
         return m_library->TakeFailure(PWDOC_ERROR_LIBRARY, "the page cannot be turned");
     m_current.rotation = rotation;
     return {};

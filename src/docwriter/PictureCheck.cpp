@@ -36,7 +36,8 @@ bool ReadAllRows(png_structp png, png_infop info, ReadState& state, std::vector<
     row.resize(png_get_rowbytes(png, info));
     const png_uint_32 height = png_get_image_height(png, info);
     for (int pass = 0; pass < passes; ++pass)
-        for (png_uint_32 y = 0; y < height; ++y) png_read_row(png, row.data(), nullptr);
+        for (png_uint_32 y = 0; y < height; ++y)
+            png_read_row(png, row.data(), nullptr);
     png_read_end(png, nullptr);
     return true;
 }
@@ -68,7 +69,8 @@ bool IsReadableJpeg(const std::string& file, std::string& problem)
         problem = "it cannot be opened";
         return false;
     }
-    const std::vector<unsigned char> bytes{std::istreambuf_iterator<char>(stream), std::istreambuf_iterator<char>()};
+    const std::vector<unsigned char> bytes{std::istreambuf_iterator<char>(stream),
+                                           std::istreambuf_iterator<char>()};
     const size_t size = bytes.size();
     auto word = [&](size_t at) { return size_t(bytes[at]) << 8 | bytes[at + 1]; };
     if (size < 2 || bytes[0] != 0xFF || bytes[1] != 0xD8) {
@@ -88,7 +90,8 @@ bool IsReadableJpeg(const std::string& file, std::string& problem)
         if (marker == 0x01 || (marker >= 0xD0 && marker <= 0xD7)) continue; // no length
         if (marker == 0xD9 || marker == 0xDA) break; // end of picture or scan before any frame
         if (at + 2 > size || word(at) < 2 || at + word(at) > size) break;
-        const bool frame = marker >= 0xC0 && marker <= 0xCF && marker != 0xC4 && marker != 0xC8 && marker != 0xCC;
+        const bool frame =
+            marker >= 0xC0 && marker <= 0xCF && marker != 0xC4 && marker != 0xC8 && marker != 0xCC;
         if (frame) {
             if (word(at) < 8) break;
             const size_t height = word(at + 3), width = word(at + 5);

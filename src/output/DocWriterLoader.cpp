@@ -12,7 +12,8 @@
 void* g_hDocWriterLibrary = nullptr;
 
 #define PW_DOCWRITER_PROC_RECORD(name) {nullptr, #name},
-DocWriterProc g_docWriterProcTable[kDocWriterProcCount] = {PW_DOCWRITER_ENTRY_POINTS(PW_DOCWRITER_PROC_RECORD)};
+DocWriterProc g_docWriterProcTable[kDocWriterProcCount] = {
+    PW_DOCWRITER_ENTRY_POINTS(PW_DOCWRITER_PROC_RECORD)};
 #undef PW_DOCWRITER_PROC_RECORD
 #define PW_COUNT_DOCWRITER_ENTRY(name) +1
 static_assert(0 PW_DOCWRITER_ENTRY_POINTS(PW_COUNT_DOCWRITER_ENTRY) == kDocWriterProcCount);
@@ -26,11 +27,15 @@ namespace {
 
 QString g_moduleFolder; // empty: the program's folder
 
-QString LoaderText(const char* text) { return QCoreApplication::translate("DocWriterLoader", text); }
+QString LoaderText(const char* text)
+{
+    return QCoreApplication::translate("DocWriterLoader", text);
+}
 
 void ClearEntryPoints()
 {
-    for (DocWriterProc& proc : g_docWriterProcTable) proc.address = nullptr;
+    for (DocWriterProc& proc : g_docWriterProcTable)
+        proc.address = nullptr;
 #define PW_CLEAR_DOCWRITER_ENTRY(name) g_pfn##name = nullptr;
     PW_DOCWRITER_ENTRY_POINTS(PW_CLEAR_DOCWRITER_ENTRY)
 #undef PW_CLEAR_DOCWRITER_ENTRY
@@ -72,7 +77,8 @@ void LoadDocWriterLibrary()
             return;
         }
     }
-#define PW_RESOLVE_DOCWRITER_ENTRY(name) g_pfn##name = reinterpret_cast<decltype(&name)>(GetDocWriterProc(#name, module));
+#define PW_RESOLVE_DOCWRITER_ENTRY(name)                                                                     \
+    g_pfn##name = reinterpret_cast<decltype(&name)>(GetDocWriterProc(#name, module));
     PW_DOCWRITER_ENTRY_POINTS(PW_RESOLVE_DOCWRITER_ENTRY)
 #undef PW_RESOLVE_DOCWRITER_ENTRY
 }

@@ -9,13 +9,14 @@
 #include <QtCore/QString>
 
 // The entry points by name, in the order of g_docWriterProcTable.
-#define PW_DOCWRITER_ENTRY_POINTS(X)                                                                      \
-    X(PwDocCreate) X(PwDocSetStringOption) X(PwDocSetNumberOption) X(PwDocBegin) X(PwDocAddImage)         \
-    X(PwDocNewPage) X(PwDocEnd) X(PwDocFree) X(PwDocSetTitle) X(PwDocSetAuthor) X(PwDocSetSubject)        \
-    X(PwDocSetCreator) X(PwDocSetKeywords) X(PwDocGetStringOption) X(PwDocGetNumberOption)                \
-    X(PwDocGetPageCount) X(PwDocGetImageCount) X(PwDocGetLastError) X(PwDocGetLastErrorText)              \
-    X(PwDocClearError) X(PwDocGetVersion) X(PwDocSetPageSize) X(PwDocGetPageSize)                         \
-    X(PwDocSetPageRotation) X(PwDocAddImageFit)
+#define PW_DOCWRITER_ENTRY_POINTS(X)                                                                         \
+    X(PwDocCreate)                                                                                           \
+    X(PwDocSetStringOption) X(PwDocSetNumberOption) X(PwDocBegin) X(PwDocAddImage) X(PwDocNewPage)           \
+        X(PwDocEnd) X(PwDocFree) X(PwDocSetTitle) X(PwDocSetAuthor) X(PwDocSetSubject) X(PwDocSetCreator)    \
+            X(PwDocSetKeywords) X(PwDocGetStringOption) X(PwDocGetNumberOption) X(PwDocGetPageCount)         \
+                X(PwDocGetImageCount) X(PwDocGetLastError) X(PwDocGetLastErrorText) X(PwDocClearError)       \
+                    X(PwDocGetVersion) X(PwDocSetPageSize) X(PwDocGetPageSize) X(PwDocSetPageRotation)       \
+                        X(PwDocAddImageFit)
 
 inline constexpr int kDocWriterProcCount = 25;
 

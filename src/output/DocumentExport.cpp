@@ -17,12 +17,21 @@ namespace {
 // The program's name in the document's creator field.
 constexpr char kCreator[] = "Plaitwork Box";
 
-QString ExportText(const char* text) { return QCoreApplication::translate("DocumentExport", text); }
+QString ExportText(const char* text)
+{
+    return QCoreApplication::translate("DocumentExport", text);
+}
 
 // Picture pixels at scale s are s hundredths of an inch each; a point is 1/72 inch.
-double PageLength(int pixels, float s) { return pixels * 72.0 / (100.0 * s); }
+double PageLength(int pixels, float s)
+{
+    return pixels * 72.0 / (100.0 * s);
+}
 
-QByteArray FileName(const QString& path) { return QFile::encodeName(path); }
+QByteArray FileName(const QString& path)
+{
+    return QFile::encodeName(path);
+}
 
 // The wait cursor for the time of the export, taken away before a message.
 class WaitCursor {
@@ -54,7 +63,8 @@ public:
     TemporaryPictures(QString imageBase, int pages) : m_imageBase(std::move(imageBase)), m_pages(pages) {}
     ~TemporaryPictures()
     {
-        for (int page = 1; page <= m_pages; ++page) QFile::remove(SheetPictureName(m_imageBase, page));
+        for (int page = 1; page <= m_pages; ++page)
+            QFile::remove(SheetPictureName(m_imageBase, page));
         QFile::remove(SheetPictureName(m_imageBase, 0));
     }
     TemporaryPictures(const TemporaryPictures&) = delete;
@@ -105,7 +115,8 @@ bool PlacePages(int document, double width, double height, const QString& imageB
     return true;
 }
 
-void WriteDocument(int widthPx, int heightPx, float s, const QString& outPath, const QString& imageBase, int pages)
+void WriteDocument(int widthPx, int heightPx, float s, const QString& outPath, const QString& imageBase,
+                   int pages)
 {
     const TemporaryPictures pictures(imageBase, pages);
     WaitCursor wait;
@@ -128,29 +139,22 @@ void WriteDocument(int widthPx, int heightPx, float s, const QString& outPath, c
     g_pfnPwDocBegin(document.Get());
 
     CExportProgress& progress = CExportProgress::Current();
-    const QString shownPath = QDir::toNativeSeparators(outPath);
-    bool ended = false;
-    if (PlacePages(document.Get(), width, height, imageBase, pages, progress)) {
+    const bool placed = PlacePages(document.Get(), width, height, imageBase, pages, progress);
+    if (placed) {
         progress.StepProgress();
         progress.StepProgress();
         progress.SetPos(3 * pages);
-        // Written before the user is told so.
-        ended = true;
-        const bool written = g_pfnPwDocEnd(document.Get()) == PWDOC_OK;
-        wait.Restore();
-        if (written)
-            AfxMessageBox(ExportText("The page document has been written to %1.").arg(shownPath));
-        else
-            AfxMessageBox(ExportText("The page document %1 could not be written.").arg(shownPath),
-                          MB_OK | MB_ICONERROR);
-    } else {
-        wait.Restore();
+    }
+    // Written before the user is told how it went; after a failed page the pages before it are kept.
+    const bool written = g_pfnPwDocEnd(document.Get()) == PWDOC_OK;
+    wait.Restore();
+    const QString shownPath = QDir::toNativeSeparators(outPath);
+    if (placed && written)
+        AfxMessageBox(ExportText("The page document has been written to %1.").arg(shownPath));
+    else
         AfxMessageBox(ExportText("The page document %1 could not be written completely.").arg(shownPath),
                       MB_OK | MB_ICONERROR);
-    }
     progress.Clear();
-    // The pages placed before a failure are still written.
-    if (!ended) g_pfnPwDocEnd(document.Get());
 }
 
 } // namespace
@@ -160,8 +164,8 @@ QString SheetPictureName(const QString& imageBase, int page)
     return (page > 0 ? imageBase + QString::number(page) : imageBase) + QLatin1String(kSheetPictureExtension);
 }
 
-void ExportImagesToDocument(int widthPx, int heightPx, float s, const QString& outPath, const QString& imageBase,
-                            int pages)
+void ExportImagesToDocument(int widthPx, int heightPx, float s, const QString& outPath,
+                            const QString& imageBase, int pages)
 {
     try {
         WriteDocument(widthPx, heightPx, s, outPath, imageBase, pages);

@@ -13,5 +13,5 @@ QString SheetPictureName(const QString& imageBase, int page);
 // page per sheet picture (pages of them), each page the picture's size at the
 // scale s (pixels per hundredth of an inch). Tells the user how it went; the
 // temporary pictures are removed whatever happens.
-void ExportImagesToDocument(int widthPx, int heightPx, float s, const QString& outPath, const QString& imageBase,
-                            int pages);
+void ExportImagesToDocument(int widthPx, int heightPx, float s, const QString& outPath,
+                            const QString& imageBase, int pages);

@@ -16,7 +16,10 @@ CExportProgress* g_progress = nullptr;
 
 CExportProgress::~CExportProgress() = default;
 
-CExportProgress& CExportProgress::Current() { return g_progress ? *g_progress : g_silentProgress; }
+CExportProgress& CExportProgress::Current()
+{
+    return g_progress ? *g_progress : g_silentProgress;
+}
 
 CExportProgress* CExportProgress::Install(CExportProgress* progress)
 {

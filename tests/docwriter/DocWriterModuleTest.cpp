@@ -30,7 +30,8 @@ protected:
     }
     void TearDown() override
     {
-        for (int doc : m_docs) g_pfnPwDocFree(doc);
+        for (int doc : m_docs)
+            g_pfnPwDocFree(doc);
         EXPECT_TRUE(m_prompt.Messages().isEmpty());
     }
 
@@ -40,7 +41,8 @@ protected:
         EXPECT_NE(doc, 0);
         m_docs.push_back(doc);
         if (!output.isEmpty()) {
-            EXPECT_EQ(g_pfnPwDocSetStringOption(doc, PWDOC_OPTION_OUTPUT_FILE, QFile::encodeName(output)), PWDOC_OK);
+            EXPECT_EQ(g_pfnPwDocSetStringOption(doc, PWDOC_OPTION_OUTPUT_FILE, QFile::encodeName(output)),
+                      PWDOC_OK);
         }
         return doc;
     }
@@ -56,7 +58,10 @@ protected:
     std::vector<int> m_docs;
 };
 
-QColor At(const QImage& image, int x, int y) { return image.pixelColor(x, y); }
+QColor At(const QImage& image, int x, int y)
+{
+    return image.pixelColor(x, y);
+}
 
 TEST_F(DocWriterModule, LoadsEveryEntryPointByNameFromTheProgramFolder)
 {
@@ -68,12 +73,30 @@ TEST_F(DocWriterModule, LoadsEveryEntryPointByNameFromTheProgramFolder)
                   QDir(module.absolutePath()).canonicalPath());
     }
 
-    const char* names[] = {"PwDocCreate",          "PwDocSetStringOption", "PwDocSetNumberOption", "PwDocBegin",
-                           "PwDocAddImage",        "PwDocNewPage",         "PwDocEnd",             "PwDocFree",
-                           "PwDocSetTitle",        "PwDocSetAuthor",       "PwDocSetSubject",      "PwDocSetCreator",
-                           "PwDocSetKeywords",     "PwDocGetStringOption", "PwDocGetNumberOption", "PwDocGetPageCount",
-                           "PwDocGetImageCount",   "PwDocGetLastError",    "PwDocGetLastErrorText", "PwDocClearError",
-                           "PwDocGetVersion",      "PwDocSetPageSize",     "PwDocGetPageSize",     "PwDocSetPageRotation",
+    const char* names[] = {"PwDocCreate",
+                           "PwDocSetStringOption",
+                           "PwDocSetNumberOption",
+                           "PwDocBegin",
+                           "PwDocAddImage",
+                           "PwDocNewPage",
+                           "PwDocEnd",
+                           "PwDocFree",
+                           "PwDocSetTitle",
+                           "PwDocSetAuthor",
+                           "PwDocSetSubject",
+                           "PwDocSetCreator",
+                           "PwDocSetKeywords",
+                           "PwDocGetStringOption",
+                           "PwDocGetNumberOption",
+                           "PwDocGetPageCount",
+                           "PwDocGetImageCount",
+                           "PwDocGetLastError",
+                           "PwDocGetLastErrorText",
+                           "PwDocClearError",
+                           "PwDocGetVersion",
+                           "PwDocSetPageSize",
+                           "PwDocGetPageSize",
+                           "PwDocSetPageRotation",
                            "PwDocAddImageFit"};
     static_assert(std::size(names) == kDocWriterProcCount);
     std::set<void*> addresses;
@@ -85,7 +108,8 @@ TEST_F(DocWriterModule, LoadsEveryEntryPointByNameFromTheProgramFolder)
     EXPECT_EQ(addresses.size(), size_t(kDocWriterProcCount));
     EXPECT_EQ(reinterpret_cast<void*>(g_pfnPwDocCreate), g_docWriterProcTable[0].address);
     EXPECT_EQ(reinterpret_cast<void*>(g_pfnPwDocAddImageFit), g_docWriterProcTable[24].address);
-    EXPECT_NE(std::string(g_pfnPwDocGetVersion()).find("libharu 2."), std::string::npos) << g_pfnPwDocGetVersion();
+    EXPECT_NE(std::string(g_pfnPwDocGetVersion()).find("libharu 2."), std::string::npos)
+        << g_pfnPwDocGetVersion();
 }
 
 TEST_F(DocWriterModule, WritesPagesWithTheirSizesTurnsPicturesAndInformation)
@@ -160,8 +184,8 @@ TEST_F(DocWriterModule, OptionsReadBackAndBadValuesAreRefused)
     EXPECT_EQ(g_pfnPwDocGetNumberOption(doc, PWDOC_OPTION_COMPRESSION, &value), PWDOC_OK);
     EXPECT_EQ(value, 0);
 
-    for (int option : {PWDOC_OPTION_OUTPUT_FILE, PWDOC_OPTION_TITLE, PWDOC_OPTION_AUTHOR, PWDOC_OPTION_SUBJECT,
-                       PWDOC_OPTION_KEYWORDS, PWDOC_OPTION_CREATOR}) {
+    for (int option : {PWDOC_OPTION_OUTPUT_FILE, PWDOC_OPTION_TITLE, PWDOC_OPTION_AUTHOR,
+                       PWDOC_OPTION_SUBJECT, PWDOC_OPTION_KEYWORDS, PWDOC_OPTION_CREATOR}) {
         const std::string text = "value of " + std::to_string(option);
         EXPECT_EQ(g_pfnPwDocSetStringOption(doc, option, text.c_str()), PWDOC_OK);
         char buffer[64] = {};
@@ -200,7 +224,8 @@ TEST_F(DocWriterModule, OptionsReadBackAndBadValuesAreRefused)
         {g_pfnPwDocGetNumberOption(doc, 33, &value), PWDOC_ERROR_UNKNOWN_OPTION},
         {g_pfnPwDocGetNumberOption(doc, PWDOC_OPTION_COMPRESSION, nullptr), PWDOC_ERROR_INVALID_ARGUMENT},
     };
-    for (const Refused& call : refused) EXPECT_EQ(call.status, call.code);
+    for (const Refused& call : refused)
+        EXPECT_EQ(call.status, call.code);
     EXPECT_EQ(g_pfnPwDocGetStringOption(doc, 15, nullptr, 0), -1);
     EXPECT_EQ(g_pfnPwDocGetLastError(doc), PWDOC_ERROR_UNKNOWN_OPTION);
     EXPECT_STRNE(g_pfnPwDocGetLastErrorText(doc), "");
@@ -236,10 +261,13 @@ TEST_F(DocWriterModule, CallsOutOfOrderOrWithoutADocumentAreRefused)
     EXPECT_EQ(g_pfnPwDocGetPageSize(doc, nullptr, &height), PWDOC_ERROR_INVALID_ARGUMENT);
 
     // An output file that cannot be written leaves the document open for another one.
-    EXPECT_EQ(g_pfnPwDocSetStringOption(doc, PWDOC_OPTION_OUTPUT_FILE, "/nonexistent-folder/x.pdf"), PWDOC_OK);
+    EXPECT_EQ(g_pfnPwDocSetStringOption(doc, PWDOC_OPTION_OUTPUT_FILE, "/nonexistent-folder/x.pdf"),
+              PWDOC_OK);
     EXPECT_EQ(g_pfnPwDocEnd(doc), PWDOC_ERROR_WRITE);
-    EXPECT_NE(std::string(g_pfnPwDocGetLastErrorText(doc)).find("/nonexistent-folder/x.pdf"), std::string::npos);
-    EXPECT_EQ(g_pfnPwDocSetStringOption(doc, PWDOC_OPTION_OUTPUT_FILE, QFile::encodeName(Path("order.pdf"))), PWDOC_OK);
+    EXPECT_NE(std::string(g_pfnPwDocGetLastErrorText(doc)).find("/nonexistent-folder/x.pdf"),
+              std::string::npos);
+    EXPECT_EQ(g_pfnPwDocSetStringOption(doc, PWDOC_OPTION_OUTPUT_FILE, QFile::encodeName(Path("order.pdf"))),
+              PWDOC_OK);
     ASSERT_EQ(g_pfnPwDocEnd(doc), PWDOC_OK);
     EXPECT_EQ(ReadPdfInfo(Path("order.pdf")).pages, 1);
     // An ended document can only be asked and freed.
@@ -297,7 +325,8 @@ TEST_F(DocWriterModule, AnUnreadablePictureFailsWithoutLeavingAnEmptyPage)
         ASSERT_EQ(g_pfnPwDocBegin(doc), PWDOC_OK);
         EXPECT_EQ(g_pfnPwDocAddImage(doc, 0, 0, 612, 792, QFile::encodeName(Path("good.png"))), PWDOC_OK);
         EXPECT_EQ(g_pfnPwDocNewPage(doc), PWDOC_OK);
-        EXPECT_EQ(g_pfnPwDocAddImage(doc, 0, 0, 612, 792, QFile::encodeName(Path(bad.name))), PWDOC_ERROR_IMAGE);
+        EXPECT_EQ(g_pfnPwDocAddImage(doc, 0, 0, 612, 792, QFile::encodeName(Path(bad.name))),
+                  PWDOC_ERROR_IMAGE);
         EXPECT_EQ(g_pfnPwDocGetLastError(doc), PWDOC_ERROR_IMAGE);
         EXPECT_EQ(g_pfnPwDocGetPageCount(doc), 1);
         EXPECT_EQ(g_pfnPwDocGetImageCount(doc), 1);
@@ -310,7 +339,8 @@ TEST_F(DocWriterModule, CompressionShrinksTheDocument)
 {
     QImage noise(200, 200, QImage::Format_RGB888);
     for (int y = 0; y < 200; ++y)
-        for (int x = 0; x < 200; ++x) noise.setPixelColor(x, y, QColor((x / 20) * 25, (y / 20) * 25, 128));
+        for (int x = 0; x < 200; ++x)
+            noise.setPixelColor(x, y, QColor((x / 20) * 25, (y / 20) * 25, 128));
     ASSERT_TRUE(noise.save(Path("bands.png")));
     qint64 sizes[2] = {};
     QByteArray contents[2];

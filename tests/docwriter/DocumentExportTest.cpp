@@ -127,7 +127,8 @@ TEST_F(DocumentExport, AnAbsentWriterIsReportedAndThePicturesRemoved)
 
         EXPECT_EQ(g_hDocWriterLibrary, nullptr);
         EXPECT_EQ(g_pfnPwDocCreate, nullptr);
-        for (const DocWriterProc& proc : g_docWriterProcTable) EXPECT_EQ(proc.address, nullptr) << proc.name;
+        for (const DocWriterProc& proc : g_docWriterProcTable)
+            EXPECT_EQ(proc.address, nullptr) << proc.name;
         EXPECT_FALSE(QFile::exists(Output()));
         ASSERT_EQ(m_prompt.Messages().size(), 2);
         EXPECT_TRUE(m_prompt.Messages()[0].text.contains(QLatin1String(absent.reported)))
@@ -158,7 +159,8 @@ TEST_F(DocumentExport, ASecondExportUsesTheModuleAlreadyLoaded)
     EXPECT_EQ(g_hDocWriterLibrary, loaded);
     EXPECT_EQ(ReadPdfInfo(second).pages, 1);
     ASSERT_EQ(m_prompt.Messages().size(), 2);
-    for (const CScriptedPrompt::Shown& shown : m_prompt.Messages()) EXPECT_EQ(shown.type, unsigned(MB_OK));
+    for (const CScriptedPrompt::Shown& shown : m_prompt.Messages())
+        EXPECT_EQ(shown.type, unsigned(MB_OK));
 }
 
 TEST_F(DocumentExport, AnExceptionFreesTheDocumentAndRemovesThePictures)

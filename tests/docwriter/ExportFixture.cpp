@@ -15,7 +15,10 @@ void ExportFixture::SetUp()
     ASSERT_TRUE(m_documents.isValid());
 }
 
-void ExportFixture::TearDown() { UseDocWriterFolder(QString()); }
+void ExportFixture::TearDown()
+{
+    UseDocWriterFolder(QString());
+}
 
 void ExportFixture::MakeSheets(int width, int height, const QList<QColor>& colours)
 {
@@ -35,9 +38,15 @@ int ExportFixture::OpenStandInDocuments()
     return count ? count() : -1;
 }
 
-QString ExportFixture::SheetBase() const { return m_sheets.filePath(QStringLiteral("sheet")); }
+QString ExportFixture::SheetBase() const
+{
+    return m_sheets.filePath(QStringLiteral("sheet"));
+}
 
-QString ExportFixture::Output() const { return m_documents.filePath(QStringLiteral("card.pdf")); }
+QString ExportFixture::Output() const
+{
+    return m_documents.filePath(QStringLiteral("card.pdf"));
+}
 
 QStringList ExportFixture::SheetFolderEntries() const
 {
@@ -47,6 +56,7 @@ QStringList ExportFixture::SheetFolderEntries() const
 QStringList ExportFixture::Texts() const
 {
     QStringList texts;
-    for (const CScriptedPrompt::Shown& shown : m_prompt.Messages()) texts.append(shown.text);
+    for (const CScriptedPrompt::Shown& shown : m_prompt.Messages())
+        texts.append(shown.text);
     return texts;
 }

@@ -22,9 +22,10 @@ QString Run(const QString& program, const QStringList& arguments)
 PdfInfo ReadPdfInfo(const QString& file)
 {
     PdfInfo info;
-    const QString text = Run(QStringLiteral("pdfinfo"), {QStringLiteral("-f"), QStringLiteral("1"), QStringLiteral("-l"),
-                                                          QStringLiteral("100"), file});
-    static const QRegularExpression pageSize(QStringLiteral("^Page\\s+\\d+ size:\\s+([\\d.]+) x ([\\d.]+) pts"));
+    const QString text = Run(QStringLiteral("pdfinfo"), {QStringLiteral("-f"), QStringLiteral("1"),
+                                                         QStringLiteral("-l"), QStringLiteral("100"), file});
+    static const QRegularExpression pageSize(
+        QStringLiteral("^Page\\s+\\d+ size:\\s+([\\d.]+) x ([\\d.]+) pts"));
     static const QRegularExpression pageRotation(QStringLiteral("^Page\\s+\\d+ rot:\\s+(\\d+)"));
     static const QRegularExpression field(QStringLiteral("^([A-Za-z ]+):\\s+(.*)$"));
     for (const QString& line : text.split(QLatin1Char('\n'))) {
@@ -44,9 +45,9 @@ QImage RenderPdfPage(const QString& file, int page, int dpi)
     QTemporaryDir folder;
     const QString base = folder.filePath(QStringLiteral("page"));
     const QString number = QString::number(page);
-    Run(QStringLiteral("pdftoppm"), {QStringLiteral("-png"), QStringLiteral("-r"), QString::number(dpi),
-                                     QStringLiteral("-f"), number, QStringLiteral("-l"), number,
-                                     QStringLiteral("-singlefile"), file, base});
+    Run(QStringLiteral("pdftoppm"),
+        {QStringLiteral("-png"), QStringLiteral("-r"), QString::number(dpi), QStringLiteral("-f"), number,
+         QStringLiteral("-l"), number, QStringLiteral("-singlefile"), file, base});
     return QImage(base + QStringLiteral(".png"));
 }
 

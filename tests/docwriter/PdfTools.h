@@ -11,8 +11,8 @@
 
 struct PdfInfo {
     int pages = 0;
-    QList<QSizeF> pageSizes; // points, one per page
-    QList<int> rotations;    // degrees, one per page
+    QList<QSizeF> pageSizes;       // points, one per page
+    QList<int> rotations;          // degrees, one per page
     QMap<QString, QString> fields; // Title, Author, Creator, ... as pdfinfo names them
 };
 

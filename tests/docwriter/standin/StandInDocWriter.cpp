@@ -28,7 +28,10 @@ void* RealEntry(const char* name)
 
 extern "C" {
 
-PWDOC_API int StandInOpenDocuments() { return g_openDocuments; }
+PWDOC_API int StandInOpenDocuments()
+{
+    return g_openDocuments;
+}
 
 int PwDocCreate(int flags, int reserved)
 {
@@ -67,30 +70,84 @@ int PwDocAddImage(int doc, double x, double y, double width, double height, cons
     return REAL(PwDocAddImage)(doc, x, y, width, height, file);
 }
 
-int PwDocSetStringOption(int doc, int option, const char* text) { return REAL(PwDocSetStringOption)(doc, option, text); }
-int PwDocSetNumberOption(int doc, int option, double value) { return REAL(PwDocSetNumberOption)(doc, option, value); }
-int PwDocEnd(int doc) { return REAL(PwDocEnd)(doc); }
-int PwDocSetTitle(int doc, const char* text) { return REAL(PwDocSetTitle)(doc, text); }
-int PwDocSetAuthor(int doc, const char* text) { return REAL(PwDocSetAuthor)(doc, text); }
-int PwDocSetSubject(int doc, const char* text) { return REAL(PwDocSetSubject)(doc, text); }
-int PwDocSetCreator(int doc, const char* text) { return REAL(PwDocSetCreator)(doc, text); }
+int PwDocSetStringOption(int doc, int option, const char* text)
+{
+    return REAL(PwDocSetStringOption)(doc, option, text);
+}
+int PwDocSetNumberOption(int doc, int option, double value)
+{
+    return REAL(PwDocSetNumberOption)(doc, option, value);
+}
+int PwDocEnd(int doc)
+{
+    return REAL(PwDocEnd)(doc);
+}
+int PwDocSetTitle(int doc, const char* text)
+{
+    return REAL(PwDocSetTitle)(doc, text);
+}
+int PwDocSetAuthor(int doc, const char* text)
+{
+    return REAL(PwDocSetAuthor)(doc, text);
+}
+int PwDocSetSubject(int doc, const char* text)
+{
+    return REAL(PwDocSetSubject)(doc, text);
+}
+int PwDocSetCreator(int doc, const char* text)
+{
+    return REAL(PwDocSetCreator)(doc, text);
+}
 #ifndef STANDIN_OMIT_KEYWORDS
-int PwDocSetKeywords(int doc, const char* text) { return REAL(PwDocSetKeywords)(doc, text); }
+int PwDocSetKeywords(int doc, const char* text)
+{
+    return REAL(PwDocSetKeywords)(doc, text);
+}
 #endif
 int PwDocGetStringOption(int doc, int option, char* buffer, int size)
 {
     return REAL(PwDocGetStringOption)(doc, option, buffer, size);
 }
-int PwDocGetNumberOption(int doc, int option, double* value) { return REAL(PwDocGetNumberOption)(doc, option, value); }
-int PwDocGetPageCount(int doc) { return REAL(PwDocGetPageCount)(doc); }
-int PwDocGetImageCount(int doc) { return REAL(PwDocGetImageCount)(doc); }
-int PwDocGetLastError(int doc) { return REAL(PwDocGetLastError)(doc); }
-const char* PwDocGetLastErrorText(int doc) { return REAL(PwDocGetLastErrorText)(doc); }
-int PwDocClearError(int doc) { return REAL(PwDocClearError)(doc); }
-const char* PwDocGetVersion(void) { return REAL(PwDocGetVersion)(); }
-int PwDocSetPageSize(int doc, double width, double height) { return REAL(PwDocSetPageSize)(doc, width, height); }
-int PwDocGetPageSize(int doc, double* width, double* height) { return REAL(PwDocGetPageSize)(doc, width, height); }
-int PwDocSetPageRotation(int doc, int degrees) { return REAL(PwDocSetPageRotation)(doc, degrees); }
+int PwDocGetNumberOption(int doc, int option, double* value)
+{
+    return REAL(PwDocGetNumberOption)(doc, option, value);
+}
+int PwDocGetPageCount(int doc)
+{
+    return REAL(PwDocGetPageCount)(doc);
+}
+int PwDocGetImageCount(int doc)
+{
+    return REAL(PwDocGetImageCount)(doc);
+}
+int PwDocGetLastError(int doc)
+{
+    return REAL(PwDocGetLastError)(doc);
+}
+const char* PwDocGetLastErrorText(int doc)
+{
+    return REAL(PwDocGetLastErrorText)(doc);
+}
+int PwDocClearError(int doc)
+{
+    return REAL(PwDocClearError)(doc);
+}
+const char* PwDocGetVersion(void)
+{
+    return REAL(PwDocGetVersion)();
+}
+int PwDocSetPageSize(int doc, double width, double height)
+{
+    return REAL(PwDocSetPageSize)(doc, width, height);
+}
+int PwDocGetPageSize(int doc, double* width, double* height)
+{
+    return REAL(PwDocGetPageSize)(doc, width, height);
+}
+int PwDocSetPageRotation(int doc, int degrees)
+{
+    return REAL(PwDocSetPageRotation)(doc, degrees);
+}
 int PwDocAddImageFit(int doc, double x, double y, double width, double height, const char* file)
 {
     return REAL(PwDocAddImageFit)(doc, x, y, width, height, file);
