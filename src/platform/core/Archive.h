@@ -9,6 +9,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <span>
 
 class QIODevice;
 
@@ -76,7 +77,13 @@ public:
     // CArchiveException for a null tag, a back reference, an unknown class or
     // a schema that does not match.
     std::unique_ptr<CObject> ReadObject(const CRuntimeClass* base);
+    // The same, but the class named in the archive must be one of accepted
+    // (looked up there, not in the registry).
+    std::unique_ptr<CObject> ReadObject(std::span<const CRuntimeClass* const> accepted);
 
+    // Writes what is buffered to the device; throws CFileException when the
+    // device does not take it. A storing archive that is destroyed unflushed
+    // writes the rest without reporting failures: call Flush to see them.
     void Flush();
 
 private:

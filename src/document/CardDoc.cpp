@@ -1,0 +1,354 @@
+#include "document/CardDoc.h"
+
+#include "document/CardElementClasses.h"
+#include "document/NewCardChooser.h"
+#include "elements/PictureElement.h"
+#include "platform/core/Archive.h"
+#include "platform/core/Exceptions.h"
+#include "platform/core/Prompt.h"
+
+#include <QtCore/QCoreApplication>
+#include <QtCore/QFile>
+
+#include <algorithm>
+#include <climits>
+#include <utility>
+
+int g_nArchiveVersion = CURRENT_FILE_VERSION;
+
+namespace {
+
+// The card file header. The version text names the format written; files
+// whose version text is none of these are read as the first format.
+const QString kHeaderText1 = QStringLiteral("Plaitwork Card");
+const QString kHeaderText2 = QStringLiteral("Folded card file");
+const QString kHeaderText3 = QStringLiteral("PWBX");
+const QString kVersionText300 = QStringLiteral("V3.00");
+const QString kVersionText200 = QStringLiteral("V2.00");
+
+// Elements keep their distance from the card corner, scaled, from this
+// offset when a template is fitted to a new card.
+constexpr int kFitOffset = 50;
+
+// The smallest block an element of a list takes: its tag and the base
+// block of the format being read.
+constexpr std::uint64_t kTagBytes = 2;
+constexpr std::uint64_t kBaseBlockBytes300 = 77;
+constexpr std::uint64_t kBaseBlockBytesOld = 60;
+
+// Puts g_nArchiveVersion back to the current version when a load ends,
+// whether it succeeded or not.
+struct CurrentVersionOnExit {
+    ~CurrentVersionOnExit() { g_nArchiveVersion = CURRENT_FILE_VERSION; }
+};
+
+int LayoutFromCardHeight(int height)
+{
+    if (height == 550) return LAYOUT_QUARTER_FOLD_TALL;
+    if (height == 425) return LAYOUT_QUARTER_FOLD_WIDE;
+    return LAYOUT_HALF_FOLD_SIDE;
+}
+
+// v' = K + (v - 50) * ratio in double precision, truncated toward zero.
+int FitCoordinate(int v, float ratio)
+{
+    const double fitted = kFitOffset + (double(v) - CCardDoc::CANVAS_MARGIN) * double(ratio);
+    return int(std::clamp(fitted, double(INT_MIN), double(INT_MAX)));
+}
+
+// A picture keeps sharing its pixels with its copy unless the snapshot is deep.
+std::unique_ptr<CCardElement> SnapshotCopy(const CCardElement& element, int deepPictures)
+{
+    if (deepPictures == 1 && element.m_nKind == KIND_PICTURE) {
+        if (const auto* picture = dynamic_cast<const CPictureElement*>(&element)) return picture->Duplicate();
+    }
+    return element.Clone();
+}
+
+} // namespace
+
+CCardDoc::CCardDoc(QObject* parent) : CDocument(parent)
+{
+    if (QCoreApplication::instance() != nullptr) m_strProgramFolder = QCoreApplication::applicationDirPath();
+    g_nArchiveVersion = CURRENT_FILE_VERSION;
+}
+
+CCardDoc::~CCardDoc() = default;
+
+QString CCardDoc::SharedErrorText() { return tr("The operation could not be completed."); }
+
+CSize CCardDoc::CardFromSheet(CSize sheet, int layout)
+{
+    const int a = sheet.cx;
+    const int b = sheet.cy;
+    switch (layout) {
+    case LAYOUT_QUARTER_FOLD_TALL:
+    case LAYOUT_TWO_UP_TALL:
+        return {a / 2, b / 2};
+    case LAYOUT_QUARTER_FOLD_WIDE:
+    case LAYOUT_TWO_UP_WIDE:
+        return {b / 2, a / 2};
+    case LAYOUT_HALF_FOLD_SIDE:
+        return {b / 2, a};
+    case LAYOUT_HALF_FOLD_TOP:
+        return {a, b / 2};
+    default:
+        return {a, b};
+    }
+}
+
+void CCardDoc::SetCardSize(int width, int height)
+{
+    m_nCardWidth = width;
+    m_nCardHeight = height;
+    m_nCanvasWidth = width + 2 * CANVAS_MARGIN;
+    m_nCanvasHeight = height + 2 * CANVAS_MARGIN;
+}
+
+// ---- new card
+
+bool CCardDoc::OnNewDocument()
+{
+    if (!CDocument::OnNewDocument()) return false;
+    if (!SetupNewCard()) return false;
+    m_nCurrentTool = KIND_SELECT;
+    return true;
+}
+
+bool CCardDoc::SetupNewCard()
+{
+    m_nLayout = LAYOUT_QUARTER_FOLD_TALL;
+    const std::optional<NewCardSettings> choice = CNewCardChooser::Current().Choose();
+    if (!choice) return true;
+
+    m_nLayout = choice->layout;
+    m_strTemplatePath = choice->templatePath;
+    if (!m_strTemplatePath.isEmpty()) {
+        try {
+            LoadTemplate(m_strTemplatePath);
+        } catch (const CException& e) {
+            ReportSaveLoadException(m_strTemplatePath, e, false);
+            return false;
+        }
+        SetModifiedFlag();
+    }
+
+    const CSize oldCard(m_nCardWidth, m_nCardHeight);
+    const CSize card = CardFromSheet(choice->sheet, choice->layout);
+    SetCardSize(card.cx, card.cy);
+    FitElementsToCard(oldCard, choice->layout);
+    m_nLayout = choice->layout;
+    UpdateAllViews(nullptr, 0, this);
+    return true;
+}
+
+void CCardDoc::LoadTemplate(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        throw CFileException(CFileException::fileNotFound, file.errorString());
+    CArchive ar(&file, CArchive::load);
+    Serialize(ar);
+}
+
+void CCardDoc::FitElementsToCard(CSize oldCard, int layout)
+{
+    const float rx = float(m_nCardWidth) / float(oldCard.cx);
+    const float ry = float(m_nCardHeight) / float(oldCard.cy);
+    for (auto it = m_elements.begin(); it != m_elements.end();) {
+        CCardElement& element = **it;
+        CRect r;
+        element.GetRect(&r);
+        element.MoveTo(CRect(FitCoordinate(r.left, rx), FitCoordinate(r.top, ry), FitCoordinate(r.right, rx),
+                             FitCoordinate(r.bottom, ry)));
+        if (layout == LAYOUT_FLAT) {
+            // One decision per element: the back becomes the second panel,
+            // the inside panels have no place on a flat card.
+            if (element.m_nPanel == 4) {
+                element.m_nPanel = 2;
+            } else if (element.m_nPanel == 2 || element.m_nPanel == 3) {
+                it = m_elements.erase(it);
+                continue;
+            }
+        }
+        ++it;
+    }
+}
+
+// ---- file
+
+void CCardDoc::Serialize(CArchive& ar)
+{
+    if (ar.IsStoring()) {
+        StoreCard(ar);
+    } else {
+        LoadCard(ar);
+    }
+}
+
+void CCardDoc::SerializeHeader(CArchive& ar)
+{
+    if (ar.IsStoring()) {
+        ar << kHeaderText1 << kHeaderText2 << kHeaderText3 << kVersionText300;
+        return;
+    }
+    QString text1, text2, text3, version;
+    ar >> text1 >> text2 >> text3 >> version;
+    version = version.trimmed();
+    if (version == kVersionText300) {
+        g_nArchiveVersion = 300;
+        return;
+    }
+    g_nArchiveVersion = version == kVersionText200 ? 200 : 100;
+    AfxMessageBox(tr("This card was saved in an older format. It will be saved in the current format."),
+                  MB_OK | MB_ICONINFORMATION);
+}
+
+void CCardDoc::StoreCard(CArchive& ar)
+{
+    SerializeHeader(ar);
+    WriteElements(ar, m_elements);
+    for (ARGB color : m_panelColors)
+        ar.WriteColor(color);
+    ar << std::int32_t(m_nCardWidth) << std::int32_t(m_nCardHeight) << std::int32_t(m_nLayout);
+}
+
+// Everything is read into locals first: the document changes only when the
+// whole card has been read.
+void CCardDoc::LoadCard(CArchive& ar)
+{
+    CurrentVersionOnExit restoreVersion;
+    SerializeHeader(ar);
+    const int version = g_nArchiveVersion;
+    CCardElementList loaded = ReadElements(ar);
+
+    std::array<ARGB, PANEL_COUNT> colors;
+    for (ARGB& color : colors)
+        color = ar.ReadColor();
+    if (version < 300) {
+        std::int32_t unused;
+        ar >> unused >> unused;
+    }
+    std::int32_t width, height;
+    ar >> width >> height;
+    if (width <= 0 || height <= 0)
+        throw CArchiveException(CArchiveException::genericException,
+                                tr("The card size %1 x %2 is not valid.").arg(width).arg(height));
+    std::int32_t layout = LayoutFromCardHeight(height);
+    if (version >= 200) ar >> layout;
+
+    for (const auto& element : loaded)
+        SetKindFromClass(element.get());
+    m_elements.splice(m_elements.end(), loaded);
+    m_panelColors = colors;
+    SetCardSize(width, height);
+    m_nLayout = layout;
+    g_nArchiveVersion = CURRENT_FILE_VERSION;
+    UpdateAllViews(nullptr, 0, this);
+}
+
+void CCardDoc::WriteElements(CArchive& ar, const CCardElementList& list)
+{
+    ar.WriteCount(std::uint32_t(list.size()));
+    for (const auto& element : list)
+        ar.WriteObject(element.get());
+}
+
+void CCardDoc::WriteElements(CArchive& ar, const CCardElementRefList& list)
+{
+    ar.WriteCount(std::uint32_t(list.size()));
+    for (const CCardElement* element : list)
+        ar.WriteObject(element);
+}
+
+CCardElementList CCardDoc::ReadElements(CArchive& ar)
+{
+    const std::uint32_t count = ar.ReadCount();
+    const std::uint64_t baseBlock = g_nArchiveVersion >= 300 ? kBaseBlockBytes300 : kBaseBlockBytesOld;
+    ar.EnsureAvailable(std::uint64_t(count) * (kTagBytes + baseBlock));
+    CCardElementList list;
+    for (std::uint32_t i = 0; i < count; ++i) {
+        std::unique_ptr<CObject> object = ar.ReadObject(CardElementClasses());
+        // Every accepted class derives from CCardElement.
+        list.emplace_back(static_cast<CCardElement*>(object.release()));
+    }
+    return list;
+}
+
+void CCardDoc::SetKindFromClass(CCardElement* element)
+{
+    element->m_nKind = KindFromClassName(element->GetRuntimeClass()->m_lpszClassName);
+}
+
+void CCardDoc::ReportSaveLoadException(const QString&, const CException& e, bool)
+{
+    const QString detail = e.Message().isEmpty() ? QString() : QStringLiteral("\n") + e.Message();
+    AfxMessageBox(SharedErrorText() + detail, MB_OK | MB_ICONERROR);
+}
+
+void CCardDoc::DeleteContents()
+{
+    m_selection.clear();
+    m_elements.clear();
+    for (auto& level : m_undoLists)
+        level.clear();
+    for (auto& level : m_redoLists)
+        level.clear();
+    m_nUndoCount = 0;
+    m_nRedoCount = 0;
+}
+
+// ---- undo and redo
+
+void CCardDoc::PushLevel(std::array<CCardElementList, UNDO_LEVELS>& levels, int& count,
+                         CCardElementList newest)
+{
+    levels.back().clear();
+    std::rotate(levels.begin(), levels.end() - 1, levels.end());
+    levels.front().swap(newest);
+    count = std::min(count + 1, UNDO_LEVELS);
+}
+
+CCardElementList CCardDoc::PopLevel(std::array<CCardElementList, UNDO_LEVELS>& levels, int& count)
+{
+    CCardElementList newest;
+    newest.swap(levels.front());
+    std::rotate(levels.begin(), levels.begin() + 1, levels.end());
+    count = std::max(count - 1, 0);
+    return newest;
+}
+
+void CCardDoc::SaveUndoSnapshot(int deepPictures)
+{
+    for (auto& level : m_redoLists)
+        level.clear();
+    m_nRedoCount = 0;
+    CCardElementList snapshot;
+    for (const auto& element : m_elements)
+        snapshot.push_back(SnapshotCopy(*element, deepPictures));
+    PushLevel(m_undoLists, m_nUndoCount, std::move(snapshot));
+}
+
+void CCardDoc::Undo()
+{
+    if (!CanUndo()) return;
+    m_selection.clear();
+    PushLevel(m_redoLists, m_nRedoCount, std::exchange(m_elements, {}));
+    m_elements = PopLevel(m_undoLists, m_nUndoCount);
+    emit SelectionReset();
+}
+
+void CCardDoc::Redo()
+{
+    if (!CanRedo()) return;
+    m_selection.clear();
+    PushLevel(m_undoLists, m_nUndoCount, std::exchange(m_elements, {}));
+    m_elements = PopLevel(m_redoLists, m_nRedoCount);
+    emit SelectionReset();
+}
+
+bool CCardDoc::HasBackground() const
+{
+    return std::any_of(m_elements.begin(), m_elements.end(),
+                       [](const auto& element) { return element->m_nKind == KIND_BACKGROUND; });
+}

@@ -1,0 +1,177 @@
+#pragma once
+
+#include "document/CardElementList.h"
+#include "elements/ElementKind.h"
+#include "platform/core/ColorTypes.h"
+#include "platform/core/Document.h"
+#include "platform/core/Size.h"
+
+#include <QtCore/QString>
+
+#include <array>
+#include <cstdint>
+
+class CArchive;
+class CCardElement;
+class CSelectionTracker;
+
+// The format version written into card files, and the one every element
+// reads in except while an older file loads.
+inline constexpr int CURRENT_FILE_VERSION = 300;
+// The format version of the card file being read.
+extern int g_nArchiveVersion;
+
+// Card files and template cards.
+inline constexpr char CARD_FILE_EXTENSION[] = ".pwc";
+
+// How the panels of a card are folded from, or laid out on, the sheet.
+enum CardLayout : int {
+    LAYOUT_QUARTER_FOLD_TALL = 0,
+    LAYOUT_QUARTER_FOLD_WIDE = 1,
+    LAYOUT_HALF_FOLD_SIDE = 2,
+    LAYOUT_HALF_FOLD_TOP = 3,
+    LAYOUT_FLAT = 4,
+    LAYOUT_TWO_UP_TALL = 5,
+    LAYOUT_TWO_UP_WIDE = 6,
+};
+
+// The folded card: its size and fold layout, the four panel colours, every
+// element of every panel in drawing order, the selection, the tool the next
+// drag creates, the panel being edited, and five levels of undo and redo.
+// Sizes and positions are in hundredths of an inch; the canvas is the card
+// with a margin of 50 on every side, and element rectangles are canvas
+// coordinates.
+//
+// The document owns every element of m_elements and of its undo and redo
+// levels; elements move between those lists, only a snapshot copies them.
+// The selection only points into m_elements.
+class CCardDoc : public CDocument {
+    Q_OBJECT
+public:
+    static constexpr int UNDO_LEVELS = 5;
+    static constexpr int PANEL_COUNT = 4;
+    static constexpr int CANVAS_MARGIN = 50;
+
+    explicit CCardDoc(QObject* parent = nullptr);
+    ~CCardDoc() override;
+
+    // The text shown when loading, saving or another card operation fails.
+    static QString SharedErrorText();
+
+    // The card of one panel cut from a sheet of width a and height b in
+    // layout; a layout outside 0-6 derives it as LAYOUT_FLAT does.
+    static CSize CardFromSheet(CSize sheet, int layout);
+    // Two panels on a flat card, four otherwise.
+    int PanelCount() const { return m_nLayout == LAYOUT_FLAT ? 2 : 4; }
+    // Card width and height, and the canvas around them.
+    void SetCardSize(int width, int height);
+
+    bool OnNewDocument() override;
+    // Asks for the sheet, layout and template of the new card (the default
+    // card stays when that is cancelled), loads the template and fits its
+    // elements to the new card. False when the template cannot be read; the
+    // error has been shown.
+    bool SetupNewCard();
+
+    void Serialize(CArchive& ar) override;
+    // The four header strings; loading sets g_nArchiveVersion from the
+    // fourth (and tells the user when the file has an older format).
+    void SerializeHeader(CArchive& ar);
+    // An element list as card files and the clipboard keep it: the count,
+    // then each element with its class record or class index.
+    static void WriteElements(CArchive& ar, const CCardElementList& list);
+    static void WriteElements(CArchive& ar, const CCardElementRefList& list);
+    // Reads such a list, in the layout of g_nArchiveVersion. Only the card
+    // element classes are accepted; kinds are left as the classes construct them.
+    static CCardElementList ReadElements(CArchive& ar);
+    // The element's kind from its class.
+    static void SetKindFromClass(CCardElement* element);
+
+    // Before a change: the redo levels are emptied and the element list is
+    // copied into undo level 0, the older levels moving down (the fifth is
+    // dropped). With deepPictures exactly 1 pictures get pixels of their own.
+    void SaveUndoSnapshot(int deepPictures);
+    // Back to the newest undo level, or forward to the newest redo level;
+    // nothing happens when there is none. The selection is emptied.
+    void Undo();
+    void Redo();
+
+    // Tool commands: each stores its kind in m_nCurrentTool.
+    void OnToolSelect() { SetTool(KIND_SELECT); }
+    void OnToolRectangle() { SetTool(KIND_RECT); }
+    void OnToolEllipse() { SetTool(KIND_ELLIPSE); }
+    void OnToolDiamond() { SetTool(KIND_DIAMOND); }
+    void OnToolTriangle() { SetTool(KIND_TRIANGLE); }
+    void OnToolRoundRect() { SetTool(KIND_ROUNDRECT); }
+    void OnToolLine() { SetTool(KIND_LINE); }
+    void OnToolFreehandLine() { SetTool(KIND_FREEHAND_LINE); }
+    void OnToolFreehandShape() { SetTool(KIND_FREEHAND_SHAPE); }
+    void OnToolText() { SetTool(KIND_TEXT); }
+    void OnToolCalloutLeft() { SetTool(KIND_CALLOUT_LEFT); }
+    void OnToolCalloutRight() { SetTool(KIND_CALLOUT_RIGHT); }
+    void OnToolHeart() { SetTool(KIND_HEART); }
+    void OnToolSmiley() { SetTool(KIND_SMILEY); }
+    void OnToolStar() { SetTool(KIND_STAR); }
+    void OnToolBurst() { SetTool(KIND_BURST); }
+    void OnToolMoon() { SetTool(KIND_MOON); }
+    void OnToolArrow() { SetTool(KIND_ARROW); }
+    void OnToolSun() { SetTool(KIND_SUN); }
+    // The check state of a tool's menu item and button (the picture tool's too).
+    bool IsToolChecked(ElementKind tool) const { return m_nCurrentTool == tool; }
+
+    // Enable rules of the editing commands.
+    bool CanUndo() const { return m_nUndoCount > 0; }
+    bool CanRedo() const { return m_nRedoCount > 0; }
+    bool HasSelection() const { return !m_selection.empty(); }
+    bool HasElements() const { return !m_elements.empty(); }
+    bool HasSeveralSelected() const { return m_selection.size() > 1; }
+    bool HasOneSelected() const { return m_selection.size() == 1; }
+    // Whether any panel has a background picture.
+    bool HasBackground() const;
+
+    QString m_strMailFile;
+    int m_nCardWidth = 425;
+    int m_nCardHeight = 550;
+    int m_nCanvasWidth = 525;
+    int m_nCanvasHeight = 650;
+    int m_nLayout = LAYOUT_QUARTER_FOLD_TALL;
+    QString m_strTemplatePath;
+    std::int16_t m_nCurrentTool = KIND_SELECT;
+    CCardElementList m_elements;
+    // Head: the element selected last.
+    CCardElementRefList m_selection;
+    // The canvas view's selection tracker; it clears the tracker's selection
+    // when the document emits SelectionReset.
+    CSelectionTracker* m_tracker = nullptr;
+    std::array<CCardElementList, UNDO_LEVELS> m_undoLists;
+    std::array<CCardElementList, UNDO_LEVELS> m_redoLists;
+    std::array<ARGB, PANEL_COUNT> m_panelColors = {0xFFFFFFFFu, 0xFFFFFFFFu, 0xFFFFFFFFu, 0xFFFFFFFFu};
+    QString m_strProgramFolder;
+    int m_nCurrentPanel = 1;
+
+signals:
+    // Undo or redo emptied the selection: the tracker's selection is to be
+    // emptied too and the properties shown for no element.
+    void SelectionReset();
+
+protected:
+    void DeleteContents() override;
+    void ReportSaveLoadException(const QString& path, const CException& e, bool saving) override;
+
+private:
+    void SetTool(ElementKind tool) { m_nCurrentTool = tool; }
+    void LoadCard(CArchive& ar);
+    void StoreCard(CArchive& ar);
+    void LoadTemplate(const QString& path);
+    void FitElementsToCard(CSize oldCard, int layout);
+    // Moves the levels one step older; the oldest level's elements are destroyed.
+    static void PushLevel(std::array<CCardElementList, UNDO_LEVELS>& levels, int& count,
+                          CCardElementList newest);
+    // Takes the newest level out; the older ones move one step newer.
+    static CCardElementList PopLevel(std::array<CCardElementList, UNDO_LEVELS>& levels, int& count);
+
+    // Levels recorded in m_undoLists and m_redoLists, newest first: a level
+    // holding no element (a change to an empty card) still counts.
+    int m_nUndoCount = 0;
+    int m_nRedoCount = 0;
+};

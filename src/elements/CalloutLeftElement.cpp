@@ -1,0 +1,41 @@
+#include "elements/CalloutLeftElement.h"
+
+#include "elements/ShapeConstants.h"
+#include "platform/graphics/Graphics.h"
+#include "platform/graphics/GraphicsPath.h"
+
+using namespace Gdiplus;
+using namespace ShapeConstants;
+
+IMPLEMENT_SERIAL(CCalloutLeftElement, CCardElement, kElementSchema)
+
+CCalloutLeftElement::CCalloutLeftElement(CPoint start, CPoint end)
+{
+    InitShape(start, end, {KIND_CALLOUT_LEFT, 32, 0xFF7F7F7Fu, 0xFFFFFFFFu, 0xFF7F7F7Fu, 0});
+}
+
+std::unique_ptr<CCardElement> CCalloutLeftElement::Clone() const
+{
+    return TypedClone(*this);
+}
+
+void CCalloutLeftElement::BuildFigure(GraphicsPath* path, const RectF& r)
+{
+    const float w = r.Width / 2;
+    const float h = r.Height / 2;
+    path->AddArc(r.X, r.Y, w, h, 180, 90);
+    path->AddArc(r.X + w, r.Y, w, h, 270, 90);
+    path->AddArc(r.X + w, r.Y + h, w, h, 0, 90);
+    path->AddLine(r.X + r.Width / 2, r.Y + r.Height, r.X, r.Y + r.Height + r.Height / 2);
+    path->AddArc(r.X, r.Y + h, w, h, 90, 90);
+    path->CloseFigure();
+}
+
+void CCalloutLeftElement::Draw(Graphics* g, int column, int row, float offsetX, float offsetY, float gapY,
+                               float gapX, int cellWidth, int cellHeight)
+{
+    const RectF placed = BeginDraw(g, column, row, offsetX, offsetY, gapY, gapX, cellWidth, cellHeight);
+    GraphicsPath figure;
+    BuildFigure(&figure, placed);
+    DrawClosedFigure(g, placed, figure, KIND_ROUNDRECT);
+}

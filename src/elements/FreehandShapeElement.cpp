@@ -1,0 +1,50 @@
+#include "elements/FreehandShapeElement.h"
+
+#include "imaging/FillShape.h"
+#include "platform/graphics/Graphics.h"
+#include "platform/graphics/GraphicsPath.h"
+
+using namespace Gdiplus;
+
+IMPLEMENT_SERIAL(CFreehandShapeElement, CCardElement, kElementSchema)
+
+CFreehandShapeElement::CFreehandShapeElement(CPoint start, CPoint end)
+{
+    InitShape(start, end, {KIND_FREEHAND_SHAPE, 32, 0xFF7F7F7Fu, 0xFFFFFFFFu, 0xFF7F7F7Fu, 0});
+}
+
+void CFreehandShapeElement::Serialize(CArchive& ar)
+{
+    SerializeStroke(ar);
+}
+
+std::unique_ptr<CCardElement> CFreehandShapeElement::Clone() const
+{
+    auto copy = TypedCopy(*this);
+    copy->CopyPointsFrom(*this);
+    return copy;
+}
+
+void CFreehandShapeElement::Draw(Graphics* g, int column, int row, float offsetX, float offsetY, float gapY,
+                                 float gapX, int cellWidth, int cellHeight)
+{
+    const RectF placed = BeginDraw(g, column, row, offsetX, offsetY, gapY, gapX, cellWidth, cellHeight);
+    const std::vector<PointF> points = PlacedPoints(placed);
+    const int count = int(points.size());
+    TurnAbout(g, placed, m_nAngle);
+    RecalcBounds();
+    if (DropsFillShadow() && count > 0) {
+        GraphicsPath shadow;
+        shadow.AddLines(points.data(), count);
+        shadow.CloseFigure();
+        shadow.Translate(float(m_nShadowDX), float(m_nShadowDY));
+        const SolidBrush shadowBrush = ShadowBrush();
+        g->FillPath(&shadowBrush, &shadow);
+    }
+    const Pen pen = LinePen();
+    if (IsFilled())
+        FillShape(g, &placed, m_nFillStyle, m_fillColor1, m_fillColor2, KIND_FREEHAND_SHAPE, points.data(),
+                  count, nullptr);
+    if (m_nLineWidth > 0) g->DrawLines(&pen, points.data(), count);
+    EndDraw(g);
+}

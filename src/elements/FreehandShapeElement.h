@@ -1,0 +1,19 @@
+#pragma once
+
+#include "elements/FreehandElement.h"
+
+// A closed figure drawn with the mouse: filled as the polygon of its points,
+// outlined as the open line through them (the closing side is not stroked).
+class CFreehandShapeElement : public CFreehandElement {
+    DECLARE_SERIAL(CFreehandShapeElement)
+
+public:
+    CFreehandShapeElement() = default;
+    // The points themselves are added afterwards.
+    CFreehandShapeElement(CPoint start, CPoint end);
+
+    void Serialize(CArchive& ar) override;
+    std::unique_ptr<CCardElement> Clone() const override;
+    void Draw(Gdiplus::Graphics* g, int column, int row, float offsetX, float offsetY, float gapY, float gapX,
+              int cellWidth, int cellHeight) override;
+};

@@ -1,0 +1,104 @@
+#include "elements/TextElement.h"
+
+#include "platform/graphics/Font.h"
+#include "platform/graphics/Graphics.h"
+#include "platform/graphics/StringFormat.h"
+
+using namespace Gdiplus;
+
+IMPLEMENT_SERIAL(CTextElement, CCardElement, kElementSchema)
+
+namespace {
+
+constexpr int kDefaultHeight = 18;
+constexpr int kNormalWeight = 400;
+constexpr std::uint8_t kSwissFamily = 32;
+const char* const kDefaultFace = "DejaVu Sans";
+
+// 0 near, 1 centre, 2 far; anything else leaves the format's default.
+void SetAlignment(StringFormat& format, int align, Status (StringFormat::*set)(StringAlignment))
+{
+    if (align >= StringAlignmentNear && align <= StringAlignmentFar) (format.*set)(StringAlignment(align));
+}
+
+// The text as far as a terminating zero.
+QString DrawnText(const QString& text)
+{
+    const qsizetype end = text.indexOf(QChar(0));
+    return end < 0 ? text : text.left(end);
+}
+
+} // namespace
+
+LogFont CTextElement::DefaultFont()
+{
+    LogFont lf;
+    lf.lfHeight = kDefaultHeight;
+    lf.lfWeight = kNormalWeight;
+    lf.lfPitchAndFamily = kSwissFamily;
+    lf.lfFaceName = QString::fromLatin1(kDefaultFace);
+    return lf;
+}
+
+CTextElement::CTextElement()
+{
+    m_font = DefaultFont();
+}
+
+CTextElement::CTextElement(CPoint start, CPoint end)
+{
+    m_font = DefaultFont();
+    m_nKind = KIND_TEXT;
+    m_rect = NormalizedDrag(start, end);
+    m_nAngle = 0;
+    m_nHAlign = 0;
+    m_nVAlign = 0;
+    m_bVertical = 0;
+    m_textColor = 0xFF000000u;
+}
+
+void CTextElement::Serialize(CArchive& ar)
+{
+    SerializeTextBlock(ar);
+    CCardElement::Serialize(ar);
+}
+
+std::unique_ptr<CCardElement> CTextElement::Clone() const
+{
+    auto copy = TypedCopy(*this);
+    copy->m_font = m_font;
+    return copy;
+}
+
+void CTextElement::Draw(Graphics* g, int column, int row, float offsetX, float offsetY, float gapY,
+                        float gapX, int cellWidth, int cellHeight)
+{
+    DrawTextBlock(g, column, row, offsetX, offsetY, gapY, gapX, cellWidth, cellHeight);
+}
+
+void CTextElement::DrawTextBlock(Graphics* g, int column, int row, float offsetX, float offsetY, float gapY,
+                                 float gapX, int cellWidth, int cellHeight)
+{
+    ApplyOpacity(true);
+    if (!m_font || m_font->lfHeight <= 0) return;
+    const RectF layout = PlacedRect(column, row, offsetX, offsetY, gapY, gapX, cellWidth, cellHeight);
+    const SolidBrush textBrush{Color(m_textColor)};
+    const QString text = DrawnText(m_strText);
+    const Font font = Font::FromLogFont(*m_font);
+
+    StringFormat format(0);
+    SetAlignment(format, m_nHAlign, &StringFormat::SetAlignment);
+    SetAlignment(format, m_nVAlign, &StringFormat::SetLineAlignment);
+    format.SetTrimming(StringTrimmingEllipsisPath);
+    if (m_bVertical != 0) format.SetFormatFlags(StringFormatFlagsDirectionVertical);
+
+    TurnAbout(g, layout, m_nAngle);
+    if (m_bShadow == 1) {
+        const SolidBrush shadowBrush = ShadowBrush();
+        RectF shadowLayout = layout;
+        shadowLayout.Offset(float(m_nShadowDX), float(m_nShadowDY));
+        g->DrawString(text, &font, shadowLayout, &format, &shadowBrush);
+    }
+    g->DrawString(text, &font, layout, &format, &textBrush);
+    EndDraw(g);
+}
