@@ -119,14 +119,14 @@ void WriteDocument(int widthPx, int heightPx, float s, const QString& outPath, c
                    int pages)
 {
     const TemporaryPictures pictures(imageBase, pages);
-    WaitCursor wait;
+    // Loaded before the wait cursor shows, so that a message of the loader has the arrow.
     if (!g_hDocWriterLibrary) LoadDocWriterLibrary();
     if (!g_hDocWriterLibrary) {
-        wait.Restore();
         AfxMessageBox(ExportText("The page document cannot be made without the document writer."),
                       MB_OK | MB_ICONERROR);
         return;
     }
+    WaitCursor wait;
     const DocumentHandle document(g_pfnPwDocCreate(0, 0));
     if (document.Get() == 0) {
         wait.Restore();

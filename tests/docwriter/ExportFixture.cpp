@@ -5,6 +5,7 @@
 #include "output/DocumentExport.h"
 
 #include <QtCore/QDir>
+#include <QtGui/QGuiApplication>
 
 #include <dlfcn.h>
 
@@ -17,6 +18,8 @@ void ExportFixture::SetUp()
 
 void ExportFixture::TearDown()
 {
+    // Every way out of the export gives the cursor back.
+    EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
     UseDocWriterFolder(QString());
 }
 
