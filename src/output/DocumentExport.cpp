@@ -1,5 +1,7 @@
 #include "output/DocumentExport.h"
 
+#include "document/CardDoc.h"
+
 #include "output/DocWriterLoader.h"
 #include "output/ExportProgress.h"
 #include "platform/core/Prompt.h"
@@ -171,6 +173,6 @@ void ExportImagesToDocument(int widthPx, int heightPx, float s, const QString& o
         WriteDocument(widthPx, heightPx, s, outPath, imageBase, pages);
     } catch (const std::exception&) {
         CExportProgress::Current().Clear();
-        AfxMessageBox(ExportText("The operation could not be completed."), MB_OK | MB_ICONERROR);
+        AfxMessageBox(CCardDoc::SharedErrorText(), MB_OK | MB_ICONERROR);
     }
 }
