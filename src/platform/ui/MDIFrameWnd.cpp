@@ -55,12 +55,16 @@ void CMDIFrameWnd::AddChildFrame(CMDIChildWnd* child)
 {
     m_pMdiArea->addSubWindow(child);
     WatchDocument(child);
-    connect(child, &QObject::destroyed, this, [this] {
-        OnUpdateFrameTitle();
-        RequestCommandUpdate();
-    });
-    child->show();
+    // Once the window is gone from the MDI area.
+    connect(child, &QObject::destroyed, this, [this] { QTimer::singleShot(0, this, [this] { OnChildFramesChanged(); }); });
+    if (child->OpensMaximized()) child->showMaximized();
+    else child->show();
     m_pMdiArea->setActiveSubWindow(child);
+    OnChildFramesChanged();
+}
+
+void CMDIFrameWnd::OnChildFramesChanged()
+{
     OnUpdateFrameTitle();
     RequestCommandUpdate();
 }

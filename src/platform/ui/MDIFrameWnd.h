@@ -44,6 +44,11 @@ public:
     // Runs the update handlers soon (once, however often it is asked).
     void RequestCommandUpdate();
 
+protected:
+    // A document window was added or has gone; the default updates the
+    // title and the commands.
+    virtual void OnChildFramesChanged();
+
 private:
     void WatchDocument(CMDIChildWnd* child);
 
