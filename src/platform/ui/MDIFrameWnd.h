@@ -17,7 +17,8 @@ class QMdiArea;
 // The main window holding the document windows in an MDI area. It owns the
 // command table and routes its commands: active view, that view's document,
 // the active document window, this frame, then the application target.
-// Its title is the frame title followed by the active document's name.
+// Its title is the frame title followed by the active document's name
+// ("Title - name", or "Title - [name]" while that window is maximised).
 class CMDIFrameWnd : public QMainWindow, public CCmdTarget {
     Q_OBJECT
 public:
