@@ -31,7 +31,9 @@ bool CChildFrame::OnCreateClient()
     for (int row = 0; row < CThinSplitterWnd::ROWS; ++row) {
         for (int column = 0; column < CThinSplitterWnd::COLUMNS; ++column) GetPane(row, column)->OnInitialUpdate();
     }
-    SetActiveView(GetPane(PANE_CANVAS));
+    CView* canvas = GetPane(PANE_CANVAS);
+    SetActiveView(canvas);
+    canvas->setFocus();
     return true;
 }
 
@@ -39,10 +41,10 @@ CView* CChildFrame::CreatePaneView(Pane pane)
 {
     CDocument& document = *GetActiveDocument();
     if (pane.row == PANE_CANVAS.row && pane.column == PANE_CANVAS.column) {
-        return new CPlaceholderView(document, QColor(192, 192, 192));
+        return new CPlaceholderView(document, QColor(192, 192, 192), Qt::StrongFocus);
     }
     if (pane.row == PANE_NAVIGATION.row && pane.column == PANE_NAVIGATION.column) {
-        return new CPlaceholderView(document, QColor(244, 244, 240));
+        return new CPlaceholderView(document, QColor(244, 244, 240), Qt::NoFocus);
     }
-    return new CPlaceholderView(document, QColor(250, 250, 250));
+    return new CPlaceholderView(document, QColor(250, 250, 250), Qt::NoFocus);
 }
