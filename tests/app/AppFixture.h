@@ -40,6 +40,8 @@ class AppFixture : public ::testing::Test {
 protected:
     AppFixture()
     {
+        // Each test keeps its settings in a folder of its own: CTest runs tests side by side.
+        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settingsDir.path());
         QCoreApplication::setOrganizationName(QStringLiteral("Quorvane Quillimo"));
         QCoreApplication::setApplicationName(QStringLiteral("Plaitwork Box"));
         QSettings().clear();
@@ -77,6 +79,7 @@ protected:
         QCoreApplication::processEvents();
     }
 
+    QTemporaryDir settingsDir;
     QTemporaryDir dir;
     CScriptedPrompt prompt;
     CScriptedCommonDialogs dialogs;

@@ -35,6 +35,7 @@ struct DocManagerFixture : ::testing::Test {
                                [](CDocument& doc, CCmdTarget* commands) { return new CMDIChildWnd(doc, commands); }),
                   recent)
     {
+        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settingsDir.path());
         QCoreApplication::setOrganizationName(QStringLiteral("Plaitwork Tests"));
         QCoreApplication::setApplicationName(QStringLiteral("DocManager"));
         QSettings().clear();
@@ -44,6 +45,7 @@ struct DocManagerFixture : ::testing::Test {
     QString PathOf(const char* name) const { return dir.filePath(QString::fromLatin1(name)); }
     NoteDoc* Only() const { return static_cast<NoteDoc*>(manager.GetDocuments().front()); }
 
+    QTemporaryDir settingsDir; // a settings folder of its own: CTest runs tests side by side
     QTemporaryDir dir;
     CScriptedPrompt prompt;
     CScriptedCommonDialogs dialogs;
