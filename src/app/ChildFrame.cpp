@@ -19,7 +19,8 @@ CView* CChildFrame::GetPane(int row, int column) const
 bool CChildFrame::OnCreateClient()
 {
     m_pSplitter = new CThinSplitterWnd;
-    for (const Pane pane : {PANE_CAPTION, PANE_CORNER, PANE_HRULER, PANE_NAVIGATION, PANE_VRULER, PANE_CANVAS}) {
+    for (const Pane pane :
+         {PANE_CAPTION, PANE_CORNER, PANE_HRULER, PANE_NAVIGATION, PANE_VRULER, PANE_CANVAS}) {
         CView* view = CreatePaneView(pane);
         if (view == nullptr) return false;
         m_pSplitter->SetPane(pane.row, pane.column, view);
@@ -29,7 +30,8 @@ bool CChildFrame::OnCreateClient()
     m_pSplitter->SetRowInfo(0, RULER_SIZE);
     setWidget(m_pSplitter);
     for (int row = 0; row < CThinSplitterWnd::ROWS; ++row) {
-        for (int column = 0; column < CThinSplitterWnd::COLUMNS; ++column) GetPane(row, column)->OnInitialUpdate();
+        for (int column = 0; column < CThinSplitterWnd::COLUMNS; ++column)
+            GetPane(row, column)->OnInitialUpdate();
     }
     CView* canvas = GetPane(PANE_CANVAS);
     SetActiveView(canvas);

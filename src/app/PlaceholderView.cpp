@@ -2,7 +2,8 @@
 
 #include <QtGui/QPainter>
 
-CPlaceholderView::CPlaceholderView(CDocument& document, const QColor& color, Qt::FocusPolicy focus, QWidget* parent)
+CPlaceholderView::CPlaceholderView(CDocument& document, const QColor& color, Qt::FocusPolicy focus,
+                                   QWidget* parent)
     : CView(document, parent), m_color(color)
 {
     setFocusPolicy(focus);
@@ -10,4 +11,7 @@ CPlaceholderView::CPlaceholderView(CDocument& document, const QColor& color, Qt:
 
 CPlaceholderView::~CPlaceholderView() = default;
 
-void CPlaceholderView::paintEvent(QPaintEvent*) { QPainter(this).fillRect(rect(), m_color); }
+void CPlaceholderView::paintEvent(QPaintEvent*)
+{
+    QPainter(this).fillRect(rect(), m_color);
+}

@@ -10,7 +10,8 @@
 class CPlaceholderView : public CView {
     Q_OBJECT
 public:
-    CPlaceholderView(CDocument& document, const QColor& color, Qt::FocusPolicy focus, QWidget* parent = nullptr);
+    CPlaceholderView(CDocument& document, const QColor& color, Qt::FocusPolicy focus,
+                     QWidget* parent = nullptr);
     ~CPlaceholderView() override;
 
 protected:

@@ -27,7 +27,8 @@ void ExpectDefaultArrangement(CMainFrame& frame)
     EXPECT_EQ(frame.toolBarArea(left1), Qt::LeftToolBarArea);
     EXPECT_EQ(frame.toolBarArea(left2), Qt::LeftToolBarArea);
     EXPECT_EQ(frame.toolBarArea(frame.GetToolBar(T::TOOLBAR_BOTTOM)), Qt::BottomToolBarArea);
-    for (CFrameToolBar* bar : {main, top, left1, left2}) EXPECT_FALSE(bar->isFloating());
+    for (CFrameToolBar* bar : {main, top, left1, left2})
+        EXPECT_FALSE(bar->isFloating());
     // The text and view bar on the main bar's row, to its right; the two palettes side by side.
     if (main->isVisible() && top->isVisible()) {
         EXPECT_EQ(top->y(), main->y());

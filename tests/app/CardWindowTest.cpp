@@ -20,13 +20,18 @@ namespace {
 
 using CardWindow = AppFixture;
 
-CChildFrame* ActiveChild(CMainFrame& frame) { return qobject_cast<CChildFrame*>(frame.MDIGetActive()); }
+CChildFrame* ActiveChild(CMainFrame& frame)
+{
+    return qobject_cast<CChildFrame*>(frame.MDIGetActive());
+}
 
 void CollectIds(const QList<CMenuItem>& items, std::set<int>& ids)
 {
     for (const CMenuItem& item : items) {
-        if (item.IsPopup()) CollectIds(item.items, ids);
-        else if (!item.IsSeparator()) ids.insert(item.id);
+        if (item.IsPopup())
+            CollectIds(item.items, ids);
+        else if (!item.IsSeparator())
+            ids.insert(item.id);
     }
 }
 
@@ -98,9 +103,12 @@ TEST_F(CardWindow, EveryPlacedCommandIsInTheTableAndEveryCommandIsPlaced)
             if (id != 0) elsewhere.insert(id);
     }
     const QList<int> ids = Frame()->Commands().Ids();
-    for (const int id : placed) EXPECT_TRUE(ids.contains(id)) << id;
-    for (const int id : elsewhere) EXPECT_TRUE(placed.count(id) == 1) << id << " is not in the menus";
-    for (const int id : ids) EXPECT_TRUE(placed.count(id) == 1) << id << " is in no menu";
+    for (const int id : placed)
+        EXPECT_TRUE(ids.contains(id)) << id;
+    for (const int id : elsewhere)
+        EXPECT_TRUE(placed.count(id) == 1) << id << " is not in the menus";
+    for (const int id : ids)
+        EXPECT_TRUE(placed.count(id) == 1) << id << " is in no menu";
     // Every toolbar button has its picture.
     for (int bar = 0; bar < CCardCommands::TOOLBAR_COUNT; ++bar) {
         for (QAction* action : Frame()->GetToolBar(CCardCommands::Toolbar(bar))->actions()) {

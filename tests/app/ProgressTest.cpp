@@ -57,7 +57,8 @@ TEST_F(Progress, ShowsInPaneZeroRightOfItsTextWhileWorkRunsAndClearsToTheIdleTex
                      4 * metrics.horizontalAdvance(QLatin1Char(' '));
     const int right = pane.left() + pane.width();
     const int width = (right - left) - (100 - 50) * (right - left) / 100;
-    const QRect expected(left, pane.top() + pane.height() / 10, width, pane.height() - 2 * (pane.height() / 10));
+    const QRect expected(left, pane.top() + pane.height() / 10, width,
+                         pane.height() - 2 * (pane.height() / 10));
     EXPECT_EQ(window->geometry(), expected);
     EXPECT_EQ(progress.m_rcPlaced, expected);
 

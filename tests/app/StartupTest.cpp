@@ -23,8 +23,10 @@ TEST_F(Startup, WithoutArgumentsANewCardIsBegunOverTheShownWindow)
     EXPECT_TRUE(chooser.overVisibleFrame);
     ASSERT_EQ(app->GetDocManager()->GetOpenDocumentCount(), 1);
     EXPECT_EQ(CCardApp::FRAME_TITLE.size(), 32);
-    EXPECT_TRUE(Frame()->windowTitle().startsWith(CCardApp::FRAME_TITLE)) << Frame()->windowTitle().toStdString();
-    EXPECT_TRUE(Frame()->windowTitle().endsWith(QStringLiteral("[Card1]"))) << Frame()->windowTitle().toStdString();
+    EXPECT_TRUE(Frame()->windowTitle().startsWith(CCardApp::FRAME_TITLE))
+        << Frame()->windowTitle().toStdString();
+    EXPECT_TRUE(Frame()->windowTitle().endsWith(QStringLiteral("[Card1]")))
+        << Frame()->windowTitle().toStdString();
     EXPECT_TRUE(prompt.Messages().isEmpty());
 }
 

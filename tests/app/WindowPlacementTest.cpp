@@ -19,7 +19,8 @@ QRect Stored()
 
 void Store(std::initializer_list<std::pair<const char*, int>> values)
 {
-    for (const auto& [entry, value] : values) CProfile::WriteProfileInt(kKey, QString::fromLatin1(entry), value);
+    for (const auto& [entry, value] : values)
+        CProfile::WriteProfileInt(kKey, QString::fromLatin1(entry), value);
 }
 
 using WindowPlacement = AppFixture;
@@ -58,7 +59,9 @@ class Clamping : public WindowPlacement, public ::testing::WithParamInterface<Cl
 TEST_P(Clamping, KeepsTheWindowOnTheScreen)
 {
     const ClampCase& c = GetParam();
-    Store({{"Width", c.stored.width()}, {"Height", c.stored.height()}, {"Left", c.stored.left()},
+    Store({{"Width", c.stored.width()},
+           {"Height", c.stored.height()},
+           {"Left", c.stored.left()},
            {"Top", c.stored.top()}});
     QRect placement(1, 2, 3, 4);
     CMainFrame::LoadWindowPos(placement, QSize(1024, 768));
@@ -67,10 +70,10 @@ TEST_P(Clamping, KeepsTheWindowOnTheScreen)
 
 INSTANTIATE_TEST_SUITE_P(
     Screen1024x768, Clamping,
-    ::testing::Values(ClampCase{{0, 0, 1024, 700}, {5, 0, 1014, 700}},     // as wide as the screen
-                      ClampCase{{100, 50, 800, 2000}, {100, 5, 800, 758}},  // higher than the screen
-                      ClampCase{{300, 0, 800, 600}, {112, 0, 800, 600}},    // off the right edge: centred
-                      ClampCase{{0, 300, 800, 600}, {0, 84, 800, 600}},     // off the bottom: centred
+    ::testing::Values(ClampCase{{0, 0, 1024, 700}, {5, 0, 1014, 700}},       // as wide as the screen
+                      ClampCase{{100, 50, 800, 2000}, {100, 5, 800, 758}},   // higher than the screen
+                      ClampCase{{300, 0, 800, 600}, {112, 0, 800, 600}},     // off the right edge: centred
+                      ClampCase{{0, 300, 800, 600}, {0, 84, 800, 600}},      // off the bottom: centred
                       ClampCase{{-50, -20, 800, 600}, {-50, -20, 800, 600}}, // negative positions stay
                       ClampCase{{2000, 2000, 5000, 5000}, {5, 5, 1014, 758}}));
 
