@@ -174,7 +174,7 @@ void CDocManager::Forget(const CMDIChildWnd* frame)
 {
     // The window is gone; its document and command target go with it.
     const auto it = std::find_if(m_documents.begin(), m_documents.end(),
-                                 [frame](const Open& open) { return open.frame == frame || !open.frame; });
+                                 [frame](const Open& open) { return open.frame == frame; });
     if (it != m_documents.end()) m_documents.erase(it);
 }
 
