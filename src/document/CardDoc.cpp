@@ -2,6 +2,7 @@
 
 #include "document/CardElementClasses.h"
 #include "document/NewCardChooser.h"
+#include "elements/PictureElement.h"
 #include "platform/core/Archive.h"
 #include "platform/core/Exceptions.h"
 #include "platform/core/Prompt.h"
@@ -55,15 +56,13 @@ int FitCoordinate(int v, float ratio)
     return int(std::clamp(fitted, double(INT_MIN), double(INT_MAX)));
 }
 
+// A picture keeps sharing its pixels with its copy unless the snapshot is deep.
 std::unique_ptr<CCardElement> SnapshotCopy(const CCardElement& element, int deepPictures)
 {
-    (void)deepPictures;
+    if (deepPictures == 1 && element.m_nKind == KIND_PICTURE) {
+        if (const auto* picture = dynamic_cast<const CPictureElement*>(&element)) return picture->Duplicate();
+    }
     return element.Clone();
-}
-
-QString SharedErrorText()
-{
-    return QCoreApplication::translate("CCardDoc", "The operation could not be completed.");
 }
 
 } // namespace
@@ -75,6 +74,8 @@ CCardDoc::CCardDoc(QObject* parent) : CDocument(parent)
 }
 
 CCardDoc::~CCardDoc() = default;
+
+QString CCardDoc::SharedErrorText() { return tr("The operation could not be completed."); }
 
 CSize CCardDoc::CardFromSheet(CSize sheet, int layout)
 {
@@ -125,11 +126,13 @@ bool CCardDoc::SetupNewCard()
     if (!m_strTemplatePath.isEmpty()) {
         try {
             LoadTemplate(m_strTemplatePath);
+            SetModifiedFlag();
         } catch (const CException& e) {
+            // The card is begun blank on the chosen sheet: a template that
+            // cannot be read loads nothing.
             ReportSaveLoadException(m_strTemplatePath, e, false);
-            return false;
+            m_strTemplatePath.clear();
         }
-        SetModifiedFlag();
     }
 
     const CSize oldCard(m_nCardWidth, m_nCardHeight);
@@ -144,7 +147,8 @@ bool CCardDoc::SetupNewCard()
 void CCardDoc::LoadTemplate(const QString& path)
 {
     QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) throw CFileException(CFileException::fileNotFound, file.errorString());
+    if (!file.open(QIODevice::ReadOnly))
+        throw CFileException(CFileException::fileNotFound, file.errorString());
     CArchive ar(&file, CArchive::load);
     Serialize(ar);
 }
@@ -206,7 +210,8 @@ void CCardDoc::StoreCard(CArchive& ar)
 {
     SerializeHeader(ar);
     WriteElements(ar, m_elements);
-    for (ARGB color : m_panelColors) ar.WriteColor(color);
+    for (ARGB color : m_panelColors)
+        ar.WriteColor(color);
     ar << std::int32_t(m_nCardWidth) << std::int32_t(m_nCardHeight) << std::int32_t(m_nLayout);
 }
 
@@ -220,7 +225,8 @@ void CCardDoc::LoadCard(CArchive& ar)
     CCardElementList loaded = ReadElements(ar);
 
     std::array<ARGB, PANEL_COUNT> colors;
-    for (ARGB& color : colors) color = ar.ReadColor();
+    for (ARGB& color : colors)
+        color = ar.ReadColor();
     if (version < 300) {
         std::int32_t unused;
         ar >> unused >> unused;
@@ -228,11 +234,13 @@ void CCardDoc::LoadCard(CArchive& ar)
     std::int32_t width, height;
     ar >> width >> height;
     if (width <= 0 || height <= 0)
-        throw CArchiveException(CArchiveException::genericException, tr("The card size %1 x %2 is not valid.").arg(width).arg(height));
+        throw CArchiveException(CArchiveException::genericException,
+                                tr("The card size %1 x %2 is not valid.").arg(width).arg(height));
     std::int32_t layout = LayoutFromCardHeight(height);
     if (version >= 200) ar >> layout;
 
-    for (const auto& element : loaded) SetKindFromClass(element.get());
+    for (const auto& element : loaded)
+        SetKindFromClass(element.get());
     m_elements.splice(m_elements.end(), loaded);
     m_panelColors = colors;
     SetCardSize(width, height);
@@ -244,13 +252,15 @@ void CCardDoc::LoadCard(CArchive& ar)
 void CCardDoc::WriteElements(CArchive& ar, const CCardElementList& list)
 {
     ar.WriteCount(std::uint32_t(list.size()));
-    for (const auto& element : list) ar.WriteObject(element.get());
+    for (const auto& element : list)
+        ar.WriteObject(element.get());
 }
 
 void CCardDoc::WriteElements(CArchive& ar, const CCardElementRefList& list)
 {
     ar.WriteCount(std::uint32_t(list.size()));
-    for (const CCardElement* element : list) ar.WriteObject(element);
+    for (const CCardElement* element : list)
+        ar.WriteObject(element);
 }
 
 CCardElementList CCardDoc::ReadElements(CArchive& ar)
@@ -282,15 +292,18 @@ void CCardDoc::DeleteContents()
 {
     m_selection.clear();
     m_elements.clear();
-    for (auto& level : m_undoLists) level.clear();
-    for (auto& level : m_redoLists) level.clear();
+    for (auto& level : m_undoLists)
+        level.clear();
+    for (auto& level : m_redoLists)
+        level.clear();
     m_nUndoCount = 0;
     m_nRedoCount = 0;
 }
 
 // ---- undo and redo
 
-void CCardDoc::PushLevel(std::array<CCardElementList, UNDO_LEVELS>& levels, int& count, CCardElementList newest)
+void CCardDoc::PushLevel(std::array<CCardElementList, UNDO_LEVELS>& levels, int& count,
+                         CCardElementList newest)
 {
     levels.back().clear();
     std::rotate(levels.begin(), levels.end() - 1, levels.end());
@@ -309,10 +322,12 @@ CCardElementList CCardDoc::PopLevel(std::array<CCardElementList, UNDO_LEVELS>& l
 
 void CCardDoc::SaveUndoSnapshot(int deepPictures)
 {
-    for (auto& level : m_redoLists) level.clear();
+    for (auto& level : m_redoLists)
+        level.clear();
     m_nRedoCount = 0;
     CCardElementList snapshot;
-    for (const auto& element : m_elements) snapshot.push_back(SnapshotCopy(*element, deepPictures));
+    for (const auto& element : m_elements)
+        snapshot.push_back(SnapshotCopy(*element, deepPictures));
     PushLevel(m_undoLists, m_nUndoCount, std::move(snapshot));
 }
 

@@ -55,6 +55,9 @@ public:
     explicit CCardDoc(QObject* parent = nullptr);
     ~CCardDoc() override;
 
+    // The text shown when loading, saving or another card operation fails.
+    static QString SharedErrorText();
+
     // The card of one panel cut from a sheet of width a and height b in
     // layout; a layout outside 0-6 derives it as LAYOUT_FLAT does.
     static CSize CardFromSheet(CSize sheet, int layout);
@@ -162,7 +165,8 @@ private:
     void LoadTemplate(const QString& path);
     void FitElementsToCard(CSize oldCard, int layout);
     // Moves the levels one step older; the oldest level's elements are destroyed.
-    static void PushLevel(std::array<CCardElementList, UNDO_LEVELS>& levels, int& count, CCardElementList newest);
+    static void PushLevel(std::array<CCardElementList, UNDO_LEVELS>& levels, int& count,
+                          CCardElementList newest);
     // Takes the newest level out; the older ones move one step newer.
     static CCardElementList PopLevel(std::array<CCardElementList, UNDO_LEVELS>& levels, int& count);
 

@@ -22,4 +22,7 @@ CNewCardChooser& CNewCardChooser::Current()
     return Installed() ? *Installed() : cancel;
 }
 
-CNewCardChooser* CNewCardChooser::Install(CNewCardChooser* chooser) { return std::exchange(Installed(), chooser); }
+CNewCardChooser* CNewCardChooser::Install(CNewCardChooser* chooser)
+{
+    return std::exchange(Installed(), chooser);
+}

@@ -1,6 +1,7 @@
 #include "elements/ArrowElement.h"
 
 #include "elements/ShapeConstants.h"
+#include "imaging/FillShape.h"
 #include "platform/graphics/Graphics.h"
 #include "platform/graphics/GraphicsPath.h"
 
@@ -11,32 +12,31 @@ IMPLEMENT_SERIAL(CArrowElement, CCardElement, kElementSchema)
 
 CArrowElement::CArrowElement(CPoint start, CPoint end)
 {
-    InitShape(start, end, {KIND_ARROW, 1, 0xFF7F7F7Fu, 0xFFC0C0C0u, 0xFFFF0000u, 0});
+    InitShape(start, end, {KIND_ARROW, FILL_SOLID, 0xFF7F7F7Fu, 0xFFC0C0C0u, 0xFFFF0000u, 0});
 }
 
-std::unique_ptr<CCardElement> CArrowElement::Clone() const { return TypedClone(*this); }
+std::unique_ptr<CCardElement> CArrowElement::Clone() const
+{
+    return TypedClone(*this);
+}
 
 void CArrowElement::BuildFigure(GraphicsPath* path, const RectF& r)
 {
     const float headX = r.X + kFractionB * r.Width;
     const float shaftTop = r.Y + kFractionA * r.Height;
     const float shaftBottom = r.Y + kFractionB * r.Height;
-    const PointF points[7] = {{r.X, shaftTop},
-                              {headX, shaftTop},
-                              {headX, r.Y},
-                              {r.X + r.Width, r.Y + r.Height / 2},
-                              {headX, r.Y + r.Height},
-                              {headX, shaftBottom},
-                              {r.X, shaftBottom}};
+    const PointF points[7] = {
+        {r.X, shaftTop},         {headX, shaftTop},    {headX, r.Y},      {r.X + r.Width, r.Y + r.Height / 2},
+        {headX, r.Y + r.Height}, {headX, shaftBottom}, {r.X, shaftBottom}};
     path->AddLines(points, 7);
     path->CloseFigure();
 }
 
-void CArrowElement::Draw(Graphics* g, int column, int row, float offsetX, float offsetY, float gapY, float gapX,
-                         int cellWidth, int cellHeight)
+void CArrowElement::Draw(Graphics* g, int column, int row, float offsetX, float offsetY, float gapY,
+                         float gapX, int cellWidth, int cellHeight)
 {
     const RectF placed = BeginDraw(g, column, row, offsetX, offsetY, gapY, gapX, cellWidth, cellHeight);
     GraphicsPath figure;
     BuildFigure(&figure, placed);
-    DrawClosedFigure(g, placed, figure, KIND_ROUNDRECT, m_nAngle);
+    DrawClosedFigure(g, placed, figure, KIND_ROUNDRECT);
 }

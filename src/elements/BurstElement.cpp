@@ -17,7 +17,10 @@ CBurstElement::CBurstElement(CPoint start, CPoint end)
     InitShape(start, end, {KIND_BURST, 32, 0xFF7F7F7Fu, 0xFFFFFFFFu, 0xFF7F7F7Fu, 0});
 }
 
-std::unique_ptr<CCardElement> CBurstElement::Clone() const { return TypedClone(*this); }
+std::unique_ptr<CCardElement> CBurstElement::Clone() const
+{
+    return TypedClone(*this);
+}
 
 void CBurstElement::BuildFigure(GraphicsPath* path, const RectF& r)
 {
@@ -36,11 +39,11 @@ void CBurstElement::BuildFigure(GraphicsPath* path, const RectF& r)
     path->CloseFigure();
 }
 
-void CBurstElement::Draw(Graphics* g, int column, int row, float offsetX, float offsetY, float gapY, float gapX,
-                         int cellWidth, int cellHeight)
+void CBurstElement::Draw(Graphics* g, int column, int row, float offsetX, float offsetY, float gapY,
+                         float gapX, int cellWidth, int cellHeight)
 {
     const RectF placed = BeginDraw(g, column, row, offsetX, offsetY, gapY, gapX, cellWidth, cellHeight);
     GraphicsPath figure;
     BuildFigure(&figure, placed);
-    DrawClosedFigure(g, placed, figure, KIND_ROUNDRECT, m_nAngle);
+    DrawClosedFigure(g, placed, figure, KIND_ROUNDRECT);
 }

@@ -14,7 +14,10 @@ CCalloutLeftElement::CCalloutLeftElement(CPoint start, CPoint end)
     InitShape(start, end, {KIND_CALLOUT_LEFT, 32, 0xFF7F7F7Fu, 0xFFFFFFFFu, 0xFF7F7F7Fu, 0});
 }
 
-std::unique_ptr<CCardElement> CCalloutLeftElement::Clone() const { return TypedClone(*this); }
+std::unique_ptr<CCardElement> CCalloutLeftElement::Clone() const
+{
+    return TypedClone(*this);
+}
 
 void CCalloutLeftElement::BuildFigure(GraphicsPath* path, const RectF& r)
 {
@@ -28,11 +31,11 @@ void CCalloutLeftElement::BuildFigure(GraphicsPath* path, const RectF& r)
     path->CloseFigure();
 }
 
-void CCalloutLeftElement::Draw(Graphics* g, int column, int row, float offsetX, float offsetY, float gapY, float gapX,
-                               int cellWidth, int cellHeight)
+void CCalloutLeftElement::Draw(Graphics* g, int column, int row, float offsetX, float offsetY, float gapY,
+                               float gapX, int cellWidth, int cellHeight)
 {
     const RectF placed = BeginDraw(g, column, row, offsetX, offsetY, gapY, gapX, cellWidth, cellHeight);
     GraphicsPath figure;
     BuildFigure(&figure, placed);
-    DrawClosedFigure(g, placed, figure, KIND_ROUNDRECT, m_nAngle);
+    DrawClosedFigure(g, placed, figure, KIND_ROUNDRECT);
 }

@@ -14,7 +14,10 @@ CCalloutRightElement::CCalloutRightElement(CPoint start, CPoint end)
     InitShape(start, end, {KIND_CALLOUT_RIGHT, 35, 0xFF7F7F7Fu, 0xFFFFFFFFu, 0xFF7F7F7Fu, 0});
 }
 
-std::unique_ptr<CCardElement> CCalloutRightElement::Clone() const { return TypedClone(*this); }
+std::unique_ptr<CCardElement> CCalloutRightElement::Clone() const
+{
+    return TypedClone(*this);
+}
 
 void CCalloutRightElement::BuildFigure(GraphicsPath* path, const RectF& r)
 {
@@ -28,11 +31,11 @@ void CCalloutRightElement::BuildFigure(GraphicsPath* path, const RectF& r)
     path->CloseFigure();
 }
 
-void CCalloutRightElement::Draw(Graphics* g, int column, int row, float offsetX, float offsetY, float gapY, float gapX,
-                                int cellWidth, int cellHeight)
+void CCalloutRightElement::Draw(Graphics* g, int column, int row, float offsetX, float offsetY, float gapY,
+                                float gapX, int cellWidth, int cellHeight)
 {
     const RectF placed = BeginDraw(g, column, row, offsetX, offsetY, gapY, gapX, cellWidth, cellHeight);
     GraphicsPath figure;
     BuildFigure(&figure, placed);
-    DrawClosedFigure(g, placed, figure, KIND_ROUNDRECT, m_nAngle);
+    DrawClosedFigure(g, placed, figure, KIND_ROUNDRECT);
 }

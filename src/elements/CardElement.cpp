@@ -1,5 +1,6 @@
 #include "elements/CardElement.h"
 
+#include "document/CardDoc.h"
 #include "imaging/FillShape.h"
 #include "platform/core/Archive.h"
 #include "platform/graphics/Graphics.h"
@@ -9,13 +10,11 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <type_traits>
 
 using namespace Gdiplus;
 
 IMPLEMENT_SERIAL(CCardElement, CObject, kElementSchema)
-
-// The format version of the card file being read; the document owns it.
-extern int g_nArchiveVersion;
 
 namespace {
 
@@ -23,9 +22,6 @@ namespace {
 constexpr int kMaxFaceNameLength = 31;
 // The hit test accepts points this close outside the turned bounds.
 constexpr int kHitMargin = 3;
-
-// The archive version whose base block layout is the full one.
-constexpr int kCurrentArchiveVersion = 300;
 
 } // namespace
 
@@ -39,7 +35,10 @@ std::unique_ptr<CCardElement> CCardElement::Clone() const
     return copy;
 }
 
-void CCardElement::DrawDefault(Graphics* g) { Draw(g, 1, 1, 0, 0, 0, 0, 0, 0); }
+void CCardElement::DrawDefault(Graphics* g)
+{
+    Draw(g, 1, 1, 0, 0, 0, 0, 0, 0);
+}
 
 void CCardElement::DrawToDC(QPainter* dc)
 {
@@ -74,9 +73,15 @@ CRect* CCardElement::GetRect(CRect* out) const
     return out;
 }
 
-void CCardElement::MoveTo(CRect rect) { SetRect(rect); }
+void CCardElement::MoveTo(CRect rect)
+{
+    SetRect(rect);
+}
 
-void CCardElement::ResizeTo(CRect rect) { SetRect(rect); }
+void CCardElement::ResizeTo(CRect rect)
+{
+    SetRect(rect);
+}
 
 void CCardElement::AddPoint(const CPoint*)
 {
@@ -119,8 +124,7 @@ void CCardElement::CopyFrom(CCardElement* destination, const CCardElement* sourc
 
 CRect CCardElement::GetRotatedBounds(int left, int top, int right, int bottom, int angle)
 {
-    if (angle % 360 == 0)
-        return CRect(left, top, right, bottom);
+    if (angle % 360 == 0) return CRect(left, top, right, bottom);
 
     const int cx = (left + right) / 2;
     const int cy = (top + bottom) / 2;
@@ -154,10 +158,8 @@ CRect CCardElement::GetRotatedBounds(int left, int top, int right, int bottom, i
 CRect CCardElement::NormalizedDrag(CPoint start, CPoint end)
 {
     CRect r(start.x, start.y, end.x, end.y);
-    if (end.x < start.x)
-        std::swap(r.left, r.right);
-    if (end.y < start.y)
-        std::swap(r.top, r.bottom);
+    if (end.x < start.x) std::swap(r.left, r.right);
+    if (end.y < start.y) std::swap(r.top, r.bottom);
     return r;
 }
 
@@ -179,96 +181,54 @@ void CCardElement::InitShape(CPoint start, CPoint end, const ShapeDefaults& defa
 
 void CCardElement::Serialize(CArchive& ar)
 {
+    static_assert(std::is_same_v<int, std::int32_t>,
+                  "elements keep their integers as the file's 32-bit values");
     if (ar.IsStoring()) {
         ar.WriteColor(m_lineColor);
         ar.WriteColor(m_fillColor1);
         ar.WriteColor(m_fillColor2);
-        ar << std::int32_t(m_nDashStyle);
-        ar << std::int32_t(m_rect.left) << std::int32_t(m_rect.top) << std::int32_t(m_rect.right)
-           << std::int32_t(m_rect.bottom);
-        ar << std::int32_t(m_nReserved) << std::int32_t(m_nLineWidth) << std::int32_t(m_nAngle)
-           << std::int32_t(m_nFillStyle) << std::int32_t(m_bNoFill);
-        ar << BYTE(m_nOpacity);
-        ar << std::int32_t(m_bShadow) << DWORD(m_shadowColor) << std::int32_t(m_nShadowAlpha)
-           << std::int32_t(m_nShadowDX) << std::int32_t(m_nShadowDY);
-        ar << std::int32_t(m_nPanel);
+        ar << m_nDashStyle << m_rect.left << m_rect.top << m_rect.right << m_rect.bottom;
+        ar << m_nReserved << m_nLineWidth << m_nAngle << m_nFillStyle << m_bNoFill;
+        ar << m_nOpacity << m_bShadow << m_shadowColor << m_nShadowAlpha << m_nShadowDX << m_nShadowDY;
+        ar << m_nPanel;
         return;
     }
 
     m_lineColor = ar.ReadColor();
     m_fillColor1 = ar.ReadColor();
     m_fillColor2 = ar.ReadColor();
-    std::int32_t v = 0;
-    ar >> v;
-    m_nDashStyle = v;
-    ar >> v;
-    m_rect.left = v;
-    ar >> v;
-    m_rect.top = v;
-    ar >> v;
-    m_rect.right = v;
-    ar >> v;
-    m_rect.bottom = v;
-    ar >> v;
-    m_nReserved = v;
-    ar >> v;
-    m_nLineWidth = v;
-    ar >> v;
-    m_nAngle = v;
-    ar >> v;
-    m_nFillStyle = v;
-    ar >> v;
-    m_bNoFill = v;
-    if (g_nArchiveVersion >= kCurrentArchiveVersion) {
-        BYTE opacity = 0;
-        ar >> opacity;
-        m_nOpacity = opacity;
-        DWORD shadowColor = 0;
-        ar >> v;
-        m_bShadow = v;
-        ar >> shadowColor;
-        m_shadowColor = shadowColor;
-        ar >> v;
-        m_nShadowAlpha = v;
-        ar >> v;
-        m_nShadowDX = v;
-        ar >> v;
-        m_nShadowDY = v;
+    ar >> m_nDashStyle >> m_rect.left >> m_rect.top >> m_rect.right >> m_rect.bottom;
+    ar >> m_nReserved >> m_nLineWidth >> m_nAngle >> m_nFillStyle >> m_bNoFill;
+    if (g_nArchiveVersion >= CURRENT_FILE_VERSION) {
+        ar >> m_nOpacity >> m_bShadow >> m_shadowColor >> m_nShadowAlpha >> m_nShadowDX >> m_nShadowDY;
     } else {
-        ar >> v; // unused in the older layout
+        // Older files keep one unused value here and no opacity or shadow.
+        std::int32_t unused = 0;
+        ar >> unused;
     }
-    ar >> v;
-    m_nPanel = v;
+    ar >> m_nPanel;
 }
 
 void CCardElement::SerializeTextBlock(CArchive& ar)
 {
+    // The font's fields in the alphabetical order of their names.
     if (ar.IsStoring()) {
         const LogFont lf = m_font.value_or(LogFont{});
-        ar << std::int32_t(m_nHAlign) << std::int32_t(m_nVAlign) << m_strText << std::int32_t(m_bVertical);
+        ar << m_nHAlign << m_nVAlign << m_strText << m_bVertical;
         ar.WriteColor(m_textColor);
-        ar << BYTE(lf.lfCharSet) << BYTE(lf.lfClipPrecision) << std::int32_t(lf.lfEscapement) << lf.lfFaceName
-           << std::int32_t(lf.lfHeight) << BYTE(lf.lfItalic) << std::int32_t(lf.lfOrientation)
-           << BYTE(lf.lfOutPrecision) << BYTE(lf.lfPitchAndFamily) << BYTE(lf.lfQuality) << BYTE(lf.lfStrikeOut)
-           << BYTE(lf.lfUnderline) << std::int32_t(lf.lfWeight) << std::int32_t(lf.lfWidth);
+        ar << lf.lfCharSet << lf.lfClipPrecision << lf.lfEscapement << lf.lfFaceName << lf.lfHeight
+           << lf.lfItalic << lf.lfOrientation << lf.lfOutPrecision << lf.lfPitchAndFamily << lf.lfQuality
+           << lf.lfStrikeOut << lf.lfUnderline << lf.lfWeight << lf.lfWidth;
         return;
     }
 
-    std::int32_t hAlign = 0, vAlign = 0, vertical = 0;
-    QString text;
-    ar >> hAlign >> vAlign >> text >> vertical;
-    const ARGB textColor = ar.ReadColor();
+    ar >> m_nHAlign >> m_nVAlign >> m_strText >> m_bVertical;
+    m_textColor = ar.ReadColor();
     LogFont lf = m_font.value_or(LogFont{});
-    ar >> lf.lfCharSet >> lf.lfClipPrecision >> lf.lfEscapement >> lf.lfFaceName >> lf.lfHeight >> lf.lfItalic >>
-        lf.lfOrientation >> lf.lfOutPrecision >> lf.lfPitchAndFamily >> lf.lfQuality >> lf.lfStrikeOut >>
-        lf.lfUnderline >> lf.lfWeight >> lf.lfWidth;
+    ar >> lf.lfCharSet >> lf.lfClipPrecision >> lf.lfEscapement >> lf.lfFaceName >> lf.lfHeight >>
+        lf.lfItalic >> lf.lfOrientation >> lf.lfOutPrecision >> lf.lfPitchAndFamily >> lf.lfQuality >>
+        lf.lfStrikeOut >> lf.lfUnderline >> lf.lfWeight >> lf.lfWidth;
     lf.lfFaceName.truncate(kMaxFaceNameLength);
-
-    m_nHAlign = hAlign;
-    m_nVAlign = vAlign;
-    m_strText = text;
-    m_bVertical = vertical;
-    m_textColor = textColor;
     m_font = lf;
 }
 
@@ -288,8 +248,7 @@ void CCardElement::ApplyOpacity(bool includeTextColor)
     m_lineColor = WithAlpha(m_lineColor, m_nOpacity);
     m_fillColor1 = WithAlpha(m_fillColor1, m_nOpacity);
     m_fillColor2 = WithAlpha(m_fillColor2, m_nOpacity);
-    if (includeTextColor)
-        m_textColor = WithAlpha(m_textColor, m_nOpacity);
+    if (includeTextColor) m_textColor = WithAlpha(m_textColor, m_nOpacity);
 }
 
 RectF CCardElement::BeginDraw(Graphics* g, int column, int row, float offsetX, float offsetY, float gapY,
@@ -310,7 +269,10 @@ void CCardElement::TurnAbout(Graphics* g, const RectF& placed, int angle)
     g->TranslateTransform(-cx, -cy);
 }
 
-void CCardElement::EndDraw(Graphics* g) { g->ResetTransform(); }
+void CCardElement::EndDraw(Graphics* g)
+{
+    g->ResetTransform();
+}
 
 SolidBrush CCardElement::ShadowBrush() const
 {
@@ -334,24 +296,26 @@ Pen CCardElement::ShadowPen() const
     return pen;
 }
 
-void CCardElement::DrawClosedFigure(Graphics* g, const RectF& placed, const GraphicsPath& figure, int fillKind,
-                                    int turnAngle, const ExtraStrokes& extra)
+void CCardElement::DrawClosedFigure(Graphics* g, const RectF& placed, const GraphicsPath& figure,
+                                    int fillKind, const ExtraStrokes& extra, int figureTurn)
 {
-    TurnAbout(g, placed, turnAngle);
+    TurnAbout(g, placed, m_nAngle + figureTurn);
     const SolidBrush shadowBrush = ShadowBrush();
     if (DropsFillShadow()) {
+        // The offset is turned back by the figure's own extra turn.
+        const double t = figureTurn * std::numbers::pi / 180.0;
+        const double dx = m_nShadowDX * std::cos(t) - m_nShadowDY * std::sin(t);
+        const double dy = m_nShadowDX * std::sin(t) + m_nShadowDY * std::cos(t);
         const std::unique_ptr<GraphicsPath> shadow = figure.Clone();
         Matrix offset;
-        offset.Translate(float(m_nShadowDX), float(m_nShadowDY));
+        offset.Translate(float(dx), float(dy));
         shadow->Transform(offset);
         g->FillPath(&shadowBrush, shadow.get());
     }
     const Pen pen = LinePen();
     if (IsFilled())
         FillShape(g, &placed, m_nFillStyle, m_fillColor1, m_fillColor2, fillKind, nullptr, 0, &figure);
-    if (m_nLineWidth > 0)
-        g->DrawPath(&pen, &figure);
-    if (extra)
-        extra(g, pen);
+    if (m_nLineWidth > 0) g->DrawPath(&pen, &figure);
+    if (extra) extra(g, pen);
     EndDraw(g);
 }

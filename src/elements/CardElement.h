@@ -25,7 +25,7 @@ inline constexpr int kElementSchema = 1;
 namespace Gdiplus {
 class Graphics;
 class GraphicsPath;
-}
+} // namespace Gdiplus
 
 // The base of every object placed on a card. It carries every attribute any
 // element kind uses, so pages, undo and the file treat all elements alike,
@@ -50,8 +50,8 @@ public:
     virtual std::unique_ptr<CCardElement> Clone() const;
     virtual void DrawDefault(Gdiplus::Graphics* g);
     virtual void DrawToDC(QPainter* dc);
-    virtual void Draw(Gdiplus::Graphics* g, int column, int row, float offsetX, float offsetY, float gapY, float gapX,
-                      int cellWidth, int cellHeight);
+    virtual void Draw(Gdiplus::Graphics* g, int column, int row, float offsetX, float offsetY, float gapY,
+                      float gapX, int cellWidth, int cellHeight);
     virtual void DrawPlacedToDC(QPainter* dc, int column, int row, float offsetX, float offsetY, float gapY,
                                 float gapX, int cellWidth, int cellHeight);
     // Anywhere inside the turned bounding box grown by 3 units.
@@ -62,8 +62,8 @@ public:
     // Freehand elements only; the others ignore points.
     virtual void AddPoint(const CPoint* point);
     // Text elements only: their block laid out in the placed rectangle.
-    virtual void DrawTextBlock(Gdiplus::Graphics* g, int column, int row, float offsetX, float offsetY, float gapY,
-                               float gapX, int cellWidth, int cellHeight);
+    virtual void DrawTextBlock(Gdiplus::Graphics* g, int column, int row, float offsetX, float offsetY,
+                               float gapY, float gapX, int cellWidth, int cellHeight);
 
     void SetRect(const CRect& rect) { m_rect = rect; }
     // Every common attribute: kind, alignments, text, vertical flag, colours,
@@ -119,8 +119,7 @@ protected:
     void InitShape(CPoint start, CPoint end, const ShapeDefaults& defaults);
     // A new element of the source's class made from its rectangle's corners,
     // with every common attribute copied; classes copy their own data after it.
-    template <class T>
-    static std::unique_ptr<T> TypedCopy(const T& source)
+    template <class T> static std::unique_ptr<T> TypedCopy(const T& source)
     {
         CRect r;
         source.GetRect(&r);
@@ -128,8 +127,7 @@ protected:
         CopyFrom(copy.get(), &source);
         return copy;
     }
-    template <class T>
-    static std::unique_ptr<CCardElement> TypedClone(const T& source)
+    template <class T> static std::unique_ptr<CCardElement> TypedClone(const T& source)
     {
         return TypedCopy(source);
     }
@@ -141,8 +139,8 @@ protected:
     // Common drawing steps. BeginDraw writes the opacity into the colours
     // (the text colour too when asked), sets anti-aliasing and returns the
     // placed rectangle.
-    Gdiplus::RectF BeginDraw(Gdiplus::Graphics* g, int column, int row, float offsetX, float offsetY, float gapY,
-                             float gapX, int cellWidth, int cellHeight);
+    Gdiplus::RectF BeginDraw(Gdiplus::Graphics* g, int column, int row, float offsetX, float offsetY,
+                             float gapY, float gapX, int cellWidth, int cellHeight);
     void ApplyOpacity(bool includeTextColor);
     // The rectangle at its place on the sheet, without drawing anything.
     Gdiplus::RectF PlacedRect(int column, int row, float offsetX, float offsetY, float gapY, float gapX,
@@ -161,10 +159,12 @@ protected:
 
     // Strokes drawn with the outline pen after the outline, whatever its width.
     using ExtraStrokes = std::function<void(Gdiplus::Graphics*, const Gdiplus::Pen&)>;
-    // The steps of a closed figure after placement: turn, shadow of the figure
-    // moved by the shadow offset, fill through FillShape with fillKind (the
-    // figure passed as its path), outline when the width is above 0, extra
-    // strokes, world reset.
-    void DrawClosedFigure(Gdiplus::Graphics* g, const Gdiplus::RectF& placed, const Gdiplus::GraphicsPath& figure,
-                          int fillKind, int turnAngle, const ExtraStrokes& extra = {});
+    // The steps of a closed figure after placement: turn by the element's
+    // angle plus figureTurn, shadow of the figure moved by the shadow offset,
+    // fill through FillShape with fillKind (the figure passed as its path),
+    // outline when the width is above 0, extra strokes, world reset. A figure
+    // turned further than its element still casts its shadow the element's way.
+    void DrawClosedFigure(Gdiplus::Graphics* g, const Gdiplus::RectF& placed,
+                          const Gdiplus::GraphicsPath& figure, int fillKind, const ExtraStrokes& extra = {},
+                          int figureTurn = 0);
 };

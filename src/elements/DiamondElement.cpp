@@ -1,5 +1,6 @@
 #include "elements/DiamondElement.h"
 
+#include "imaging/FillShape.h"
 #include "platform/graphics/Graphics.h"
 #include "platform/graphics/GraphicsPath.h"
 
@@ -9,10 +10,13 @@ IMPLEMENT_SERIAL(CDiamondElement, CCardElement, kElementSchema)
 
 CDiamondElement::CDiamondElement(CPoint start, CPoint end)
 {
-    InitShape(start, end, {KIND_DIAMOND, 1, 0xFF000000u, 0xFFFFFFFFu, 0xFFFF0000u, 0});
+    InitShape(start, end, {KIND_DIAMOND, FILL_SOLID, 0xFF000000u, 0xFFFFFFFFu, 0xFFFF0000u, 0});
 }
 
-std::unique_ptr<CCardElement> CDiamondElement::Clone() const { return TypedClone(*this); }
+std::unique_ptr<CCardElement> CDiamondElement::Clone() const
+{
+    return TypedClone(*this);
+}
 
 void CDiamondElement::BuildFigure(GraphicsPath* path, const RectF& r)
 {
@@ -24,11 +28,11 @@ void CDiamondElement::BuildFigure(GraphicsPath* path, const RectF& r)
     path->AddPolygon(points, 4);
 }
 
-void CDiamondElement::Draw(Graphics* g, int column, int row, float offsetX, float offsetY, float gapY, float gapX,
-                           int cellWidth, int cellHeight)
+void CDiamondElement::Draw(Graphics* g, int column, int row, float offsetX, float offsetY, float gapY,
+                           float gapX, int cellWidth, int cellHeight)
 {
     const RectF placed = BeginDraw(g, column, row, offsetX, offsetY, gapY, gapX, cellWidth, cellHeight);
     GraphicsPath figure;
     BuildFigure(&figure, placed);
-    DrawClosedFigure(g, placed, figure, KIND_DIAMOND, m_nAngle);
+    DrawClosedFigure(g, placed, figure, KIND_DIAMOND);
 }

@@ -23,15 +23,15 @@
 void RegisterElementClasses()
 {
     for (const CRuntimeClass* cls : {
-             RUNTIME_CLASS(CCardElement),         RUNTIME_CLASS(CLineElement),
-             RUNTIME_CLASS(CRectElement),         RUNTIME_CLASS(CEllipseElement),
-             RUNTIME_CLASS(CDiamondElement),      RUNTIME_CLASS(CRoundRectElement),
-             RUNTIME_CLASS(CTriangleElement),     RUNTIME_CLASS(CFreehandLineElement),
-             RUNTIME_CLASS(CTextElement),         RUNTIME_CLASS(CFreehandShapeElement),
-             RUNTIME_CLASS(CCalloutLeftElement),  RUNTIME_CLASS(CCalloutRightElement),
-             RUNTIME_CLASS(CHeartElement),        RUNTIME_CLASS(CSmileyElement),
-             RUNTIME_CLASS(CStarElement),         RUNTIME_CLASS(CBurstElement),
-             RUNTIME_CLASS(CMoonElement),         RUNTIME_CLASS(CArrowElement),
+             RUNTIME_CLASS(CCardElement),        RUNTIME_CLASS(CLineElement),
+             RUNTIME_CLASS(CRectElement),        RUNTIME_CLASS(CEllipseElement),
+             RUNTIME_CLASS(CDiamondElement),     RUNTIME_CLASS(CRoundRectElement),
+             RUNTIME_CLASS(CTriangleElement),    RUNTIME_CLASS(CFreehandLineElement),
+             RUNTIME_CLASS(CTextElement),        RUNTIME_CLASS(CFreehandShapeElement),
+             RUNTIME_CLASS(CCalloutLeftElement), RUNTIME_CLASS(CCalloutRightElement),
+             RUNTIME_CLASS(CHeartElement),       RUNTIME_CLASS(CSmileyElement),
+             RUNTIME_CLASS(CStarElement),        RUNTIME_CLASS(CBurstElement),
+             RUNTIME_CLASS(CMoonElement),        RUNTIME_CLASS(CArrowElement),
              RUNTIME_CLASS(CSunElement),
          })
         CRuntimeClass::Register(cls);

@@ -1,5 +1,6 @@
 #include "elements/EllipseElement.h"
 
+#include "imaging/FillShape.h"
 #include "platform/graphics/Graphics.h"
 #include "platform/graphics/GraphicsPath.h"
 
@@ -9,21 +10,24 @@ IMPLEMENT_SERIAL(CEllipseElement, CCardElement, kElementSchema)
 
 CEllipseElement::CEllipseElement(CPoint start, CPoint end)
 {
-    InitShape(start, end, {KIND_ELLIPSE, 1, 0xFF000000u, 0xFFFFFFFFu, 0xFFFF0000u, 1});
+    InitShape(start, end, {KIND_ELLIPSE, FILL_SOLID, 0xFF000000u, 0xFFFFFFFFu, 0xFFFF0000u, 1});
 }
 
-std::unique_ptr<CCardElement> CEllipseElement::Clone() const { return TypedClone(*this); }
+std::unique_ptr<CCardElement> CEllipseElement::Clone() const
+{
+    return TypedClone(*this);
+}
 
 void CEllipseElement::BuildFigure(GraphicsPath* path, const RectF& r)
 {
     path->AddEllipse(r);
 }
 
-void CEllipseElement::Draw(Graphics* g, int column, int row, float offsetX, float offsetY, float gapY, float gapX,
-                           int cellWidth, int cellHeight)
+void CEllipseElement::Draw(Graphics* g, int column, int row, float offsetX, float offsetY, float gapY,
+                           float gapX, int cellWidth, int cellHeight)
 {
     const RectF placed = BeginDraw(g, column, row, offsetX, offsetY, gapY, gapX, cellWidth, cellHeight);
     GraphicsPath figure;
     BuildFigure(&figure, placed);
-    DrawClosedFigure(g, placed, figure, KIND_ELLIPSE, m_nAngle);
+    DrawClosedFigure(g, placed, figure, KIND_ELLIPSE);
 }

@@ -9,7 +9,10 @@ using namespace Gdiplus;
 namespace {
 
 // The scale that maps an extent of from onto one of to; 1 when there is no extent to scale.
-float AxisScale(int to, int from) { return from == 0 ? 1.0f : float(to) / float(from); }
+float AxisScale(int to, int from)
+{
+    return from == 0 ? 1.0f : float(to) / float(from);
+}
 
 } // namespace
 
@@ -25,17 +28,14 @@ void CFreehandElement::AddPoint(const CPoint* point)
 {
     const PointF p(float(point->x), float(point->y));
     // The array grows before the repeat test, so a repeat on a full array still grows it.
-    if (m_nCount == m_nCapacity)
-        Grow();
-    if (m_nCount > 0 && m_points[m_nCount - 1].Equals(p))
-        return;
+    if (m_nCount == m_nCapacity) Grow();
+    if (m_nCount > 0 && m_points[m_nCount - 1].Equals(p)) return;
     m_points[m_nCount++] = p;
 }
 
 void CFreehandElement::RecalcBounds()
 {
-    if (m_nCount == 0)
-        return;
+    if (m_nCount == 0) return;
     float minX = m_points[0].X, maxX = m_points[0].X;
     float minY = m_points[0].Y, maxY = m_points[0].Y;
     for (int i = 1; i < m_nCount; ++i) {
@@ -96,7 +96,7 @@ void CFreehandElement::SerializeStroke(CArchive& ar)
 {
     CCardElement::Serialize(ar);
     if (ar.IsStoring()) {
-        ar << std::int32_t(m_nCount);
+        ar << m_nCount;
         for (int i = 0; i < m_nCount; ++i)
             ar << m_points[i].X << m_points[i].Y;
         return;

@@ -14,9 +14,10 @@ public:
     // Appends the point unless it repeats the one stored just before it.
     void AddPoint(const CPoint* point) override;
     void MoveTo(CRect rect) override;
-    // Scales the points into the rectangle. Along an axis on which the points
-    // have no extent the scale is 1, so they keep their place relative to the
-    // rectangle's corner.
+    // Scales the points from the current rectangle into the new one. Along an
+    // axis on which the current rectangle has no extent (a straight stroke, a
+    // single point) the scale is 1: the points keep their distance from the
+    // corner.
     void ResizeTo(CRect rect) override;
     // The rectangle becomes the bounds of the points, truncated toward zero;
     // without points it stays as it is.

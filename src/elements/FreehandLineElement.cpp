@@ -1,5 +1,6 @@
 #include "elements/FreehandLineElement.h"
 
+#include "imaging/FillShape.h"
 #include "platform/graphics/Graphics.h"
 
 using namespace Gdiplus;
@@ -8,10 +9,13 @@ IMPLEMENT_SERIAL(CFreehandLineElement, CCardElement, kElementSchema)
 
 CFreehandLineElement::CFreehandLineElement(CPoint start, CPoint end)
 {
-    InitShape(start, end, {KIND_FREEHAND_LINE, 1, 0xFF000000u, 0xFFFFFFFFu, 0xFFFF0000u, 1});
+    InitShape(start, end, {KIND_FREEHAND_LINE, FILL_SOLID, 0xFF000000u, 0xFFFFFFFFu, 0xFFFF0000u, 1});
 }
 
-void CFreehandLineElement::Serialize(CArchive& ar) { SerializeStroke(ar); }
+void CFreehandLineElement::Serialize(CArchive& ar)
+{
+    SerializeStroke(ar);
+}
 
 std::unique_ptr<CCardElement> CFreehandLineElement::Clone() const
 {

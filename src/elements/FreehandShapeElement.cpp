@@ -13,7 +13,10 @@ CFreehandShapeElement::CFreehandShapeElement(CPoint start, CPoint end)
     InitShape(start, end, {KIND_FREEHAND_SHAPE, 32, 0xFF7F7F7Fu, 0xFFFFFFFFu, 0xFF7F7F7Fu, 0});
 }
 
-void CFreehandShapeElement::Serialize(CArchive& ar) { SerializeStroke(ar); }
+void CFreehandShapeElement::Serialize(CArchive& ar)
+{
+    SerializeStroke(ar);
+}
 
 std::unique_ptr<CCardElement> CFreehandShapeElement::Clone() const
 {
@@ -40,9 +43,8 @@ void CFreehandShapeElement::Draw(Graphics* g, int column, int row, float offsetX
     }
     const Pen pen = LinePen();
     if (IsFilled())
-        FillShape(g, &placed, m_nFillStyle, m_fillColor1, m_fillColor2, KIND_FREEHAND_SHAPE, points.data(), count,
-                  nullptr);
-    if (m_nLineWidth > 0)
-        g->DrawLines(&pen, points.data(), count);
+        FillShape(g, &placed, m_nFillStyle, m_fillColor1, m_fillColor2, KIND_FREEHAND_SHAPE, points.data(),
+                  count, nullptr);
+    if (m_nLineWidth > 0) g->DrawLines(&pen, points.data(), count);
     EndDraw(g);
 }

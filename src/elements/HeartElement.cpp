@@ -14,7 +14,10 @@ CHeartElement::CHeartElement(CPoint start, CPoint end)
     InitShape(start, end, {KIND_HEART, 28, 0xFFFF80FFu, 0xFFFFFFFFu, 0xFFFF80FFu, 0});
 }
 
-std::unique_ptr<CCardElement> CHeartElement::Clone() const { return TypedClone(*this); }
+std::unique_ptr<CCardElement> CHeartElement::Clone() const
+{
+    return TypedClone(*this);
+}
 
 void CHeartElement::BuildFigure(GraphicsPath* path, const RectF& r)
 {
@@ -31,11 +34,11 @@ void CHeartElement::BuildFigure(GraphicsPath* path, const RectF& r)
     path->CloseFigure();
 }
 
-void CHeartElement::Draw(Graphics* g, int column, int row, float offsetX, float offsetY, float gapY, float gapX,
-                         int cellWidth, int cellHeight)
+void CHeartElement::Draw(Graphics* g, int column, int row, float offsetX, float offsetY, float gapY,
+                         float gapX, int cellWidth, int cellHeight)
 {
     const RectF placed = BeginDraw(g, column, row, offsetX, offsetY, gapY, gapX, cellWidth, cellHeight);
     GraphicsPath figure;
     BuildFigure(&figure, placed);
-    DrawClosedFigure(g, placed, figure, KIND_ROUNDRECT, m_nAngle);
+    DrawClosedFigure(g, placed, figure, KIND_ROUNDRECT);
 }

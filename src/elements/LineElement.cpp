@@ -1,5 +1,6 @@
 #include "elements/LineElement.h"
 
+#include "imaging/FillShape.h"
 #include "platform/core/Archive.h"
 #include "platform/graphics/Graphics.h"
 
@@ -9,20 +10,17 @@ IMPLEMENT_SERIAL(CLineElement, CCardElement, kElementSchema)
 
 CLineElement::CLineElement(CPoint start, CPoint end)
 {
-    InitShape(start, end, {KIND_LINE, 1, 0xFF000000u, 0xFFFFFFFFu, 0xFFFF0000u, 1});
+    InitShape(start, end, {KIND_LINE, FILL_SOLID, 0xFF000000u, 0xFFFFFFFFu, 0xFFFF0000u, 1});
     m_nOrientation = FallingDiagonal;
 }
 
 void CLineElement::Serialize(CArchive& ar)
 {
     CCardElement::Serialize(ar);
-    if (ar.IsStoring()) {
-        ar << std::int32_t(m_nOrientation);
-    } else {
-        std::int32_t orientation = 0;
-        ar >> orientation;
-        m_nOrientation = orientation;
-    }
+    if (ar.IsStoring())
+        ar << m_nOrientation;
+    else
+        ar >> m_nOrientation;
 }
 
 std::unique_ptr<CCardElement> CLineElement::Clone() const
@@ -56,8 +54,8 @@ void CLineElement::Endpoints(int orientation, const RectF& r, PointF* from, Poin
     }
 }
 
-void CLineElement::Draw(Graphics* g, int column, int row, float offsetX, float offsetY, float gapY, float gapX,
-                        int cellWidth, int cellHeight)
+void CLineElement::Draw(Graphics* g, int column, int row, float offsetX, float offsetY, float gapY,
+                        float gapX, int cellWidth, int cellHeight)
 {
     const RectF placed = BeginDraw(g, column, row, offsetX, offsetY, gapY, gapX, cellWidth, cellHeight);
     TurnAbout(g, placed, m_nAngle);

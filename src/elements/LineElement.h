@@ -21,5 +21,6 @@ public:
               int cellWidth, int cellHeight) override;
 
     // The line's end points in the rectangle r for an orientation.
-    static void Endpoints(int orientation, const Gdiplus::RectF& r, Gdiplus::PointF* from, Gdiplus::PointF* to);
+    static void Endpoints(int orientation, const Gdiplus::RectF& r, Gdiplus::PointF* from,
+                          Gdiplus::PointF* to);
 };

@@ -1,6 +1,7 @@
 #include "elements/MoonElement.h"
 
 #include "elements/ShapeConstants.h"
+#include "imaging/FillShape.h"
 #include "platform/graphics/Graphics.h"
 #include "platform/graphics/GraphicsPath.h"
 
@@ -11,10 +12,13 @@ IMPLEMENT_SERIAL(CMoonElement, CCardElement, kElementSchema)
 
 CMoonElement::CMoonElement(CPoint start, CPoint end)
 {
-    InitShape(start, end, {KIND_MOON, 36, 0xFF7F7F7Fu, 0xFFFFFFFFu, 0xFF8080FFu, 0});
+    InitShape(start, end, {KIND_MOON, FILL_LINEAR_LAST, 0xFF7F7F7Fu, 0xFFFFFFFFu, 0xFF8080FFu, 0});
 }
 
-std::unique_ptr<CCardElement> CMoonElement::Clone() const { return TypedClone(*this); }
+std::unique_ptr<CCardElement> CMoonElement::Clone() const
+{
+    return TypedClone(*this);
+}
 
 void CMoonElement::BuildFigure(GraphicsPath* path, const RectF& r)
 {
@@ -24,11 +28,11 @@ void CMoonElement::BuildFigure(GraphicsPath* path, const RectF& r)
     path->CloseFigure();
 }
 
-void CMoonElement::Draw(Graphics* g, int column, int row, float offsetX, float offsetY, float gapY, float gapX,
-                        int cellWidth, int cellHeight)
+void CMoonElement::Draw(Graphics* g, int column, int row, float offsetX, float offsetY, float gapY,
+                        float gapX, int cellWidth, int cellHeight)
 {
     const RectF placed = BeginDraw(g, column, row, offsetX, offsetY, gapY, gapX, cellWidth, cellHeight);
     GraphicsPath figure;
     BuildFigure(&figure, placed);
-    DrawClosedFigure(g, placed, figure, KIND_ROUNDRECT, m_nAngle);
+    DrawClosedFigure(g, placed, figure, KIND_ROUNDRECT);
 }

@@ -1,5 +1,6 @@
 #include "elements/RectElement.h"
 
+#include "imaging/FillShape.h"
 #include "platform/graphics/Graphics.h"
 #include "platform/graphics/GraphicsPath.h"
 
@@ -9,21 +10,24 @@ IMPLEMENT_SERIAL(CRectElement, CCardElement, kElementSchema)
 
 CRectElement::CRectElement(CPoint start, CPoint end)
 {
-    InitShape(start, end, {KIND_RECT, 1, 0xFF000000u, 0xFFFFFFFFu, 0xFFFF0000u, 0});
+    InitShape(start, end, {KIND_RECT, FILL_SOLID, 0xFF000000u, 0xFFFFFFFFu, 0xFFFF0000u, 0});
 }
 
-std::unique_ptr<CCardElement> CRectElement::Clone() const { return TypedClone(*this); }
+std::unique_ptr<CCardElement> CRectElement::Clone() const
+{
+    return TypedClone(*this);
+}
 
 void CRectElement::BuildFigure(GraphicsPath* path, const RectF& r)
 {
     path->AddRectangle(r);
 }
 
-void CRectElement::Draw(Graphics* g, int column, int row, float offsetX, float offsetY, float gapY, float gapX,
-                        int cellWidth, int cellHeight)
+void CRectElement::Draw(Graphics* g, int column, int row, float offsetX, float offsetY, float gapY,
+                        float gapX, int cellWidth, int cellHeight)
 {
     const RectF placed = BeginDraw(g, column, row, offsetX, offsetY, gapY, gapX, cellWidth, cellHeight);
     GraphicsPath figure;
     BuildFigure(&figure, placed);
-    DrawClosedFigure(g, placed, figure, KIND_RECT, m_nAngle);
+    DrawClosedFigure(g, placed, figure, KIND_RECT);
 }

@@ -1,6 +1,7 @@
 #include "elements/RoundRectElement.h"
 
 #include "elements/ShapeConstants.h"
+#include "imaging/FillShape.h"
 #include "platform/graphics/Graphics.h"
 #include "platform/graphics/GraphicsPath.h"
 
@@ -13,10 +14,13 @@ IMPLEMENT_SERIAL(CRoundRectElement, CCardElement, kElementSchema)
 
 CRoundRectElement::CRoundRectElement(CPoint start, CPoint end)
 {
-    InitShape(start, end, {KIND_ROUNDRECT, 1, 0xFF000000u, 0xFFFFFFFFu, 0xFFFF0000u, 0});
+    InitShape(start, end, {KIND_ROUNDRECT, FILL_SOLID, 0xFF000000u, 0xFFFFFFFFu, 0xFFFF0000u, 0});
 }
 
-std::unique_ptr<CCardElement> CRoundRectElement::Clone() const { return TypedClone(*this); }
+std::unique_ptr<CCardElement> CRoundRectElement::Clone() const
+{
+    return TypedClone(*this);
+}
 
 void CRoundRectElement::BuildFigure(GraphicsPath* path, const RectF& r)
 {
@@ -35,11 +39,11 @@ void CRoundRectElement::BuildFigure(GraphicsPath* path, const RectF& r)
     path->CloseFigure();
 }
 
-void CRoundRectElement::Draw(Graphics* g, int column, int row, float offsetX, float offsetY, float gapY, float gapX,
-                             int cellWidth, int cellHeight)
+void CRoundRectElement::Draw(Graphics* g, int column, int row, float offsetX, float offsetY, float gapY,
+                             float gapX, int cellWidth, int cellHeight)
 {
     const RectF placed = BeginDraw(g, column, row, offsetX, offsetY, gapY, gapX, cellWidth, cellHeight);
     GraphicsPath figure;
     BuildFigure(&figure, placed);
-    DrawClosedFigure(g, placed, figure, KIND_ROUNDRECT, m_nAngle);
+    DrawClosedFigure(g, placed, figure, KIND_ROUNDRECT);
 }

@@ -15,8 +15,8 @@ inline constexpr float kRoundDivisor = 4.0f;
 
 // Shared fractions. A + B = 1 keeps the smiley's mouth and the arrow's shaft
 // symmetric about the middle.
-inline constexpr float kFractionA = 0.25f;  // heart side start, smiley mouth left corner, arrow shaft top
-inline constexpr float kFractionB = 0.75f;  // arrow head base and shaft bottom, smiley mouth right and depth
+inline constexpr float kFractionA = 0.25f; // heart side start, smiley mouth left corner, arrow shaft top
+inline constexpr float kFractionB = 0.75f; // arrow head base and shaft bottom, smiley mouth right and depth
 
 // Heart: the lobes' box height. Twice A, so the lobes meet the sides without a step.
 inline constexpr float kHeartLobe = 2.0f * kFractionA;
@@ -51,9 +51,9 @@ inline constexpr float kBurstF4 = 0.76f;
 inline constexpr float kBurstF5 = 0.62f;
 inline constexpr float kBurstHalf = 0.5f;
 inline constexpr std::array<float, 24> kBurstFactors = {
-    1.0f, kBurstF1,   kBurstF2, kBurstHalf, kBurstF3, kBurstF1,   kBurstF2, kBurstHalf,
-    kBurstF4, kBurstF5, kBurstF3, kBurstHalf, 1.0f, kBurstHalf, kBurstF2, kBurstHalf,
-    kBurstF3, kBurstF1, kBurstF2, kBurstHalf, 1.0f, kBurstF5,   kBurstF3, kBurstHalf};
+    1.0f,     kBurstF1, kBurstF2, kBurstHalf, kBurstF3, kBurstF1,   kBurstF2, kBurstHalf,
+    kBurstF4, kBurstF5, kBurstF3, kBurstHalf, 1.0f,     kBurstHalf, kBurstF2, kBurstHalf,
+    kBurstF3, kBurstF1, kBurstF2, kBurstHalf, 1.0f,     kBurstF5,   kBurstF3, kBurstHalf};
 
 // Moon: inner ellipse narrowed by m·W on each side; its arc runs from its top
 // back over its left side to its bottom.
@@ -62,11 +62,11 @@ inline constexpr float kMoonInnerStart = 270.0f;
 inline constexpr float kMoonInnerSweep = -180.0f;
 
 // Sun: eight rays; inner and outer ray radius as factors of the disc's radius
-// at the rays' angle step. An inner factor above the square root of 2 keeps
-// every ray off the disc whatever the aspect ratio.
+// at the rays' angle step. The rays stand clear of the disc up to an aspect
+// ratio of k1 / sqrt(2 - k1^2), about 1.9 to 1.
 inline constexpr double kSunRayStep = std::numbers::pi / 4.0;
 inline constexpr int kSunRayCount = 8;
-inline constexpr double kSunRayInner = 1.45;
-inline constexpr double kSunRayOuter = 1.85;
+inline constexpr double kSunRayInner = 1.25;
+inline constexpr double kSunRayOuter = 1.65;
 
-}  // namespace ShapeConstants
+} // namespace ShapeConstants

@@ -1,6 +1,7 @@
 #include "elements/SmileyElement.h"
 
 #include "elements/ShapeConstants.h"
+#include "imaging/FillShape.h"
 #include "platform/graphics/Graphics.h"
 #include "platform/graphics/GraphicsPath.h"
 
@@ -11,10 +12,13 @@ IMPLEMENT_SERIAL(CSmileyElement, CCardElement, kElementSchema)
 
 CSmileyElement::CSmileyElement(CPoint start, CPoint end)
 {
-    InitShape(start, end, {KIND_SMILEY, 37, 0xFF7F7F7Fu, 0xFFFFFFFFu, 0xFFFFFF00u, 0});
+    InitShape(start, end, {KIND_SMILEY, FILL_RADIAL, 0xFF7F7F7Fu, 0xFFFFFFFFu, 0xFFFFFF00u, 0});
 }
 
-std::unique_ptr<CCardElement> CSmileyElement::Clone() const { return TypedClone(*this); }
+std::unique_ptr<CCardElement> CSmileyElement::Clone() const
+{
+    return TypedClone(*this);
+}
 
 void CSmileyElement::BuildFigure(GraphicsPath* path, const RectF& r)
 {
@@ -36,12 +40,12 @@ void CSmileyElement::DrawFeatures(Graphics* g, const Pen& pen, const RectF& r)
                   PointF(r.X + kFractionB * r.Width, mouthY));
 }
 
-void CSmileyElement::Draw(Graphics* g, int column, int row, float offsetX, float offsetY, float gapY, float gapX,
-                          int cellWidth, int cellHeight)
+void CSmileyElement::Draw(Graphics* g, int column, int row, float offsetX, float offsetY, float gapY,
+                          float gapX, int cellWidth, int cellHeight)
 {
     const RectF placed = BeginDraw(g, column, row, offsetX, offsetY, gapY, gapX, cellWidth, cellHeight);
     GraphicsPath figure;
     BuildFigure(&figure, placed);
-    DrawClosedFigure(g, placed, figure, KIND_ROUNDRECT, m_nAngle,
+    DrawClosedFigure(g, placed, figure, KIND_ROUNDRECT,
                      [&placed](Graphics* surface, const Pen& pen) { DrawFeatures(surface, pen, placed); });
 }

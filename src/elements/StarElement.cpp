@@ -21,7 +21,10 @@ CStarElement::CStarElement(CPoint start, CPoint end)
     InitShape(start, end, {KIND_STAR, 35, 0xFFC0C0C0u, 0xFFFFFFFFu, 0xFF0000FFu, 0});
 }
 
-std::unique_ptr<CCardElement> CStarElement::Clone() const { return TypedClone(*this); }
+std::unique_ptr<CCardElement> CStarElement::Clone() const
+{
+    return TypedClone(*this);
+}
 
 void CStarElement::BuildFigure(GraphicsPath* path, const RectF& r)
 {
@@ -40,11 +43,11 @@ void CStarElement::BuildFigure(GraphicsPath* path, const RectF& r)
     path->CloseFigure();
 }
 
-void CStarElement::Draw(Graphics* g, int column, int row, float offsetX, float offsetY, float gapY, float gapX,
-                        int cellWidth, int cellHeight)
+void CStarElement::Draw(Graphics* g, int column, int row, float offsetX, float offsetY, float gapY,
+                        float gapX, int cellWidth, int cellHeight)
 {
     const RectF placed = BeginDraw(g, column, row, offsetX, offsetY, gapY, gapX, cellWidth, cellHeight);
     GraphicsPath figure;
     BuildFigure(&figure, placed);
-    DrawClosedFigure(g, placed, figure, KIND_ROUNDRECT, m_nAngle + kStarQuarterTurn);
+    DrawClosedFigure(g, placed, figure, KIND_ROUNDRECT, {}, kStarQuarterTurn);
 }

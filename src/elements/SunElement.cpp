@@ -16,7 +16,10 @@ CSunElement::CSunElement(CPoint start, CPoint end)
     InitShape(start, end, {KIND_SUN, 33, 0xFFFF7F00u, 0xFFFF7F00u, 0xFFFFFF00u, 0});
 }
 
-std::unique_ptr<CCardElement> CSunElement::Clone() const { return TypedClone(*this); }
+std::unique_ptr<CCardElement> CSunElement::Clone() const
+{
+    return TypedClone(*this);
+}
 
 void CSunElement::BuildFigure(GraphicsPath* path, const RectF& r)
 {
@@ -31,13 +34,14 @@ void CSunElement::DrawRays(Graphics* g, const Pen& pen, const RectF& r)
     const double cx = r.X + a;
     const double cy = r.Y + b;
     // The disc's radius at the rays' angle step sets every ray's distance.
-    const double r0 = std::sqrt(std::pow(a * std::cos(kSunRayStep), 2) + std::pow(b * std::sin(kSunRayStep), 2));
+    const double r0 =
+        std::sqrt(std::pow(a * std::cos(kSunRayStep), 2) + std::pow(b * std::sin(kSunRayStep), 2));
     const double r1 = kSunRayInner * r0;
     const double r2 = kSunRayOuter * r0;
     for (int j = 0; j < kSunRayCount; ++j) {
         const double t = j * kSunRayStep;
-        g->DrawLine(&pen, float(cx + r1 * std::cos(t)), float(cy + r1 * std::sin(t)), float(cx + r2 * std::cos(t)),
-                    float(cy + r2 * std::sin(t)));
+        g->DrawLine(&pen, float(cx + r1 * std::cos(t)), float(cy + r1 * std::sin(t)),
+                    float(cx + r2 * std::cos(t)), float(cy + r2 * std::sin(t)));
     }
 }
 
@@ -47,6 +51,6 @@ void CSunElement::Draw(Graphics* g, int column, int row, float offsetX, float of
     const RectF placed = BeginDraw(g, column, row, offsetX, offsetY, gapY, gapX, cellWidth, cellHeight);
     GraphicsPath figure;
     BuildFigure(&figure, placed);
-    DrawClosedFigure(g, placed, figure, KIND_ROUNDRECT, m_nAngle,
+    DrawClosedFigure(g, placed, figure, KIND_ROUNDRECT,
                      [&placed](Graphics* surface, const Pen& pen) { DrawRays(surface, pen, placed); });
 }

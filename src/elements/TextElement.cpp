@@ -18,8 +18,7 @@ const char* const kDefaultFace = "DejaVu Sans";
 // 0 near, 1 centre, 2 far; anything else leaves the format's default.
 void SetAlignment(StringFormat& format, int align, Status (StringFormat::*set)(StringAlignment))
 {
-    if (align >= StringAlignmentNear && align <= StringAlignmentFar)
-        (format.*set)(StringAlignment(align));
+    if (align >= StringAlignmentNear && align <= StringAlignmentFar) (format.*set)(StringAlignment(align));
 }
 
 // The text as far as a terminating zero.
@@ -41,7 +40,10 @@ LogFont CTextElement::DefaultFont()
     return lf;
 }
 
-CTextElement::CTextElement() { m_font = DefaultFont(); }
+CTextElement::CTextElement()
+{
+    m_font = DefaultFont();
+}
 
 CTextElement::CTextElement(CPoint start, CPoint end)
 {
@@ -68,8 +70,8 @@ std::unique_ptr<CCardElement> CTextElement::Clone() const
     return copy;
 }
 
-void CTextElement::Draw(Graphics* g, int column, int row, float offsetX, float offsetY, float gapY, float gapX,
-                        int cellWidth, int cellHeight)
+void CTextElement::Draw(Graphics* g, int column, int row, float offsetX, float offsetY, float gapY,
+                        float gapX, int cellWidth, int cellHeight)
 {
     DrawTextBlock(g, column, row, offsetX, offsetY, gapY, gapX, cellWidth, cellHeight);
 }
@@ -78,8 +80,7 @@ void CTextElement::DrawTextBlock(Graphics* g, int column, int row, float offsetX
                                  float gapX, int cellWidth, int cellHeight)
 {
     ApplyOpacity(true);
-    if (!m_font || m_font->lfHeight <= 0)
-        return;
+    if (!m_font || m_font->lfHeight <= 0) return;
     const RectF layout = PlacedRect(column, row, offsetX, offsetY, gapY, gapX, cellWidth, cellHeight);
     const SolidBrush textBrush{Color(m_textColor)};
     const QString text = DrawnText(m_strText);
@@ -89,8 +90,7 @@ void CTextElement::DrawTextBlock(Graphics* g, int column, int row, float offsetX
     SetAlignment(format, m_nHAlign, &StringFormat::SetAlignment);
     SetAlignment(format, m_nVAlign, &StringFormat::SetLineAlignment);
     format.SetTrimming(StringTrimmingEllipsisPath);
-    if (m_bVertical != 0)
-        format.SetFormatFlags(StringFormatFlagsDirectionVertical);
+    if (m_bVertical != 0) format.SetFormatFlags(StringFormatFlagsDirectionVertical);
 
     TurnAbout(g, layout, m_nAngle);
     if (m_bShadow == 1) {

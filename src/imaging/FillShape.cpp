@@ -15,12 +15,12 @@ namespace {
 
 // The hatch of each of the styles 2-24, in order.
 constexpr std::array<HatchStyle, FILL_HATCH_LAST - FILL_HATCH_FIRST + 1> kHatches = {
-    HatchStyleSmallCheckerBoard, HatchStyleSolidDiamond,     HatchStyle05Percent,      HatchStyle20Percent,
-    HatchStyle30Percent,         HatchStyleHorizontal,       HatchStyleVertical,       HatchStyleForwardDiagonal,
-    HatchStyleBackwardDiagonal,  HatchStyleCross,            HatchStyleDiagonalCross,  HatchStyleDashedHorizontal,
-    HatchStyleDashedVertical,    HatchStyleSmallConfetti,    HatchStyleZigZag,         HatchStyleHorizontalBrick,
-    HatchStyleDiagonalBrick,     HatchStyleWeave,            HatchStylePlaid,          HatchStyleDottedGrid,
-    HatchStyleDottedDiamond,     HatchStyleShingle,          HatchStyleSphere,
+    HatchStyleSmallCheckerBoard, HatchStyleSolidDiamond,  HatchStyle05Percent,     HatchStyle20Percent,
+    HatchStyle30Percent,         HatchStyleHorizontal,    HatchStyleVertical,      HatchStyleForwardDiagonal,
+    HatchStyleBackwardDiagonal,  HatchStyleCross,         HatchStyleDiagonalCross, HatchStyleDashedHorizontal,
+    HatchStyleDashedVertical,    HatchStyleSmallConfetti, HatchStyleZigZag,        HatchStyleHorizontalBrick,
+    HatchStyleDiagonalBrick,     HatchStyleWeave,         HatchStylePlaid,         HatchStyleDottedGrid,
+    HatchStyleDottedDiamond,     HatchStyleShingle,       HatchStyleSphere,
 };
 
 // The blended linear styles run out to the second colour at the middle and back.
@@ -43,11 +43,16 @@ std::unique_ptr<Brush> LinearBrush(const RectF& rect, int style, ARGB color1, AR
 PointF PathCentre(const RectF& r, int style)
 {
     switch (style) {
-    case 38: return {r.X, r.Y};
-    case 39: return {r.X + r.Width, r.Y};
-    case 40: return {r.X + r.Width, r.Y + r.Height};
-    case 41: return {r.X, r.Y + r.Height};
-    default: return {r.X + r.Width / 2, r.Y + r.Height / 2};
+    case 38:
+        return {r.X, r.Y};
+    case 39:
+        return {r.X + r.Width, r.Y};
+    case 40:
+        return {r.X + r.Width, r.Y + r.Height};
+    case 41:
+        return {r.X, r.Y + r.Height};
+    default:
+        return {r.X + r.Width / 2, r.Y + r.Height / 2};
     }
 }
 
@@ -74,7 +79,8 @@ std::unique_ptr<Brush> MakeBrush(const RectF& rect, int style, ARGB color1, ARGB
     if (style >= FILL_HATCH_FIRST && style <= FILL_HATCH_LAST)
         return std::make_unique<HatchBrush>(kHatches[size_t(style - FILL_HATCH_FIRST)], Color(color2),
                                             Color(color1));
-    if (style >= FILL_LINEAR_FIRST && style <= FILL_LINEAR_LAST) return LinearBrush(rect, style, color1, color2);
+    if (style >= FILL_LINEAR_FIRST && style <= FILL_LINEAR_LAST)
+        return LinearBrush(rect, style, color1, color2);
     if (style >= FILL_RADIAL && style <= FILL_PATH_LAST) return PathBrush(rect, style, color1, color2);
     return std::make_unique<SolidBrush>(Color(color1));
 }
@@ -83,8 +89,12 @@ void FillFigure(Graphics& g, const Brush& brush, const RectF& r, int kind, const
                 const GraphicsPath* path)
 {
     switch (kind) {
-    case KIND_RECT: g.FillRectangle(&brush, r); break;
-    case KIND_ELLIPSE: g.FillEllipse(&brush, r); break;
+    case KIND_RECT:
+        g.FillRectangle(&brush, r);
+        break;
+    case KIND_ELLIPSE:
+        g.FillEllipse(&brush, r);
+        break;
     case KIND_DIAMOND: {
         const PointF diamond[] = {{r.X + r.Width / 2, r.Y},
                                   {r.X, r.Y + r.Height / 2},
@@ -94,7 +104,8 @@ void FillFigure(Graphics& g, const Brush& brush, const RectF& r, int kind, const
         break;
     }
     case KIND_TRIANGLE: {
-        const PointF triangle[] = {{r.X + r.Width / 2, r.Y}, {r.X, r.Y + r.Height}, {r.X + r.Width, r.Y + r.Height}};
+        const PointF triangle[] = {
+            {r.X + r.Width / 2, r.Y}, {r.X, r.Y + r.Height}, {r.X + r.Width, r.Y + r.Height}};
         g.FillPolygon(&brush, triangle, 3, FillModeAlternate);
         break;
     }
@@ -113,7 +124,8 @@ void FillFigure(Graphics& g, const Brush& brush, const RectF& r, int kind, const
     case KIND_SUN:
         if (path) g.FillPath(&brush, path);
         break;
-    default: break;
+    default:
+        break;
     }
 }
 

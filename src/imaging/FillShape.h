@@ -30,8 +30,9 @@ enum FillStyle : int {
 // the polygon of the points, 107 and 201-211 the path; other kinds nothing.
 // The rectangle is also the frame of the gradients. Styles outside 0-42
 // fill in colour 1; style 0 fills nothing.
-void FillShape(Gdiplus::Graphics* graphics, const Gdiplus::RectF* rect, int fillStyle, ARGB color1, ARGB color2,
-               int kind, const Gdiplus::PointF* points, int count, const Gdiplus::GraphicsPath* path);
-void FillShape(Gdiplus::Graphics& graphics, const Gdiplus::RectF& rect, int fillStyle, ARGB color1, ARGB color2,
-               int kind, const Gdiplus::PointF* points = nullptr, int count = 0,
+void FillShape(Gdiplus::Graphics* graphics, const Gdiplus::RectF* rect, int fillStyle, ARGB color1,
+               ARGB color2, int kind, const Gdiplus::PointF* points, int count,
+               const Gdiplus::GraphicsPath* path);
+void FillShape(Gdiplus::Graphics& graphics, const Gdiplus::RectF& rect, int fillStyle, ARGB color1,
+               ARGB color2, int kind, const Gdiplus::PointF* points = nullptr, int count = 0,
                const Gdiplus::GraphicsPath* path = nullptr);

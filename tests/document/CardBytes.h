@@ -82,9 +82,25 @@ struct BaseFields {
 
     static BaseFields Seed(int i)
     {
-        return {0x00102030u + std::uint32_t(i), 0x00405060u + std::uint32_t(i), 0x00708090u + std::uint32_t(i),
-                i % 5, 60 + i, 70 + 2 * i, 160 + 3 * i, 170 + 4 * i, 1000 + i, 1 + i % 7, 10 * i - 30, i % 43,
-                i % 2, std::uint8_t(200 + i), 1, 0x00A0B0C0u + std::uint32_t(i), 100 + i, i - 3, 5 - i,
+        return {0x00102030u + std::uint32_t(i),
+                0x00405060u + std::uint32_t(i),
+                0x00708090u + std::uint32_t(i),
+                i % 5,
+                60 + i,
+                70 + 2 * i,
+                160 + 3 * i,
+                170 + 4 * i,
+                1000 + i,
+                1 + i % 7,
+                10 * i - 30,
+                i % 43,
+                i % 2,
+                std::uint8_t(200 + i),
+                1,
+                0x00A0B0C0u + std::uint32_t(i),
+                100 + i,
+                i - 3,
+                5 - i,
                 1 + i % 4};
     }
 
@@ -132,7 +148,8 @@ struct CardTail {
 
     void Write(CardBytes& b, int version) const
     {
-        for (std::uint32_t c : colors) b.u32(c);
+        for (std::uint32_t c : colors)
+            b.u32(c);
         if (version < 300) b.i32(-1).i32(-2);
         b.i32(width).i32(height);
         if (version >= 200) b.i32(layout);

@@ -1,7 +1,9 @@
 #include "CardBytes.h"
 
 #include "document/CardDoc.h"
+#include "elements/BackgroundElement.h"
 #include "elements/FreehandLineElement.h"
+#include "elements/PictureElement.h"
 #include "elements/RectElement.h"
 #include "elements/TextElement.h"
 #include "platform/core/Archive.h"
@@ -17,7 +19,7 @@
 
 namespace {
 
-enum class Extra { None, Line, Freehand, Text };
+enum class Extra { None, Line, Freehand, Text, Pixels };
 
 struct ClassCase {
     const char* name;
@@ -37,6 +39,8 @@ const ClassCase kClasses[] = {
     {"CTextElement", KIND_TEXT, Extra::Text},
     {"CLineElement", KIND_LINE, Extra::Line},
     {"CFreehandLineElement", KIND_FREEHAND_LINE, Extra::Freehand},
+    {"CPictureElement", KIND_PICTURE, Extra::Pixels},
+    {"CBackgroundElement", KIND_BACKGROUND, Extra::Pixels},
     {"CCalloutLeftElement", KIND_CALLOUT_LEFT, Extra::None},
     {"CCalloutRightElement", KIND_CALLOUT_RIGHT, Extra::None},
     {"CArrowElement", KIND_ARROW, Extra::None},
@@ -57,7 +61,14 @@ void WriteElement(CardBytes& b, const ClassCase& c, int seed, int version, const
     if (c.extra == Extra::Line) b.i32(seed % 4);
     if (c.extra == Extra::Freehand) {
         b.i32(3);
-        for (int p = 0; p < 3; ++p) b.f32(60.5f + float(p * seed)).f32(70.25f + float(p));
+        for (int p = 0; p < 3; ++p)
+            b.f32(60.5f + float(p * seed)).f32(70.25f + float(p));
+    }
+    if (c.extra == Extra::Pixels) {
+        // 3 x 2 pixels, rows from the top, each alpha, red, green, blue; one is transparent.
+        b.i32(3).i32(2);
+        for (int p = 0; p < 6; ++p)
+            b.u8(p == 4 ? 0 : 255).u8(10 * p).u8(seed).u8(200 - p);
     }
 }
 
@@ -67,7 +78,8 @@ QByteArray EveryClassCard(int version, const QByteArray& versionText, const Card
     b.header(versionText);
     b.u16(int(std::size(kClasses)));
     int seed = 0;
-    for (const ClassCase& c : kClasses) WriteElement(b, c, seed++, version);
+    for (const ClassCase& c : kClasses)
+        WriteElement(b, c, seed++, version);
     tail.Write(b, version);
     return b.bytes;
 }
@@ -82,7 +94,10 @@ QByteArray OneElementCard(const ClassCase& c, const TextFields& text = {}, const
     return b.bytes;
 }
 
-const ClassCase& TextClass() { return kClasses[6]; }
+const ClassCase& TextClass()
+{
+    return kClasses[6];
+}
 
 void Load(CCardDoc& doc, const QByteArray& bytes)
 {
@@ -166,7 +181,8 @@ protected:
     int Notices() const
     {
         int n = 0;
-        for (const auto& shown : prompt.Messages()) n += (shown.type & MB_ICONMASK) == MB_ICONINFORMATION;
+        for (const auto& shown : prompt.Messages())
+            n += (shown.type & MB_ICONMASK) == MB_ICONINFORMATION;
         return n;
     }
 };
@@ -217,6 +233,14 @@ TEST_F(CardFileTest, ReadsEveryClassInEachVersion)
                 ASSERT_EQ(stroke.GetCount(), 3);
                 EXPECT_EQ(stroke.GetPoints()[2].X, 60.5f + float(2 * seed));
                 EXPECT_EQ(stroke.GetPoints()[2].Y, 72.25f);
+            }
+            if (c.extra == Extra::Pixels) {
+                const QImage& pixels = c.kind == KIND_PICTURE
+                                           ? static_cast<const CPictureElement&>(*element).Pixels()
+                                           : static_cast<const CBackgroundElement&>(*element).Pixels();
+                ASSERT_EQ(pixels.size(), QSize(3, 2));
+                EXPECT_EQ(pixels.pixel(2, 0), qRgba(20, seed, 198, 255));
+                EXPECT_EQ(pixels.pixel(1, 1), qRgba(40, seed, 196, 0));
             }
             ++seed;
         }
@@ -311,7 +335,8 @@ TEST_F(CardFileTest, SavedCardReadsBack)
     text->m_nPanel = 3;
     doc.m_elements.push_back(std::move(text));
     auto stroke = std::make_unique<CFreehandLineElement>(CPoint(70, 70), CPoint(70, 70));
-    for (CPoint p : {CPoint(70, 70), CPoint(90, 75), CPoint(95, 120)}) stroke->AddPoint(&p);
+    for (CPoint p : {CPoint(70, 70), CPoint(90, 75), CPoint(95, 120)})
+        stroke->AddPoint(&p);
     doc.m_elements.push_back(std::move(stroke));
     doc.m_panelColors[1] = 0x80112233u;
     doc.SetCardSize(500, 700);
@@ -332,7 +357,8 @@ TEST_F(CardFileTest, SavedCardReadsBack)
 
 TEST_F(CardFileTest, LongElementListsUseTheLongCount)
 {
-    for (int i = 0; i < 0xFFFF; ++i) doc.m_elements.push_back(std::make_unique<CRectElement>(CPoint(60, 60), CPoint(70, 80)));
+    for (int i = 0; i < 0xFFFF; ++i)
+        doc.m_elements.push_back(std::make_unique<CRectElement>(CPoint(60, 60), CPoint(70, 80)));
     const QByteArray bytes = Save(doc);
     const qsizetype countAt = 1 + 14 + 1 + 16 + 1 + 4 + 1 + 5;
     EXPECT_EQ(bytes.mid(countAt, 6), QByteArray("\xFF\xFF\xFF\xFF\x00\x00", 6));
@@ -390,7 +416,10 @@ TEST_F(CardFileTest, HostileFilesAreRefusedWithoutChangingTheCard)
     };
     const Case cases[] = {
         {"huge count", WithList([](CardBytes& b) { b.u16(0xFFFF).u32(0x7FFFFFFF); })},
-        {"count above the elements", WithList([&](CardBytes& b) { b.u16(2); WriteElement(b, rect, 1, 300); })},
+        {"count above the elements", WithList([&](CardBytes& b) {
+             b.u16(2);
+             WriteElement(b, rect, 1, 300);
+         })},
         {"negative point count", WithList([&](CardBytes& b) {
              b.u16(1).tag(freehand.name);
              BaseFields::Seed(1).Write(b, 300);
@@ -400,6 +429,21 @@ TEST_F(CardFileTest, HostileFilesAreRefusedWithoutChangingTheCard)
              b.u16(1).tag(freehand.name);
              BaseFields::Seed(1).Write(b, 300);
              b.i32(0x7FFFFFFF).f32(1).f32(2);
+         })},
+        {"oversized picture", WithList([&](CardBytes& b) {
+             b.u16(1).tag("CPictureElement");
+             BaseFields::Seed(1).Write(b, 300);
+             b.i32(0x7FFFFFFF).i32(0x7FFFFFFF).u32(0);
+         })},
+        {"negative picture width", WithList([&](CardBytes& b) {
+             b.u16(1).tag("CBackgroundElement");
+             BaseFields::Seed(1).Write(b, 300);
+             b.i32(-4).i32(-4);
+         })},
+        {"picture larger than its block", WithList([&](CardBytes& b) {
+             b.u16(1).tag("CPictureElement");
+             BaseFields::Seed(1).Write(b, 300);
+             b.i32(100).i32(100).u32(0);
          })},
         {"unknown class", WithList([&](CardBytes& b) {
              b.u16(1).tag("CWidgetElement");

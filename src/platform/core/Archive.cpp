@@ -44,7 +44,8 @@ struct CArchive::Impl {
 
     DWORD NextIndex()
     {
-        if (mapCount >= kMaxMapCount) throw CArchiveException(CArchiveException::badIndex, QStringLiteral("too many objects"));
+        if (mapCount >= kMaxMapCount)
+            throw CArchiveException(CArchiveException::badIndex, QStringLiteral("too many objects"));
         return mapCount++;
     }
 };
@@ -116,7 +117,8 @@ namespace {
 template <typename T> void PutLE(CArchive& ar, T v)
 {
     unsigned char bytes[sizeof(T)];
-    for (std::size_t i = 0; i < sizeof(T); ++i) bytes[i] = static_cast<unsigned char>(std::uint64_t(v) >> (8 * i));
+    for (std::size_t i = 0; i < sizeof(T); ++i)
+        bytes[i] = static_cast<unsigned char>(std::uint64_t(v) >> (8 * i));
     ar.Write(bytes, sizeof(T));
 }
 
@@ -125,16 +127,33 @@ template <typename T> T GetLE(CArchive& ar)
     unsigned char bytes[sizeof(T)];
     ar.Read(bytes, sizeof(T));
     std::uint64_t v = 0;
-    for (std::size_t i = 0; i < sizeof(T); ++i) v |= std::uint64_t(bytes[i]) << (8 * i);
+    for (std::size_t i = 0; i < sizeof(T); ++i)
+        v |= std::uint64_t(bytes[i]) << (8 * i);
     return static_cast<T>(v);
 }
 
 } // namespace
 
-CArchive& CArchive::operator<<(BYTE v) { PutLE(*this, v); return *this; }
-CArchive& CArchive::operator<<(WORD v) { PutLE(*this, v); return *this; }
-CArchive& CArchive::operator<<(DWORD v) { PutLE(*this, v); return *this; }
-CArchive& CArchive::operator<<(std::int32_t v) { PutLE(*this, std::uint32_t(v)); return *this; }
+CArchive& CArchive::operator<<(BYTE v)
+{
+    PutLE(*this, v);
+    return *this;
+}
+CArchive& CArchive::operator<<(WORD v)
+{
+    PutLE(*this, v);
+    return *this;
+}
+CArchive& CArchive::operator<<(DWORD v)
+{
+    PutLE(*this, v);
+    return *this;
+}
+CArchive& CArchive::operator<<(std::int32_t v)
+{
+    PutLE(*this, std::uint32_t(v));
+    return *this;
+}
 
 CArchive& CArchive::operator<<(float v)
 {
@@ -144,10 +163,26 @@ CArchive& CArchive::operator<<(float v)
     return *this;
 }
 
-CArchive& CArchive::operator>>(BYTE& v) { v = GetLE<BYTE>(*this); return *this; }
-CArchive& CArchive::operator>>(WORD& v) { v = GetLE<WORD>(*this); return *this; }
-CArchive& CArchive::operator>>(DWORD& v) { v = GetLE<DWORD>(*this); return *this; }
-CArchive& CArchive::operator>>(std::int32_t& v) { v = std::int32_t(GetLE<std::uint32_t>(*this)); return *this; }
+CArchive& CArchive::operator>>(BYTE& v)
+{
+    v = GetLE<BYTE>(*this);
+    return *this;
+}
+CArchive& CArchive::operator>>(WORD& v)
+{
+    v = GetLE<WORD>(*this);
+    return *this;
+}
+CArchive& CArchive::operator>>(DWORD& v)
+{
+    v = GetLE<DWORD>(*this);
+    return *this;
+}
+CArchive& CArchive::operator>>(std::int32_t& v)
+{
+    v = std::int32_t(GetLE<std::uint32_t>(*this));
+    return *this;
+}
 
 CArchive& CArchive::operator>>(float& v)
 {
@@ -156,9 +191,15 @@ CArchive& CArchive::operator>>(float& v)
     return *this;
 }
 
-void CArchive::WriteColor(ARGB c) { *this << DWORD(ColorRefFromArgb(c)); }
+void CArchive::WriteColor(ARGB c)
+{
+    *this << DWORD(ColorRefFromArgb(c));
+}
 
-ARGB CArchive::ReadColor() { return ArgbFromColorRef(GetLE<DWORD>(*this)); }
+ARGB CArchive::ReadColor()
+{
+    return ArgbFromColorRef(GetLE<DWORD>(*this));
+}
 
 // ---- strings
 
@@ -319,11 +360,14 @@ const CRuntimeClass* ReadClass(CArchive& ar, std::vector<const CRuntimeClass*>& 
         ar.Read(name, nameLength);
         const CRuntimeClass* cls = find(name, int(nameLength));
         if (cls == nullptr)
-            throw CArchiveException(CArchiveException::badClass,
-                                    QStringLiteral("unknown class %1").arg(QString::fromLatin1(name, nameLength)));
+            throw CArchiveException(
+                CArchiveException::badClass,
+                QStringLiteral("unknown class %1").arg(QString::fromLatin1(name, nameLength)));
         if (WORD(cls->m_wSchema) != schema)
             throw CArchiveException(CArchiveException::badSchema,
-                                    QStringLiteral("class %1 has schema %2").arg(QString::fromLatin1(name, nameLength)).arg(schema));
+                                    QStringLiteral("class %1 has schema %2")
+                                        .arg(QString::fromLatin1(name, nameLength))
+                                        .arg(schema));
         if (loadMap.size() >= kMaxMapCount) throw CArchiveException(CArchiveException::badIndex);
         loadMap.push_back(cls);
         return cls;
@@ -337,7 +381,8 @@ const CRuntimeClass* ReadClass(CArchive& ar, std::vector<const CRuntimeClass*>& 
     if (objectTag == kNullTag)
         throw CArchiveException(CArchiveException::badIndex, QStringLiteral("null object"));
     if (!(objectTag & kBigClassTag))
-        throw CArchiveException(CArchiveException::badIndex, QStringLiteral("reference to an earlier object"));
+        throw CArchiveException(CArchiveException::badIndex,
+                                QStringLiteral("reference to an earlier object"));
     const DWORD index = objectTag & ~kBigClassTag;
     if (index == 0 || index >= loadMap.size() || loadMap[index] == nullptr)
         throw CArchiveException(CArchiveException::badIndex, QStringLiteral("bad class index"));
@@ -352,7 +397,8 @@ std::unique_ptr<CObject> ReadObjectOf(CArchive& ar, std::vector<const CRuntimeCl
     if (base != nullptr && !cls->IsDerivedFrom(base))
         throw CArchiveException(CArchiveException::badClass, QStringLiteral("unexpected class"));
     std::unique_ptr<CObject> object = cls->CreateObject();
-    if (!object) throw CArchiveException(CArchiveException::badClass, QStringLiteral("class cannot be created"));
+    if (!object)
+        throw CArchiveException(CArchiveException::badClass, QStringLiteral("class cannot be created"));
     if (loadMap.size() >= kMaxMapCount) throw CArchiveException(CArchiveException::badIndex);
     loadMap.push_back(nullptr);
     object->Serialize(ar);

@@ -62,7 +62,10 @@ void CDocument::SetTitle(const QString& title)
     emit TitleChanged(title);
 }
 
-void CDocument::UpdateAllViews(QObject* sender, long hint, const void* pHint) { emit ViewsUpdated(sender, hint, pHint); }
+void CDocument::UpdateAllViews(QObject* sender, long hint, const void* pHint)
+{
+    emit ViewsUpdated(sender, hint, pHint);
+}
 
 bool CDocument::OnNewDocument()
 {
@@ -142,7 +145,10 @@ bool CDocument::DoFileSave()
     return true;
 }
 
-void CDocument::SetSavePathChooser(SavePathChooser chooser) { Chooser() = std::move(chooser); }
+void CDocument::SetSavePathChooser(SavePathChooser chooser)
+{
+    Chooser() = std::move(chooser);
+}
 
 void CDocument::ReportSaveLoadException(const QString& path, const CException& e, bool saving)
 {

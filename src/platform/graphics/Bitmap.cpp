@@ -155,6 +155,7 @@ Status Bitmap::SetPixel(int x, int y, const Color& color)
 Status Bitmap::LockBits(const Rect* rect, unsigned flags, PixelFormat format, BitmapData* data)
 {
     if (!data || !Supported(format)) return Keep(InvalidParameter);
+    if (flags & ImageLockModeUserInputBuf) return Keep(NotImplemented);
     if (m_lock) return Keep(WrongState);
     const Rect area = rect ? *rect : Rect(0, 0, m_image.width(), m_image.height());
     if (area.Width <= 0 || area.Height <= 0 || !Contains(area.X, area.Y) ||
@@ -188,7 +189,8 @@ Status Bitmap::UnlockBits(BitmapData* data)
         const QImage back = m_lock->buffer.convertToFormat(StorageFormat(m_format));
         const Rect& a = m_lock->area;
         for (int y = 0; y < a.Height; ++y)
-            std::memcpy(m_image.scanLine(a.Y + y) + qsizetype(a.X) * 4, back.constScanLine(y), size_t(a.Width) * 4);
+            std::memcpy(m_image.scanLine(a.Y + y) + qsizetype(a.X) * 4, back.constScanLine(y),
+                        size_t(a.Width) * 4);
     }
     m_lock.reset();
     data->Scan0 = nullptr;
@@ -210,7 +212,8 @@ std::unique_ptr<Bitmap> Bitmap::Clone(const Rect& area, PixelFormat format) cons
         Keep(InvalidParameter);
         return nullptr;
     }
-    return std::unique_ptr<Bitmap>(new Bitmap(Adopt(m_image.copy(area.ToQRect()), format), format, m_dpiX, m_dpiY));
+    return std::unique_ptr<Bitmap>(
+        new Bitmap(Adopt(m_image.copy(area.ToQRect()), format), format, m_dpiX, m_dpiY));
 }
 
 std::unique_ptr<Bitmap> Bitmap::Clone(int x, int y, int width, int height, PixelFormat format) const
@@ -222,6 +225,7 @@ Status Bitmap::RotateFlip(RotateFlipType type)
 {
     if (type < RotateNoneFlipNone || type > Rotate270FlipX) return Keep(InvalidParameter);
     if (m_lock) return Keep(WrongState);
+    if (m_image.paintingActive()) return Keep(ObjectBusy);
     if (m_image.isNull()) return Keep(InvalidParameter);
     static constexpr int kQuarterTurns[] = {0, 1, 2, 3, 0, 1, 2, 3};
     const int turns = kQuarterTurns[type];

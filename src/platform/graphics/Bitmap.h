@@ -45,7 +45,7 @@ public:
     // Locks the area in the given format (32bppARGB or 24bppRGB). Locking in
     // the bitmap's own format gives its memory; another format a converted
     // buffer, written back on unlocking when the lock was for writing. One
-    // lock at a time.
+    // lock at a time; buffers of the caller's are not taken (NotImplemented).
     Status LockBits(const Rect* rect, unsigned flags, PixelFormat format, BitmapData* data);
     Status UnlockBits(BitmapData* data);
 
@@ -55,6 +55,7 @@ public:
     std::unique_ptr<Bitmap> Clone(const Rect& area, PixelFormat format) const;
     std::unique_ptr<Bitmap> Clone(int x, int y, int width, int height, PixelFormat format) const;
 
+    // Turns and mirrors the picture; ObjectBusy while a surface draws on it.
     Status RotateFlip(RotateFlipType type);
 
     // Dots per inch, 96 unless set; text in points is sized by it.

@@ -30,13 +30,18 @@ Font Font::FromLogFont(const LogFont& lf)
 float Font::EmSizeInWorldUnits(float dpi) const
 {
     switch (m_unit) {
-    case UnitPoint: return m_emSize * dpi / 72.0f;
-    case UnitInch: return m_emSize * dpi;
-    case UnitDocument: return m_emSize * dpi / 300.0f;
-    case UnitMillimeter: return m_emSize * dpi / 25.4f;
+    case UnitPoint:
+        return m_emSize * dpi / 72.0f;
+    case UnitInch:
+        return m_emSize * dpi;
+    case UnitDocument:
+        return m_emSize * dpi / 300.0f;
+    case UnitMillimeter:
+        return m_emSize * dpi / 25.4f;
     case UnitWorld:
     case UnitPixel:
-    case UnitDisplay: break;
+    case UnitDisplay:
+        break;
     }
     return m_emSize;
 }

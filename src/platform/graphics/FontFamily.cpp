@@ -20,13 +20,17 @@ QString SansSerifName()
 {
     QFont font;
     font.setStyleHint(QFont::SansSerif);
-    font.setFamilies({QStringLiteral("DejaVu Sans"), QStringLiteral("Liberation Sans"), QStringLiteral("sans-serif")});
+    font.setFamilies(
+        {QStringLiteral("DejaVu Sans"), QStringLiteral("Liberation Sans"), QStringLiteral("sans-serif")});
     return QFontInfo(font).family();
 }
 
 } // namespace
 
-FontFamily::FontFamily(const QString& name) : m_name(name), m_status(Installed(name) ? Ok : FontFamilyNotFound) {}
+FontFamily::FontFamily(const QString& name)
+    : m_name(name), m_status(Installed(name) ? Ok : FontFamilyNotFound)
+{
+}
 
 FontFamily FontFamily::GenericSansSerif()
 {

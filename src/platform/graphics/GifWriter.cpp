@@ -15,7 +15,8 @@ QList<QRgb> Palette()
     QList<QRgb> palette;
     for (int r = 0; r < 6; ++r)
         for (int g = 0; g < 6; ++g)
-            for (int b = 0; b < 6; ++b) palette.append(qRgb(r * 51, g * 51, b * 51));
+            for (int b = 0; b < 6; ++b)
+                palette.append(qRgb(r * 51, g * 51, b * 51));
     for (int i = 0; i < 40; ++i) {
         const int v = 6 + i * 6;
         palette.append(qRgb(v, v, v));

@@ -20,7 +20,8 @@ QPolygonF Polygon(const PointF* points, int count)
 {
     QPolygonF polygon;
     polygon.reserve(count);
-    for (int i = 0; i < count; ++i) polygon.append(points[i].ToQPointF());
+    for (int i = 0; i < count; ++i)
+        polygon.append(points[i].ToQPointF());
     return polygon;
 }
 
@@ -46,8 +47,7 @@ Graphics::Graphics(Bitmap* bitmap)
         Keep(InvalidParameter);
         return;
     }
-    m_target = &bitmap->MutableImage();
-    m_ownPainter = std::make_unique<QPainter>(m_target);
+    m_ownPainter = std::make_unique<QPainter>(&bitmap->MutableImage());
     m_painter = m_ownPainter.get();
     m_dpiX = bitmap->GetHorizontalResolution();
     m_dpiY = bitmap->GetVerticalResolution();
@@ -60,7 +60,6 @@ Graphics::Graphics(QImage* image)
         Keep(InvalidParameter);
         return;
     }
-    m_target = image;
     m_ownPainter = std::make_unique<QPainter>(image);
     m_painter = m_ownPainter.get();
     ApplyWorld();
@@ -125,8 +124,8 @@ void Graphics::ApplyWorld()
 {
     if (!m_painter) return;
     m_painter->setWorldTransform(m_world * m_base);
-    m_painter->setRenderHint(QPainter::Antialiasing,
-                             m_smoothing == SmoothingModeAntiAlias || m_smoothing == SmoothingModeHighQuality);
+    m_painter->setRenderHint(QPainter::Antialiasing, m_smoothing == SmoothingModeAntiAlias ||
+                                                         m_smoothing == SmoothingModeHighQuality);
 }
 
 void Graphics::SetBaseTransform(const QTransform& base)
@@ -225,7 +224,9 @@ Status Graphics::Clear(const Color& color)
     m_painter->save();
     m_painter->resetTransform();
     m_painter->setCompositionMode(QPainter::CompositionMode_Source);
-    m_painter->fillRect(QRectF(QPointF(0, 0), QSizeF(m_painter->device()->width(), m_painter->device()->height())), color.ToQColor());
+    m_painter->fillRect(
+        QRectF(QPointF(0, 0), QSizeF(m_painter->device()->width(), m_painter->device()->height())),
+        color.ToQColor());
     m_painter->restore();
     return Ok;
 }
@@ -358,21 +359,22 @@ Status Graphics::DrawPath(const Pen* pen, const GraphicsPath* path)
     return StrokeQPath(pen, path->ToQPainterPath());
 }
 
-Status Graphics::DrawBezier(const Pen* pen, const PointF& p1, const PointF& c1, const PointF& c2, const PointF& p2)
+Status Graphics::DrawBezier(const Pen* pen, const PointF& p1, const PointF& c1, const PointF& c2,
+                            const PointF& p2)
 {
     QPainterPath path(p1.ToQPointF());
     path.cubicTo(c1.ToQPointF(), c2.ToQPointF(), p2.ToQPointF());
     return StrokeQPath(pen, path);
 }
 
-Status Graphics::DrawBezier(const Pen* pen, float x1, float y1, float x2, float y2, float x3, float y3, float x4,
-                            float y4)
+Status Graphics::DrawBezier(const Pen* pen, float x1, float y1, float x2, float y2, float x3, float y3,
+                            float x4, float y4)
 {
     return DrawBezier(pen, PointF(x1, y1), PointF(x2, y2), PointF(x3, y3), PointF(x4, y4));
 }
 
-Status Graphics::DrawString(const QString& text, const Font* font, const RectF& layout, const StringFormat* format,
-                            const Brush* brush)
+Status Graphics::DrawString(const QString& text, const Font* font, const RectF& layout,
+                            const StringFormat* format, const Brush* brush)
 {
     if (!Ready(font) || !Ready(brush)) return m_lastStatus;
     const StringFormat defaults;

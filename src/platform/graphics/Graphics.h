@@ -48,9 +48,12 @@ public:
     // The last failing status, reset by reading it.
     Status GetLastStatus();
 
-    // Base transform (under the world transform) and resolution.
+    // Base transform (under the world transform).
     void SetBaseTransform(const QTransform& base);
     const QTransform& GetBaseTransform() const { return m_base; }
+    // World units per inch before the world transform, by which text in
+    // points is sized: the bitmap's resolution, else the device's; a surface
+    // whose base transform makes world units 1/100 inch (a printer) sets 100.
     void SetDpi(float dpiX, float dpiY);
     float GetDpiX() const { return m_dpiX; }
     float GetDpiY() const { return m_dpiY; }
@@ -78,7 +81,8 @@ public:
     Status FillRectangle(const Brush* brush, int x, int y, int width, int height);
     Status FillEllipse(const Brush* brush, const RectF& rect);
     Status FillEllipse(const Brush* brush, float x, float y, float width, float height);
-    Status FillPolygon(const Brush* brush, const PointF* points, int count, FillMode mode = FillModeAlternate);
+    Status FillPolygon(const Brush* brush, const PointF* points, int count,
+                       FillMode mode = FillModeAlternate);
     Status FillPath(const Brush* brush, const GraphicsPath* path);
 
     Status DrawLine(const Pen* pen, const PointF& p1, const PointF& p2);
@@ -99,8 +103,8 @@ public:
     Status DrawString(const QString& text, const Font* font, const RectF& layout, const StringFormat* format,
                       const Brush* brush);
     // The rectangle the laid-out text takes.
-    Status MeasureString(const QString& text, const Font* font, const RectF& layout, const StringFormat* format,
-                         RectF* bounds) const;
+    Status MeasureString(const QString& text, const Font* font, const RectF& layout,
+                         const StringFormat* format, RectF* bounds) const;
 
     // A picture at its own pixel size in world units, or stretched into a rectangle.
     Status DrawImage(const Bitmap* image, float x, float y);
@@ -120,7 +124,6 @@ private:
 
     std::unique_ptr<QPainter> m_ownPainter;
     QPainter* m_painter = nullptr;
-    QImage* m_target = nullptr;
     QTransform m_base;
     QTransform m_world;
     SmoothingMode m_smoothing = SmoothingModeNone;

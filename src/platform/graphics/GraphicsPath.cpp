@@ -2,6 +2,10 @@
 
 #include "platform/graphics/ArcAngles.h"
 
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
 namespace Gdiplus {
 
 GraphicsPath::GraphicsPath(FillMode mode) : m_fillMode(mode)
@@ -30,14 +34,27 @@ void GraphicsPath::JoinTo(const QPointF& start)
     }
 }
 
+// The arc as cubic Bezier pieces of at most a quarter turn each, with
+// exact end points.
 Status GraphicsPath::AddArc(const RectF& rect, float startAngle, float sweepAngle)
 {
     if (rect.Width <= 0 || rect.Height <= 0) return InvalidParameter;
-    const ArcAngles::QtArc arc = ArcAngles::ToQt(rect.Width, rect.Height, startAngle, sweepAngle);
-    QPainterPath probe;
-    probe.arcMoveTo(rect.ToQRectF(), arc.start);
-    JoinTo(probe.currentPosition());
-    m_path.arcTo(rect.ToQRectF(), arc.start, arc.sweep);
+    const ArcAngles::Span span = ArcAngles::ParametricSpan(rect.Width, rect.Height, startAngle, sweepAngle);
+    const double rx = rect.Width / 2.0, ry = rect.Height / 2.0;
+    const double cx = rect.X + rx, cy = rect.Y + ry;
+    auto at = [&](double t) { return QPointF(cx + rx * std::cos(t), cy + ry * std::sin(t)); };
+    auto tangent = [&](double t) { return QPointF(-rx * std::sin(t), ry * std::cos(t)); };
+    const double t0 = span.start * std::numbers::pi / 180.0;
+    const double t1 = span.end * std::numbers::pi / 180.0;
+    JoinTo(at(t0));
+    const int pieces = std::max(1, int(std::ceil(std::abs(t1 - t0) / (std::numbers::pi / 2) - 1e-9)));
+    const double step = (t1 - t0) / pieces;
+    const double k = 4.0 / 3.0 * std::tan(step / 4);
+    for (int i = 0; i < pieces; ++i) {
+        const double a = t0 + i * step;
+        const double b = i + 1 == pieces ? t1 : a + step;
+        m_path.cubicTo(at(a) + k * tangent(a), at(b) - k * tangent(b), at(b));
+    }
     NoteShape(Shape::Mixed, rect);
     return Ok;
 }
@@ -64,7 +81,8 @@ Status GraphicsPath::AddLines(const PointF* points, int count)
 {
     if (!points || count < 1) return InvalidParameter;
     JoinTo(points[0].ToQPointF());
-    for (int i = 1; i < count; ++i) m_path.lineTo(points[i].ToQPointF());
+    for (int i = 1; i < count; ++i)
+        m_path.lineTo(points[i].ToQPointF());
     NoteShape(Shape::Mixed, {});
     return Ok;
 }
@@ -107,7 +125,8 @@ Status GraphicsPath::AddPolygon(const PointF* points, int count)
 {
     if (!points || count < 3) return InvalidParameter;
     m_path.moveTo(points[0].ToQPointF());
-    for (int i = 1; i < count; ++i) m_path.lineTo(points[i].ToQPointF());
+    for (int i = 1; i < count; ++i)
+        m_path.lineTo(points[i].ToQPointF());
     m_path.closeSubpath();
     m_figureOpen = false;
     NoteShape(Shape::Mixed, {});
@@ -117,12 +136,6 @@ Status GraphicsPath::AddPolygon(const PointF* points, int count)
 Status GraphicsPath::CloseFigure()
 {
     if (m_figureOpen) m_path.closeSubpath();
-    m_figureOpen = false;
-    return Ok;
-}
-
-Status GraphicsPath::StartFigure()
-{
     m_figureOpen = false;
     return Ok;
 }

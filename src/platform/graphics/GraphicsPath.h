@@ -36,7 +36,6 @@ public:
     Status AddRectangle(const RectF& rect);
     Status AddPolygon(const PointF* points, int count);
     Status CloseFigure();
-    Status StartFigure();
 
     std::unique_ptr<GraphicsPath> Clone() const;
     Status Transform(const Matrix& matrix);

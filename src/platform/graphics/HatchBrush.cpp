@@ -23,11 +23,6 @@ std::unique_ptr<Brush> HatchBrush::Clone() const
     return std::make_unique<HatchBrush>(*this);
 }
 
-QImage HatchBrush::Tile() const
-{
-    return m_tile;
-}
-
 // The tile is laid in device pixels: its brush transform undoes the
 // transform it is drawn under, so the pattern is anchored at the device
 // origin and keeps its size and direction.

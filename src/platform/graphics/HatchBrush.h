@@ -22,9 +22,6 @@ public:
     std::unique_ptr<Brush> Clone() const override;
     QBrush ToQBrush(const QTransform& worldToDevice) const override;
 
-    // The 8x8 tile in ARGB32.
-    QImage Tile() const;
-
 private:
     HatchStyle m_style;
     Color m_fore;

@@ -29,11 +29,9 @@ QByteArray QtFormat(const CLSID& clsid)
 const std::vector<ImageCodecInfo>& ImageEncoders::All()
 {
     static const std::vector<ImageCodecInfo> encoders = {
-        {kBmp, QStringLiteral("image/bmp"), QStringLiteral("BMP"), QStringLiteral("*.BMP;*.DIB;*.RLE")},
-        {kJpeg, QStringLiteral("image/jpeg"), QStringLiteral("JPEG"), QStringLiteral("*.JPG;*.JPEG;*.JPE;*.JFIF")},
-        {kGif, QStringLiteral("image/gif"), QStringLiteral("GIF"), QStringLiteral("*.GIF")},
-        {kTiff, QStringLiteral("image/tiff"), QStringLiteral("TIFF"), QStringLiteral("*.TIF;*.TIFF")},
-        {kPng, QStringLiteral("image/png"), QStringLiteral("PNG"), QStringLiteral("*.PNG")},
+        {kBmp, QStringLiteral("image/bmp")}, {kJpeg, QStringLiteral("image/jpeg")},
+        {kGif, QStringLiteral("image/gif")}, {kTiff, QStringLiteral("image/tiff")},
+        {kPng, QStringLiteral("image/png")},
     };
     return encoders;
 }

@@ -10,13 +10,10 @@
 
 namespace Gdiplus {
 
-// One picture encoder: its identifier, MIME type and the Qt format name
-// that writes it (GIF is written by our own writer).
+// One picture encoder: its identifier and MIME type.
 struct ImageCodecInfo {
     CLSID Clsid;
     QString MimeType;
-    QString FormatDescription;
-    QString FilenameExtension;
 };
 
 // The picture encoders in their fixed order: BMP, JPEG, GIF, TIFF, PNG.
@@ -25,7 +22,8 @@ public:
     static const std::vector<ImageCodecInfo>& All();
     // The encoder with that identifier, or null.
     static const ImageCodecInfo* Find(const CLSID& clsid);
-    // Writes the image as a file through the encoder.
+    // Writes the image as a file through the encoder: GIF through our own
+    // writer, the others through Qt's image writers.
     static Status Save(const QImage& image, const QString& fileName, const CLSID& encoder);
 };
 

@@ -15,14 +15,6 @@ QColor Mix(const Color& a, const Color& b, double t)
                   lerp(a.GetA(), b.GetA()));
 }
 
-// A bell rising from 0 at u = 0 to 1 at u = 1 along a normal curve.
-double Bell(double u)
-{
-    constexpr double k = 5.0;
-    const double floor = std::exp(-k);
-    return (std::exp(-k * (1 - u) * (1 - u)) - floor) / (1 - floor);
-}
-
 } // namespace
 
 LinearGradientBrush::LinearGradientBrush(const RectF& rect, const Color& color1, const Color& color2,
@@ -48,27 +40,6 @@ Status LinearGradientBrush::SetBlendTriangularShape(float focus, float scale)
     return Ok;
 }
 
-Status LinearGradientBrush::SetBlendBellShape(float focus, float scale)
-{
-    if (focus < 0 || focus > 1 || scale < 0 || scale > 1) return Keep(InvalidParameter);
-    constexpr int kSteps = 16;
-    m_stops.clear();
-    if (focus > 0) {
-        for (int i = 0; i < kSteps; ++i) {
-            const double u = double(i) / kSteps;
-            m_stops.append({u * focus, Mix(m_color1, m_color2, scale * Bell(u))});
-        }
-    }
-    m_stops.append({focus, Mix(m_color1, m_color2, scale)});
-    if (focus < 1) {
-        for (int i = kSteps - 1; i >= 0; --i) {
-            const double u = double(i) / kSteps;
-            m_stops.append({1.0 - u * (1.0 - focus), Mix(m_color1, m_color2, scale * Bell(u))});
-        }
-    }
-    return Ok;
-}
-
 std::unique_ptr<Brush> LinearGradientBrush::Clone() const
 {
     return std::make_unique<LinearGradientBrush>(*this);
@@ -82,10 +53,18 @@ QBrush LinearGradientBrush::ToQBrush(const QTransform&) const
     if (m_rect.Width <= 0 || m_rect.Height <= 0) return QBrush(Qt::NoBrush);
     QLinearGradient g;
     switch (m_mode) {
-    case LinearGradientModeHorizontal: g = QLinearGradient(0, 0, 1, 0); break;
-    case LinearGradientModeVertical: g = QLinearGradient(0, 0, 0, 1); break;
-    case LinearGradientModeForwardDiagonal: g = QLinearGradient(0, 0, 1, 1); break;
-    case LinearGradientModeBackwardDiagonal: g = QLinearGradient(1, 0, 0, 1); break;
+    case LinearGradientModeHorizontal:
+        g = QLinearGradient(0, 0, 1, 0);
+        break;
+    case LinearGradientModeVertical:
+        g = QLinearGradient(0, 0, 0, 1);
+        break;
+    case LinearGradientModeForwardDiagonal:
+        g = QLinearGradient(0, 0, 1, 1);
+        break;
+    case LinearGradientModeBackwardDiagonal:
+        g = QLinearGradient(1, 0, 0, 1);
+        break;
     }
     g.setStops(m_stops);
     g.setSpread(QGradient::RepeatSpread);

@@ -16,11 +16,9 @@ class LinearGradientBrush : public Brush {
 public:
     LinearGradientBrush(const RectF& rect, const Color& color1, const Color& color2, LinearGradientMode mode);
 
-    // The blend shapes: the colour runs from colour 1 at both ends to colour 2
-    // (scaled by scale) at focus, a fraction 0-1 across the rectangle;
-    // triangular runs linearly, bell-shaped along a normal curve.
+    // The colour runs linearly from colour 1 at both ends to colour 2 (scaled
+    // by scale) at focus, a fraction 0-1 across the rectangle.
     Status SetBlendTriangularShape(float focus, float scale = 1.0f);
-    Status SetBlendBellShape(float focus, float scale = 1.0f);
 
     RectF GetRectangle() const { return m_rect; }
     LinearGradientMode GetMode() const { return m_mode; }

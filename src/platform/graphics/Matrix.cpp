@@ -23,9 +23,8 @@ Status Matrix::Rotate(float degrees, MatrixOrder order)
 
 Status Matrix::RotateAt(float degrees, const PointF& centre, MatrixOrder order)
 {
-    const QTransform op =
-        QTransform::fromTranslate(-centre.X, -centre.Y) * QTransform().rotate(degrees) *
-        QTransform::fromTranslate(centre.X, centre.Y);
+    const QTransform op = QTransform::fromTranslate(-centre.X, -centre.Y) * QTransform().rotate(degrees) *
+                          QTransform::fromTranslate(centre.X, centre.Y);
     Combine(op, order);
     return Ok;
 }
@@ -45,15 +44,6 @@ Status Matrix::Multiply(const Matrix& other, MatrixOrder order)
 Status Matrix::Reset()
 {
     m_t.reset();
-    return Ok;
-}
-
-Status Matrix::Invert()
-{
-    bool invertible = false;
-    const QTransform inv = m_t.inverted(&invertible);
-    if (!invertible) return InvalidParameter;
-    m_t = inv;
     return Ok;
 }
 

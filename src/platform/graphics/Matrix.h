@@ -21,7 +21,6 @@ public:
     Status Scale(float sx, float sy, MatrixOrder order = MatrixOrderPrepend);
     Status Multiply(const Matrix& other, MatrixOrder order = MatrixOrderPrepend);
     Status Reset();
-    Status Invert();
     bool IsIdentity() const { return m_t.isIdentity(); }
     PointF TransformPoint(const PointF& p) const;
 

@@ -13,8 +13,9 @@ namespace Gdiplus {
 namespace {
 
 // Textures are made at the device's resolution, at most this many texture
-// pixels a side.
+// pixels a side (fewer for general outlines, whose pixels cost more).
 constexpr double kMaxTextureSide = 4096;
+constexpr double kMaxPolygonTextureSide = 1024;
 
 QSizeF DeviceScale(const QTransform& worldToDevice)
 {
@@ -22,10 +23,10 @@ QSizeF DeviceScale(const QTransform& worldToDevice)
                   std::hypot(worldToDevice.m21(), worldToDevice.m22()));
 }
 
-double Density(double scale, double extent)
+double Density(double scale, double extent, double maxSide)
 {
     if (!(scale > 0)) scale = 1;
-    return extent * scale > kMaxTextureSide ? kMaxTextureSide / extent : scale;
+    return extent * scale > maxSide ? maxSide / extent : scale;
 }
 
 } // namespace
@@ -109,8 +110,9 @@ QBrush PathGradientBrush::EllipseBrush() const
 QBrush PathGradientBrush::TextureBrush(const QTransform& worldToDevice) const
 {
     const QSizeF scale = DeviceScale(worldToDevice);
-    const double dx = Density(scale.width(), m_bounds.Width);
-    const double dy = Density(scale.height(), m_bounds.Height);
+    const double maxSide = m_outline == Outline::Rectangle ? kMaxTextureSide : kMaxPolygonTextureSide;
+    const double dx = Density(scale.width(), m_bounds.Width, maxSide);
+    const double dy = Density(scale.height(), m_bounds.Height, maxSide);
     QImage texture;
     if (m_outline == Outline::Rectangle) {
         const QSizeF extent(std::max(1.0, m_bounds.Width * dx), std::max(1.0, m_bounds.Height * dy));
@@ -119,8 +121,8 @@ QBrush PathGradientBrush::TextureBrush(const QTransform& worldToDevice) const
         texture = PathGradientTexture::Rectangle(extent, centre, m_centreColor.GetValue(),
                                                  m_surroundColor.GetValue());
         QBrush brush(texture);
-        brush.setTransform(QTransform(m_bounds.Width / extent.width(), 0, 0, m_bounds.Height / extent.height(),
-                                      m_bounds.X, m_bounds.Y));
+        brush.setTransform(QTransform(m_bounds.Width / extent.width(), 0, 0,
+                                      m_bounds.Height / extent.height(), m_bounds.X, m_bounds.Y));
         return brush;
     }
     texture = PathGradientTexture::Polygon(m_polygon, m_centre.ToQPointF(), QSizeF(dx, dy),

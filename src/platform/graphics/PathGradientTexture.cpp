@@ -22,9 +22,9 @@ struct Ramp {
         for (int i = 0; i <= kSteps; ++i) {
             const double t = double(i) / kSteps;
             auto lerp = [t](int a, int b) { return int(std::lround(a + (b - a) * t)); };
-            const QColor c(lerp(ArgbRed(centre), ArgbRed(surround)), lerp(ArgbGreen(centre), ArgbGreen(surround)),
-                           lerp(ArgbBlue(centre), ArgbBlue(surround)),
-                           lerp(ArgbAlpha(centre), ArgbAlpha(surround)));
+            const QColor c(
+                lerp(ArgbRed(centre), ArgbRed(surround)), lerp(ArgbGreen(centre), ArgbGreen(surround)),
+                lerp(ArgbBlue(centre), ArgbBlue(surround)), lerp(ArgbAlpha(centre), ArgbAlpha(surround)));
             colors[size_t(i)] = qPremultiply(c.rgba());
         }
     }
@@ -61,7 +61,8 @@ QImage RenderRectangle(QSizeF extent, QPointF centre, ARGB centreColor, ARGB sur
     for (int y = 0; y < size.height(); ++y) {
         auto* row = reinterpret_cast<QRgb*>(image.scanLine(y));
         const int sy = ys[size_t(y)];
-        for (int x = 0; x < size.width(); ++x) row[x] = ramp.colors[size_t(std::max(xs[size_t(x)], sy))];
+        for (int x = 0; x < size.width(); ++x)
+            row[x] = ramp.colors[size_t(std::max(xs[size_t(x)], sy))];
     }
     return image;
 }
@@ -100,7 +101,11 @@ public:
         ++m_misses;
         QImage image = RenderRectangle(key.size, key.centre, key.centreColor, key.surroundColor);
         m_entries.emplace_front(key, image);
-        if (m_entries.size() > kCapacity) m_entries.pop_back();
+        m_bytes += image.sizeInBytes();
+        while (m_entries.size() > 1 && (m_entries.size() > kCapacity || m_bytes > kByteBudget)) {
+            m_bytes -= m_entries.back().second.sizeInBytes();
+            m_entries.pop_back();
+        }
         return image;
     }
 
@@ -108,6 +113,7 @@ public:
     {
         std::lock_guard lock(m_mutex);
         m_entries.clear();
+        m_bytes = 0;
         m_hits = m_misses = 0;
     }
 
@@ -116,6 +122,8 @@ public:
 
 private:
     static constexpr size_t kCapacity = 8;
+    static constexpr qsizetype kByteBudget = 64 * 1024 * 1024;
+    qsizetype m_bytes = 0;
     std::mutex m_mutex;
     std::list<std::pair<CacheKey, QImage>> m_entries;
     std::uint64_t m_hits = 0;
@@ -160,7 +168,8 @@ QImage PathGradientTexture::Polygon(const QPolygonF& outline, QPointF centre, QS
         for (int x = 0; x < size.width(); ++x) {
             const double px = bounds.x() + (x + 0.5) / scale.width() - centre.x();
             double t = 0;
-            for (const Edge& e : edges) t = std::max(t, (e.nx * px + e.ny * py) / e.reach);
+            for (const Edge& e : edges)
+                t = std::max(t, (e.nx * px + e.ny * py) / e.reach);
             row[x] = ramp.colors[size_t(Step(t))];
         }
     }

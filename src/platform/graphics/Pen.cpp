@@ -52,11 +52,20 @@ QPen Pen::ToQPen() const
     pen.setMiterLimit(10);
     // Dash and gap lengths in multiples of the width, as Qt counts them too.
     switch (m_dashStyle) {
-    case DashStyleSolid: break;
-    case DashStyleDash: pen.setDashPattern({3, 1}); break;
-    case DashStyleDot: pen.setDashPattern({1, 1}); break;
-    case DashStyleDashDot: pen.setDashPattern({3, 1, 1, 1}); break;
-    case DashStyleDashDotDot: pen.setDashPattern({3, 1, 1, 1, 1, 1}); break;
+    case DashStyleSolid:
+        break;
+    case DashStyleDash:
+        pen.setDashPattern({3, 1});
+        break;
+    case DashStyleDot:
+        pen.setDashPattern({1, 1});
+        break;
+    case DashStyleDashDot:
+        pen.setDashPattern({3, 1, 1, 1});
+        break;
+    case DashStyleDashDotDot:
+        pen.setDashPattern({3, 1, 1, 1, 1, 1});
+        break;
     }
     return pen;
 }

@@ -25,7 +25,11 @@ struct RectF {
     {
         return X == o.X && Y == o.Y && Width == o.Width && Height == o.Height;
     }
-    constexpr void Offset(float dx, float dy) { X += dx; Y += dy; }
+    constexpr void Offset(float dx, float dy)
+    {
+        X += dx;
+        Y += dy;
+    }
 
     QRectF ToQRectF() const { return QRectF(X, Y, Width, Height); }
     static RectF FromQRectF(const QRectF& r)

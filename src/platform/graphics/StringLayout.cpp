@@ -24,16 +24,20 @@ QString WithLineSeparators(QString text)
 
 QString WithoutTrailingSpace(QString line)
 {
-    while (!line.isEmpty() && (line.back().isSpace() || line.back() == QChar::LineSeparator)) line.chop(1);
+    while (!line.isEmpty() && (line.back().isSpace() || line.back() == QChar::LineSeparator))
+        line.chop(1);
     return line;
 }
 
 double AlignedStart(StringAlignment align, double room, double extent)
 {
     switch (align) {
-    case StringAlignmentNear: return 0;
-    case StringAlignmentCenter: return room > 0 ? (room - extent) / 2 : -extent / 2;
-    case StringAlignmentFar: return room > 0 ? room - extent : -extent;
+    case StringAlignmentNear:
+        return 0;
+    case StringAlignmentCenter:
+        return room > 0 ? (room - extent) / 2 : -extent / 2;
+    case StringAlignmentFar:
+        return room > 0 ? room - extent : -extent;
     }
     return 0;
 }
@@ -69,20 +73,25 @@ void StringLayout::BreakLines(const QString& text)
     layout.endLayout();
 }
 
-// When the block runs over the rectangle, only whole lines stay (at least
-// one); the last of them takes the rest of the text, trimmed as asked.
+// When the block runs over the rectangle, the lines that show stay (at
+// least one): those partly visible too, or only whole ones with the line
+// limit flag. The last of them takes the rest of the text, trimmed as asked.
 void StringLayout::Trim(const QString& text)
 {
     const StringTrimming trimming = m_format.GetTrimming();
     if (m_blockExtent <= 0 || trimming == StringTrimmingNone) return;
-    const int fit = std::max(1, int(std::floor(m_blockExtent / m_lineSpacing + 1e-6)));
+    const double lines = m_blockExtent / m_lineSpacing;
+    const bool wholeOnly = m_format.GetFormatFlags() & StringFormatFlagsLineLimit;
+    const int fit = std::max(1, int(wholeOnly ? std::floor(lines + 1e-6) : std::ceil(lines - 1e-6)));
     if (m_lines.size() <= fit) return;
     const int last = fit - 1;
-    const QString rest = WithoutTrailingSpace(text.mid(m_lineStarts[last]).replace(QChar::LineSeparator, u' '));
+    const QString rest =
+        WithoutTrailingSpace(text.mid(m_lineStarts[last]).replace(QChar::LineSeparator, u' '));
     m_lines.resize(fit);
     m_lineStarts.resize(fit);
     Qt::TextElideMode mode = Qt::ElideNone;
-    if (trimming == StringTrimmingEllipsisCharacter || trimming == StringTrimmingEllipsisWord) mode = Qt::ElideRight;
+    if (trimming == StringTrimmingEllipsisCharacter || trimming == StringTrimmingEllipsisWord)
+        mode = Qt::ElideRight;
     if (trimming == StringTrimmingEllipsisPath) mode = Qt::ElideMiddle;
     if (mode == Qt::ElideNone) return;
     const QFontMetricsF metrics(m_font, const_cast<QPaintDevice*>(m_device));
@@ -124,8 +133,8 @@ RectF StringLayout::Bounds() const
 void StringLayout::Draw(QPainter* painter, const QBrush& brush) const
 {
     painter->save();
-    const bool clip = !(m_format.GetFormatFlags() & StringFormatFlagsNoClip) && m_layout.Width > 0 &&
-                      m_layout.Height > 0;
+    const bool clip =
+        !(m_format.GetFormatFlags() & StringFormatFlagsNoClip) && m_layout.Width > 0 && m_layout.Height > 0;
     if (clip) painter->setClipRect(m_layout.ToQRectF(), Qt::IntersectClip);
     painter->setTransform(LayoutToWorld(), true);
     painter->setPen(QPen(brush, 0));

@@ -16,8 +16,9 @@ namespace Gdiplus {
 // A string laid out in a rectangle the way the graphics library lays it:
 // broken into lines at the rectangle's width (unless no-wrap), each line
 // aligned along the line, the block aligned across the lines, the last line
-// that fits trimmed (with an ellipsis at its end or in its middle) when the
-// text runs over, clipped to the rectangle unless no-clip. Vertical text
+// that shows (wholly, with the line-limit flag) trimmed (with an ellipsis at
+// its end or in its middle) when the text runs over, clipped to the
+// rectangle unless no-clip. Vertical text
 // runs downwards with its lines from right to left. A width or height of 0
 // leaves that direction unbounded.
 class StringLayout {

@@ -45,7 +45,8 @@ QByteArray Store(const std::function<void(CArchive&)>& write)
 QByteArray Bytes(std::initializer_list<int> values)
 {
     QByteArray out;
-    for (int v : values) out.append(char(v));
+    for (int v : values)
+        out.append(char(v));
     return out;
 }
 
@@ -71,8 +72,8 @@ TEST(ArchiveTest, PrimitivesAreLittleEndian)
         ar << BYTE(0xAB) << WORD(0x1234) << DWORD(0x89ABCDEF) << std::int32_t(-2) << 1.5f;
         ar.WriteColor(0x80112233);
     });
-    EXPECT_EQ(bytes, Bytes({0xAB, 0x34, 0x12, 0xEF, 0xCD, 0xAB, 0x89, 0xFE, 0xFF, 0xFF, 0xFF, 0x00, 0x00, 0xC0, 0x3F,
-                            0x11, 0x22, 0x33, 0x00}));
+    EXPECT_EQ(bytes, Bytes({0xAB, 0x34, 0x12, 0xEF, 0xCD, 0xAB, 0x89, 0xFE, 0xFF, 0xFF, 0xFF, 0x00, 0x00,
+                            0xC0, 0x3F, 0x11, 0x22, 0x33, 0x00}));
 
     CArchive ar(bytes);
     BYTE b;
@@ -186,7 +187,8 @@ TEST(ArchiveTest, ObjectsShareOneIndexSequenceWithTheirClasses)
     EXPECT_EQ(classes[1], RUNTIME_CLASS(CAlpha));
     EXPECT_EQ(classes[2], RUNTIME_CLASS(CBeta));
     EXPECT_EQ(classes[3], RUNTIME_CLASS(CBeta));
-    for (int i = 0; i < 4; ++i) EXPECT_EQ(values[i], i + 1);
+    for (int i = 0; i < 4; ++i)
+        EXPECT_EQ(values[i], i + 1);
     // Back references and null objects are refused.
     EXPECT_THROW(ar.ReadObject(kAccepted), CArchiveException);
 }
@@ -197,7 +199,8 @@ TEST(ArchiveTest, LargeClassIndexUsesTheBigTag)
     const QByteArray bytes = Store([&](CArchive& ar) {
         CBeta first;
         ar.WriteObject(&first); // CBeta takes index 1
-        for (const CAlpha& a : objects) ar.WriteObject(&a); // CAlpha 3, objects 4...
+        for (const CAlpha& a : objects)
+            ar.WriteObject(&a); // CAlpha 3, objects 4...
         CBeta late;
         ar.WriteObject(&late);
     });
@@ -206,14 +209,16 @@ TEST(ArchiveTest, LargeClassIndexUsesTheBigTag)
 
     // A class first seen after 0x7FFF indices is referred to with the big tag.
     const QByteArray late = Store([&](CArchive& ar) {
-        for (const CAlpha& a : objects) ar.WriteObject(&a);
+        for (const CAlpha& a : objects)
+            ar.WriteObject(&a);
         CBeta b1, b2;
         ar.WriteObject(&b1); // CBeta = 0x8001
         ar.WriteObject(&b2);
     });
     EXPECT_EQ(late.mid(late.size() - 10, 6), Bytes({0xFF, 0x7F, 0x01, 0x80, 0x00, 0x80}));
     CArchive ar(late);
-    for (std::size_t i = 0; i < objects.size() + 2; ++i) ASSERT_TRUE(ar.ReadObject(kAccepted));
+    for (std::size_t i = 0; i < objects.size() + 2; ++i)
+        ASSERT_TRUE(ar.ReadObject(kAccepted));
     EXPECT_EQ(ar.BytesRemaining(), 0u);
 }
 
@@ -255,18 +260,23 @@ TEST(ArchiveTest, HostileObjectRecordsAreRefused)
         {"big object reference", Bytes({0xFF, 0x7F, 0x01, 0x00, 0x00, 0x00}), CArchiveException::badIndex},
         {"class index never defined", Bytes({0x01, 0x80}), CArchiveException::badIndex},
         {"class index zero", Bytes({0x00, 0x80}), CArchiveException::badIndex},
-        {"unknown class", Bytes({0xFF, 0xFF, 0x01, 0x00, 0x06, 0x00}) + "CGamma", CArchiveException::badClass},
-        {"wrong schema", Bytes({0xFF, 0xFF, 0x05, 0x00, 0x06, 0x00}) + "CAlpha", CArchiveException::badSchema},
+        {"unknown class", Bytes({0xFF, 0xFF, 0x01, 0x00, 0x06, 0x00}) + "CGamma",
+         CArchiveException::badClass},
+        {"wrong schema", Bytes({0xFF, 0xFF, 0x05, 0x00, 0x06, 0x00}) + "CAlpha",
+         CArchiveException::badSchema},
         {"class name too long", Bytes({0xFF, 0xFF, 0x01, 0x00, 0x40, 0x00}) + QByteArray(64, 'C'),
          CArchiveException::badClass},
-        {"truncated class name", Bytes({0xFF, 0xFF, 0x01, 0x00, 0x06, 0x00}) + "CAl", CArchiveException::endOfFile},
+        {"truncated class name", Bytes({0xFF, 0xFF, 0x01, 0x00, 0x06, 0x00}) + "CAl",
+         CArchiveException::endOfFile},
         {"truncated object", Bytes({0xFF, 0xFF, 0x01, 0x00, 0x06, 0x00}) + "CAlpha" + Bytes({1, 0}),
          CArchiveException::endOfFile},
     };
-    for (const Case& c : cases) EXPECT_EQ(LoadFailure(c.bytes, readOne), c.cause) << c.what;
+    for (const Case& c : cases)
+        EXPECT_EQ(LoadFailure(c.bytes, readOne), c.cause) << c.what;
 
     // A reference to a class index that names an object, not a class.
-    const QByteArray twoObjects = Bytes({0xFF, 0xFF, 0x01, 0x00, 0x06, 0x00}) + "CAlpha" + Bytes({1, 0, 0, 0, 0x02, 0x80});
+    const QByteArray twoObjects =
+        Bytes({0xFF, 0xFF, 0x01, 0x00, 0x06, 0x00}) + "CAlpha" + Bytes({1, 0, 0, 0, 0x02, 0x80});
     EXPECT_EQ(LoadFailure(twoObjects,
                           [&](CArchive& ar) {
                               ar.ReadObject(kAccepted);

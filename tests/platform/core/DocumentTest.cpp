@@ -1,5 +1,5 @@
-#include "platform/core/Archive.h"
 #include "platform/core/Document.h"
+#include "platform/core/Archive.h"
 #include "platform/core/ScriptedPrompt.h"
 
 #include <QtCore/QFile>
@@ -99,7 +99,8 @@ TEST_F(DocumentTest, FailedOpenReportsAndLeavesNothing)
     EXPECT_TRUE(doc.m_text.isEmpty());
     EXPECT_FALSE(doc.OnOpenDocument(Path("none.pwc")));
     ASSERT_EQ(prompt.Messages().size(), 2);
-    for (const auto& shown : prompt.Messages()) EXPECT_EQ(shown.type & MB_ICONMASK, unsigned(MB_ICONERROR));
+    for (const auto& shown : prompt.Messages())
+        EXPECT_EQ(shown.type & MB_ICONMASK, unsigned(MB_ICONERROR));
 }
 
 TEST_F(DocumentTest, SaveModifiedAsksAndObeys)

@@ -1,0 +1,131 @@
+// Drawing a busy card: 500 elements of every kind with solid, hatch and
+// gradient fills, turned and shadowed ones among them, and text, onto a
+// 1000 x 1300 surface.
+#include "elements/ArrowElement.h"
+#include "elements/BurstElement.h"
+#include "elements/CalloutLeftElement.h"
+#include "elements/CalloutRightElement.h"
+#include "elements/DiamondElement.h"
+#include "elements/EllipseElement.h"
+#include "elements/FreehandLineElement.h"
+#include "elements/FreehandShapeElement.h"
+#include "elements/HeartElement.h"
+#include "elements/LineElement.h"
+#include "elements/MoonElement.h"
+#include "elements/RectElement.h"
+#include "elements/RoundRectElement.h"
+#include "elements/SmileyElement.h"
+#include "elements/StarElement.h"
+#include "elements/SunElement.h"
+#include "elements/TextElement.h"
+#include "elements/TriangleElement.h"
+#include "platform/graphics/Graphics.h"
+
+#include <QtGui/QGuiApplication>
+#include <QtGui/QImage>
+#include <benchmark/benchmark.h>
+
+#include <cmath>
+#include <cstdlib>
+#include <functional>
+#include <memory>
+#include <vector>
+
+namespace {
+
+using Factory = std::function<std::unique_ptr<CCardElement>(CPoint, CPoint)>;
+
+template <class T> Factory Make()
+{
+    return [](CPoint a, CPoint b) { return std::unique_ptr<CCardElement>(new T(a, b)); };
+}
+
+template <class T> Factory MakeFreehand()
+{
+    return [](CPoint a, CPoint b) {
+        auto e = std::make_unique<T>(a, b);
+        for (int i = 0; i < 40; ++i) {
+            const double t = i * 0.157;
+            const CPoint p(a.x + int((b.x - a.x) * (0.5 + 0.5 * std::cos(t))),
+                           a.y + int((b.y - a.y) * (0.5 + 0.5 * std::sin(2 * t))));
+            e->AddPoint(&p);
+        }
+        return std::unique_ptr<CCardElement>(std::move(e));
+    };
+}
+
+std::vector<std::unique_ptr<CCardElement>> BusyCard()
+{
+    const std::vector<Factory> kinds = {
+        Make<CLineElement>(),
+        Make<CRectElement>(),
+        Make<CEllipseElement>(),
+        Make<CDiamondElement>(),
+        Make<CRoundRectElement>(),
+        Make<CTriangleElement>(),
+        MakeFreehand<CFreehandLineElement>(),
+        Make<CTextElement>(),
+        MakeFreehand<CFreehandShapeElement>(),
+        Make<CCalloutLeftElement>(),
+        Make<CCalloutRightElement>(),
+        Make<CHeartElement>(),
+        Make<CSmileyElement>(),
+        Make<CStarElement>(),
+        Make<CBurstElement>(),
+        Make<CMoonElement>(),
+        Make<CArrowElement>(),
+        Make<CSunElement>(),
+    };
+    std::vector<std::unique_ptr<CCardElement>> elements;
+    std::srand(7);
+    for (int i = 0; i < 500; ++i) {
+        const int w = 60 + std::rand() % 100;
+        const int h = 40 + std::rand() % 100;
+        const CPoint corner(std::rand() % (1000 - w), std::rand() % (1300 - h));
+        auto e = kinds[std::size_t(i) % kinds.size()](corner, CPoint(corner.x + w, corner.y + h));
+        // Solid, hatch and linear gradient fills and the radial one; path
+        // gradients over rectangles now and then.
+        e->m_nFillStyle = (i % 10 == 9) ? 38 + i % 5 : 1 + i % 37;
+        e->m_bNoFill = 0;
+        e->m_fillColor2 = 0xFF3366CC;
+        e->m_nLineWidth = 1 + i % 3;
+        e->m_bShadow = i % 4 == 0;
+        e->m_nAngle = (i % 6 == 0) ? 15 * (i % 24) : 0;
+        e->m_nOpacity = (i % 5 == 0) ? 180 : 255;
+        e->m_strText = QStringLiteral("Best wishes on your special day");
+        elements.push_back(std::move(e));
+    }
+    return elements;
+}
+
+// The surface format is the argument: the straight-alpha ARGB of the card's
+// pictures, or the premultiplied ARGB of a screen buffer.
+void BM_DrawBusyCard(benchmark::State& state)
+{
+    const auto elements = BusyCard();
+    QImage surface(1000, 1300, QImage::Format(state.range(0)));
+    for (auto _ : state) {
+        surface.fill(Qt::white);
+        Gdiplus::Graphics g(&surface);
+        for (const auto& e : elements)
+            e->DrawDefault(&g);
+        benchmark::DoNotOptimize(surface.constBits());
+    }
+    state.SetItemsProcessed(state.iterations() * int64_t(elements.size()));
+}
+BENCHMARK(BM_DrawBusyCard)
+    ->Arg(QImage::Format_ARGB32)
+    ->Arg(QImage::Format_ARGB32_Premultiplied)
+    ->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    setenv("QT_QPA_PLATFORM", "offscreen", 0);
+    QGuiApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -1,0 +1,106 @@
+#pragma once
+
+#include <QtGui/QImage>
+
+#include <algorithm>
+#include <cstdint>
+#include <thread>
+#include <type_traits>
+#include <vector>
+
+// Row access for the filters. Pictures are QImage::Format_ARGB32: each pixel
+// a 32-bit 0xAARRGGBB value (bytes B, G, R, A in memory), rows a stride apart.
+namespace PixelRows {
+
+inline constexpr std::uint32_t kAlphaMask = 0xFF000000u;
+
+inline int Red(std::uint32_t p) { return int((p >> 16) & 0xFF); }
+inline int Green(std::uint32_t p) { return int((p >> 8) & 0xFF); }
+inline int Blue(std::uint32_t p) { return int(p & 0xFF); }
+inline std::uint32_t WithRgb(std::uint32_t p, int r, int g, int b)
+{
+    return (p & kAlphaMask) | (std::uint32_t(r) << 16) | (std::uint32_t(g) << 8) | std::uint32_t(b);
+}
+inline std::uint8_t Clamp255(int v) { return std::uint8_t(std::clamp(v, 0, 255)); }
+
+// The rows of a picture taken once, so worker threads never call into QImage
+// (its non-const accessors detach and count, which is not thread-safe).
+template <class Pixel>
+class Rows {
+public:
+    using Byte = std::conditional_t<std::is_const_v<Pixel>, const uchar, uchar>;
+    Rows(Byte* bits, qsizetype stride, int width, int height)
+        : m_bits(bits), m_stride(stride), m_width(width), m_height(height)
+    {
+    }
+    Pixel* operator[](int y) const { return reinterpret_cast<Pixel*>(m_bits + m_stride * y); }
+    int Width() const { return m_width; }
+    int Height() const { return m_height; }
+
+private:
+    Byte* m_bits;
+    qsizetype m_stride;
+    int m_width;
+    int m_height;
+};
+using WriteRows = Rows<std::uint32_t>;
+using ReadRows = Rows<const std::uint32_t>;
+
+// Detaches the picture from images sharing its pixels.
+inline WriteRows Writable(QImage& image)
+{
+    uchar* bits = image.bits();
+    return WriteRows(bits, image.bytesPerLine(), image.width(), image.height());
+}
+inline ReadRows Readable(const QImage& image)
+{
+    return ReadRows(image.constBits(), image.bytesPerLine(), image.width(), image.height());
+}
+
+// The picture in the filters' format. Shares the pixels when it already is.
+inline QImage Argb32(QImage picture)
+{
+    if (picture.format() != QImage::Format_ARGB32) picture = picture.convertToFormat(QImage::Format_ARGB32);
+    return picture;
+}
+
+// Runs rowBand(first, last) over bands of rows [first, last) on a few threads
+// when the picture is large. Each row is written by one band only and reads
+// nothing another band writes, so the result does not depend on the split.
+template <class RowBand>
+void ForRowBands(int height, std::int64_t pixels, RowBand rowBand)
+{
+    if (height <= 0) return;
+    constexpr std::int64_t kPixelsPerBand = 1 << 20;
+    const int hardware = int(std::max(1u, std::thread::hardware_concurrency()));
+    const int bands = int(std::clamp<std::int64_t>(pixels / kPixelsPerBand, 1, std::min(hardware, height)));
+    if (bands <= 1) {
+        rowBand(0, height);
+        return;
+    }
+    std::vector<std::thread> threads;
+    threads.reserve(std::size_t(bands - 1));
+    for (int b = 1; b < bands; ++b)
+        threads.emplace_back(rowBand, int(std::int64_t(height) * b / bands), int(std::int64_t(height) * (b + 1) / bands));
+    rowBand(0, int(std::int64_t(height) / bands));
+    for (std::thread& t : threads) t.join();
+}
+
+// Replaces every pixel p of the picture by op(p), detaching it from images
+// that share its pixels.
+template <class PixelOp>
+QImage MapPixels(QImage picture, PixelOp op)
+{
+    picture = Argb32(std::move(picture));
+    const WriteRows rows = Writable(picture);
+    const int w = rows.Width();
+    ForRowBands(rows.Height(), std::int64_t(w) * rows.Height(), [&](int first, int last) {
+        for (int y = first; y < last; ++y) {
+            std::uint32_t* row = rows[y];
+            for (int x = 0; x < w; ++x) row[x] = op(row[x]);
+        }
+    });
+    return picture;
+}
+
+} // namespace PixelRows

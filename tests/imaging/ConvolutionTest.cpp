@@ -1,0 +1,108 @@
+#include "TestPictures.h"
+
+#include "imaging/Convolution.h"
+#include "imaging/PointFilters.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+using namespace TestPictures;
+using Convolution::Kernel;
+
+namespace {
+
+// The filter as its definition reads, pixel by pixel from the source.
+QImage Reference(const QImage& source, const Kernel& k, int divisor, int bias)
+{
+    QImage out = source.copy();
+    const int half = k.n / 2;
+    for (int y = 0; y < source.height(); ++y) {
+        for (int x = 0; x < source.width(); ++x) {
+            int sums[3] = {0, 0, 0};
+            for (int dy = -half; dy < k.n - half; ++dy) {
+                for (int dx = -half; dx < k.n - half; ++dx) {
+                    const QRgb p = source.pixel(std::clamp(x + dx, 0, source.width() - 1),
+                                                std::clamp(y + dy, 0, source.height() - 1));
+                    const int weight = k.weights[std::size_t((dy + half) * k.n + dx + half)];
+                    sums[0] += weight * qRed(p);
+                    sums[1] += weight * qGreen(p);
+                    sums[2] += weight * qBlue(p);
+                }
+            }
+            int v[3];
+            for (int c = 0; c < 3; ++c) v[c] = std::clamp((divisor ? sums[c] / divisor : sums[c]) + bias, 0, 255);
+            out.setPixel(x, y, qRgba(v[0], v[1], v[2], qAlpha(source.pixel(x, y))));
+        }
+    }
+    return out;
+}
+
+TEST(Convolution, IdentityKernelKeepsEveryByte)
+{
+    const QImage noise = Noise(41, 23);
+    EXPECT_EQ(Bytes(Convolution::Convolve(noise, Kernel::Centred3x3(1, 0), 1, 0)), Bytes(noise));
+}
+
+TEST(Convolution, BlurAndSharpenKeepAUniformPictureEdgesIncluded)
+{
+    const QImage uniform = Uniform(37, 19, qRgba(17, 140, 251, 99));
+    EXPECT_EQ(Bytes(Convolution::Convolve(uniform, Kernel::Ones(5), 25, 0)), Bytes(uniform));
+    EXPECT_EQ(Bytes(Convolution::Convolve(uniform, Kernel::Centred3x3(15, -1), 7, 0)), Bytes(uniform));
+    EXPECT_EQ(Bytes(Convolution::Convolve(uniform, Kernel::Centred3x3(9, -1), 1, 0)), Bytes(uniform));
+    for (int level = 1; level <= 5; ++level)
+        EXPECT_EQ(Bytes(Convolution::BlurShadow(uniform, level)), Bytes(uniform)) << level;
+}
+
+TEST(Convolution, SumsReadTheSourceNotPixelsAlreadyWritten)
+{
+    QImage picture(3, 1, QImage::Format_ARGB32);
+    picture.setPixel(0, 0, qRgba(0, 0, 0, 255));
+    picture.setPixel(1, 0, qRgba(90, 90, 90, 255));
+    picture.setPixel(2, 0, qRgba(180, 180, 180, 255));
+    const QImage out = Convolution::Convolve(picture, Kernel::Ones(3), 9, 0);
+    // Rows repeat at the edges, so each sum is three times its row's.
+    EXPECT_EQ(qRed(out.pixel(0, 0)), 30);
+    EXPECT_EQ(qRed(out.pixel(1, 0)), 90); // 100 if it read the 30 written left of it
+    EXPECT_EQ(qRed(out.pixel(2, 0)), 150);
+}
+
+TEST(Convolution, MatchesTheDefinitionOnALargePicture)
+{
+    // Large enough to be split into bands; negative sums truncate toward zero.
+    const QImage noise = Noise(1100, 1000, 3);
+    const Kernel k{5, {1, -2, 3, 0, 1, 2, -1, 4, -3, 0, 1, 1, 9, 1, 1, 0, -3, 4, -1, 2, 1, 0, 3, -2, 1}};
+    const QImage fast = Convolution::Convolve(noise, k, 7, 3);
+    const QImage slow = Reference(noise, k, 7, 3);
+    EXPECT_EQ(Bytes(fast), Bytes(slow));
+}
+
+TEST(Convolution, DivisorZeroAddsTheBiasToTheSum)
+{
+    const QImage noise = Noise(16, 9);
+    // -c + 255 is the inversion.
+    EXPECT_EQ(Bytes(Convolution::Convolve(noise, Kernel::Centred3x3(-1, 0), 0, 255)),
+              Bytes(PointFilters::Invert(noise)));
+}
+
+TEST(Convolution, MarginsLimitTheWorkToTheBorderBand)
+{
+    const QImage noise = Noise(20, 20);
+    const QImage out = Convolution::Convolve(noise, Kernel::Ones(3), 9, 0, 5, 5);
+    // Processed: y < 5, y > 15, x < 5, x > 15.
+    for (QPoint inside : {QPoint(5, 5), QPoint(10, 10), QPoint(15, 15), QPoint(15, 5)})
+        EXPECT_EQ(out.pixel(inside), noise.pixel(inside)) << inside.x() << "," << inside.y();
+    const QImage all = Convolution::Convolve(noise, Kernel::Ones(3), 9, 0);
+    for (QPoint band : {QPoint(4, 10), QPoint(16, 10), QPoint(10, 4), QPoint(10, 16), QPoint(0, 0), QPoint(19, 19)})
+        EXPECT_EQ(out.pixel(band), all.pixel(band)) << band.x() << "," << band.y();
+}
+
+TEST(Convolution, BadKernelsAndLevelsChangeNothing)
+{
+    const QImage noise = Noise(8, 8);
+    EXPECT_EQ(Bytes(Convolution::Convolve(noise, Kernel{3, {1, 1}}, 1, 0)), Bytes(noise));
+    EXPECT_EQ(Bytes(Convolution::BlurShadow(noise, 0)), Bytes(noise));
+    EXPECT_EQ(Bytes(Convolution::BlurShadow(noise, 6)), Bytes(noise));
+}
+
+} // namespace
