@@ -8,6 +8,7 @@
 #include "app/ToolbarPictures.h"
 #include "document/CardDoc.h"
 #include "platform/ui/CmdUI.h"
+#include "platform/ui/CommandRouter.h"
 #include "platform/ui/DocManager.h"
 #include "platform/ui/Profile.h"
 #include "platform/ui/ShellOpen.h"
@@ -89,6 +90,7 @@ bool CCardApp::InitInstance(const QStringList& args)
     connect(m_pDocManager.get(), &CDocManager::RecentFilesChanged, m_pMainFrame.get(),
             &CMainFrame::RequestCommandUpdate);
     BindCommands();
+    m_pMainFrame->Router().UpdateAll();
     // 6. The command line, a new card by default, runs over the shown frame.
     CCommandLineInfo info(CCommandLineInfo::FileNew);
     m_pMainFrame->show();

@@ -2,6 +2,11 @@
 
 #include "app/PlaceholderView.h"
 #include "app/ThinSplitterWnd.h"
+#include "document/CardDoc.h"
+#include "views/CornerView.h"
+#include "views/PanelCaptionView.h"
+#include "views/PanelNavView.h"
+#include "views/RulerView.h"
 
 CChildFrame::CChildFrame(CDocument& document, CCmdTarget* docCommands) : CMDIChildWnd(document, docCommands)
 {
@@ -28,6 +33,11 @@ bool CChildFrame::OnCreateClient()
     m_pSplitter->SetColumnInfo(0, NAVIGATION_WIDTH);
     m_pSplitter->SetColumnInfo(1, RULER_SIZE);
     m_pSplitter->SetRowInfo(0, RULER_SIZE);
+    // Half size until the canvas gives the rulers its own zoom.
+    static_cast<CRulerView*>(GetPane(PANE_HRULER))->SetScale(true, 0.5f);
+    static_cast<CRulerView*>(GetPane(PANE_VRULER))->SetScale(false, 0.5f);
+    static_cast<CPanelNavView*>(GetPane(PANE_NAVIGATION))
+        ->SetCaption(static_cast<CPanelCaptionView*>(GetPane(PANE_CAPTION)));
     setWidget(m_pSplitter);
     for (int row = 0; row < CThinSplitterWnd::ROWS; ++row) {
         for (int column = 0; column < CThinSplitterWnd::COLUMNS; ++column)
@@ -42,11 +52,10 @@ bool CChildFrame::OnCreateClient()
 CView* CChildFrame::CreatePaneView(Pane pane)
 {
     CDocument& document = *GetActiveDocument();
-    if (pane.row == PANE_CANVAS.row && pane.column == PANE_CANVAS.column) {
-        return new CPlaceholderView(document, QColor(192, 192, 192), Qt::StrongFocus);
-    }
-    if (pane.row == PANE_NAVIGATION.row && pane.column == PANE_NAVIGATION.column) {
-        return new CPlaceholderView(document, QColor(244, 244, 240), Qt::NoFocus);
-    }
-    return new CPlaceholderView(document, QColor(250, 250, 250), Qt::NoFocus);
+    if (pane == PANE_CAPTION) return new CPanelCaptionView(document);
+    if (pane == PANE_CORNER) return new CCornerView(document);
+    if (pane == PANE_HRULER) return new CRulerView(document, true);
+    if (pane == PANE_VRULER) return new CRulerView(document, false);
+    if (pane == PANE_NAVIGATION) return new CPanelNavView(static_cast<CCardDoc&>(document));
+    return new CPlaceholderView(document, QColor(192, 192, 192), Qt::StrongFocus);
 }

@@ -4,6 +4,8 @@
 // the questions and file dialogs scripted and the new-card dialog counted.
 #include "app/CardApp.h"
 #include "app/MainFrame.h"
+#include "app/Resource.h"
+#include "platform/ui/CommandTable.h"
 #include "document/CardDoc.h"
 #include "document/NewCardChooser.h"
 #include "platform/core/ScriptedPrompt.h"
@@ -12,6 +14,7 @@
 #include <QtCore/QCoreApplication>
 #include <QtCore/QSettings>
 #include <QtCore/QTemporaryDir>
+#include <QtGui/QAction>
 #include <QtWidgets/QApplication>
 #include <gtest/gtest.h>
 
@@ -26,11 +29,15 @@ public:
     std::optional<NewCardSettings> Choose() override
     {
         ++shown;
-        overVisibleFrame = CMainFrame::Get() != nullptr && CMainFrame::Get()->isVisible();
+        CMainFrame* frame = CMainFrame::Get();
+        overVisibleFrame = frame != nullptr && frame->isVisible();
+        // File New and Open already answer while the dialog shows.
+        newEnabled = frame != nullptr && frame->Commands().Action(ID_FILE_NEW)->isEnabled();
         return std::nullopt;
     }
     int shown = 0;
     bool overVisibleFrame = false;
+    bool newEnabled = false;
 
 private:
     CNewCardChooser* m_previous;

@@ -21,6 +21,7 @@ TEST_F(Startup, WithoutArgumentsANewCardIsBegunOverTheShownWindow)
     ASSERT_TRUE(Start());
     EXPECT_EQ(chooser.shown, 1);
     EXPECT_TRUE(chooser.overVisibleFrame);
+    EXPECT_TRUE(chooser.newEnabled);
     ASSERT_EQ(app->GetDocManager()->GetOpenDocumentCount(), 1);
     EXPECT_EQ(CCardApp::FRAME_TITLE.size(), 32);
     EXPECT_TRUE(Frame()->windowTitle().startsWith(CCardApp::FRAME_TITLE))
