@@ -27,14 +27,14 @@ namespace {
 
 CMainFrame* g_pMainFrame = nullptr;
 
-struct ToolbarSpec {
+struct ToolbarPlace {
     CCardCommands::Toolbar bar;
     int id;
     const char* title;
 };
 
 // In the order the toolbars are made.
-constexpr ToolbarSpec kToolbars[] = {
+constexpr ToolbarPlace kToolbars[] = {
     {CCardCommands::TOOLBAR_MAIN, AFX_IDW_TOOLBAR, "Main"},
     {CCardCommands::TOOLBAR_LEFT1, IDR_TOOLBAR_LEFT1, "Drawing Tools"},
     {CCardCommands::TOOLBAR_LEFT2, IDR_TOOLBAR_LEFT2, "Shapes"},
@@ -134,11 +134,11 @@ bool CMainFrame::OnCreate()
 
 bool CMainFrame::CreateToolBars()
 {
-    for (const ToolbarSpec& spec : kToolbars) {
+    for (const ToolbarPlace& place : kToolbars) {
         auto* bar = new CFrameToolBar;
-        m_wndToolBar[spec.bar] = bar;
-        const QList<int> buttons = CCardCommands::ToolbarButtons(spec.bar);
-        if (!bar->Create(tr(spec.title), *this, spec.id)) return false;
+        m_wndToolBar[place.bar] = bar;
+        const QList<int> buttons = CCardCommands::ToolbarButtons(place.bar);
+        if (!bar->Create(tr(place.title), *this, place.id)) return false;
         if (!bar->LoadToolBar(CToolbarPictures::Strip(buttons), CToolbarPictures::KEY_COLOR, buttons,
                               Commands()))
             return false;

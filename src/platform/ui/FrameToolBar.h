@@ -27,9 +27,4 @@ public:
 
     // Cell index of strip as a picture, key colour made transparent.
     static QIcon CellIcon(const QImage& strip, int index, QRgb keyColor);
-
-    int GetBarId() const { return m_nId; }
-
-private:
-    int m_nId = 0;
 };
