@@ -1,7 +1,9 @@
-// Saving and loading cards through real files: one of 10,000 mixed elements.
+// Saving and loading cards through real files: one of 10,000 mixed elements
+// and one holding a single 4000 x 3000 picture.
 #include "document/CardDoc.h"
 #include "elements/FreehandLineElement.h"
 #include "elements/LineElement.h"
+#include "elements/PictureElement.h"
 #include "elements/RectElement.h"
 #include "elements/StarElement.h"
 #include "elements/TextElement.h"
@@ -81,6 +83,47 @@ void BM_LoadCard10000(benchmark::State& state)
     }
 }
 BENCHMARK(BM_LoadCard10000)->Unit(benchmark::kMillisecond);
+
+void AddPicture(CCardDoc& doc)
+{
+    QImage pixels(4000, 3000, QImage::Format_ARGB32);
+    for (int y = 0; y < pixels.height(); ++y) {
+        auto* row = reinterpret_cast<QRgb*>(pixels.scanLine(y));
+        for (int x = 0; x < pixels.width(); ++x)
+            row[x] = qRgba(x & 0xFF, y & 0xFF, (x ^ y) & 0xFF, 255);
+    }
+    auto picture = std::make_unique<CPictureElement>(CPoint(60, 60), pixels, 100000, 100000, false);
+    picture->m_nPanel = 1;
+    doc.m_elements.push_back(std::move(picture));
+}
+
+void BM_SavePicture4000x3000(benchmark::State& state)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("picture.pwc"));
+    CCardDoc doc;
+    AddPicture(doc);
+    for (auto _ : state) {
+        if (!doc.OnSaveDocument(path)) state.SkipWithError("save failed");
+    }
+}
+BENCHMARK(BM_SavePicture4000x3000)->Unit(benchmark::kMillisecond);
+
+void BM_LoadPicture4000x3000(benchmark::State& state)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("picture.pwc"));
+    {
+        CCardDoc doc;
+        AddPicture(doc);
+        doc.OnSaveDocument(path);
+    }
+    for (auto _ : state) {
+        CCardDoc doc;
+        if (!doc.OnOpenDocument(path) || doc.m_elements.size() != 1) state.SkipWithError("load failed");
+    }
+}
+BENCHMARK(BM_LoadPicture4000x3000)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

@@ -49,9 +49,23 @@ void Run(benchmark::State& state, const std::function<QImage(QImage)>& filter)
         benchmark::DoNotOptimize(out.constBits());
     }
     // Seconds per (pixels x 1e-9) is nanoseconds per pixel.
-    state.counters["ns/px"] = benchmark::Counter(double(kWidth) * kHeight * 1e-9,
-                                                 benchmark::Counter::kIsIterationInvariantRate |
-                                                     benchmark::Counter::kInvert);
+    state.counters["ns/px"] =
+        benchmark::Counter(double(kWidth) * kHeight * 1e-9,
+                           benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+}
+
+// The same on pixels of the picture's own, changed in place (no new picture
+// to allocate and fault in).
+void RunInPlace(benchmark::State& state, const std::function<QImage(QImage)>& filter)
+{
+    QImage own = Photo().copy();
+    for (auto _ : state) {
+        own = filter(std::move(own));
+        benchmark::DoNotOptimize(own.constBits());
+    }
+    state.counters["ns/px"] =
+        benchmark::Counter(double(kWidth) * kHeight * 1e-9,
+                           benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }
 
 void Register(const char* name, std::function<QImage(QImage)> filter)
@@ -61,11 +75,24 @@ void Register(const char* name, std::function<QImage(QImage)> filter)
         ->UseRealTime();
 }
 
+void RegisterInPlace(const char* name, std::function<QImage(QImage)> filter)
+{
+    benchmark::RegisterBenchmark(name, [filter](benchmark::State& s) { RunInPlace(s, filter); })
+        ->Unit(benchmark::kMillisecond)
+        ->UseRealTime();
+}
+
 void RegisterAll()
 {
     using namespace ToneTables;
-    Register("Brightness", [](QImage p) { const auto t = BrightnessTable(60); return ApplyTables(p, t, t, t); });
-    Register("Contrast", [](QImage p) { const auto t = ContrastTable(60); return ApplyTables(p, t, t, t); });
+    Register("Brightness", [](QImage p) {
+        const auto t = BrightnessTable(60);
+        return ApplyTables(p, t, t, t);
+    });
+    Register("Contrast", [](QImage p) {
+        const auto t = ContrastTable(60);
+        return ApplyTables(p, t, t, t);
+    });
     Register("ColorBalance", [](QImage p) {
         return ApplyTables(p, BrightnessTable(60), BrightnessTable(-40), BrightnessTable(10));
     });
@@ -73,19 +100,25 @@ void RegisterAll()
     Register("BlackAndWhite", [](QImage p) { return PointFilters::BlackAndWhite(p, 100); });
     Register("Invert", [](QImage p) { return PointFilters::Invert(p); });
     Register("Solarize", [](QImage p) { return PointFilters::Solarize(p, 100); });
+    RegisterInPlace("BrightnessInPlace", [](QImage p) {
+        const auto t = BrightnessTable(60);
+        return ApplyTables(std::move(p), t, t, t);
+    });
+    RegisterInPlace("GrayscaleInPlace", [](QImage p) { return PointFilters::Grayscale(std::move(p)); });
+    RegisterInPlace("InvertInPlace", [](QImage p) { return PointFilters::Invert(std::move(p)); });
     Register("Emboss", [](QImage p) { return Emboss::Emboss(p, 3); });
-    Register("Blur5x5", [](QImage p) { return Convolution::Convolve(p, Convolution::Kernel::Ones(5), 25, 0); });
+    Register("Blur5x5",
+             [](QImage p) { return Convolution::Convolve(p, Convolution::Kernel::Ones(5), 25, 0); });
     Register("Sharpen3x3", [](QImage p) {
         return Convolution::Convolve(p, Convolution::Kernel::Centred3x3(15, -1), 7, 0);
     });
-    Register("SharpenMore3x3", [](QImage p) {
-        return Convolution::Convolve(p, Convolution::Kernel::Centred3x3(9, -1), 1, 0);
-    });
+    Register("SharpenMore3x3",
+             [](QImage p) { return Convolution::Convolve(p, Convolution::Kernel::Centred3x3(9, -1), 1, 0); });
     Register("FadeEdges20", [](QImage p) { return EdgeFades::FadeEdges(p, 20, 15, 0xFFFFFF); });
     Register("SoftEdges12", [](QImage p) { return EdgeFades::SoftEdges(p, 12); });
     Register("ZigzagEdgesShadow15", [](QImage p) {
-        return CImageEdgeEffect::Apply(p, EFFECT_ZIGZAG_EDGES, 15, 15, 0xFFFFFF, true, CImageEdgeEffect::kShadowGrey,
-                                       5, 5, 2);
+        return CImageEdgeEffect::Apply(p, EFFECT_ZIGZAG_EDGES, 15, 15, 0xFFFFFF, true,
+                                       CImageEdgeEffect::kShadowGrey, 5, 5, 2);
     });
 }
 

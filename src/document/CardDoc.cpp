@@ -2,6 +2,7 @@
 
 #include "document/CardElementClasses.h"
 #include "document/NewCardChooser.h"
+#include "elements/PictureElement.h"
 #include "platform/core/Archive.h"
 #include "platform/core/Exceptions.h"
 #include "platform/core/Prompt.h"
@@ -55,15 +56,13 @@ int FitCoordinate(int v, float ratio)
     return int(std::clamp(fitted, double(INT_MIN), double(INT_MAX)));
 }
 
+// A picture keeps sharing its pixels with its copy unless the snapshot is deep.
 std::unique_ptr<CCardElement> SnapshotCopy(const CCardElement& element, int deepPictures)
 {
-    (void)deepPictures;
+    if (deepPictures == 1 && element.m_nKind == KIND_PICTURE) {
+        if (const auto* picture = dynamic_cast<const CPictureElement*>(&element)) return picture->Duplicate();
+    }
     return element.Clone();
-}
-
-QString SharedErrorText()
-{
-    return QCoreApplication::translate("CCardDoc", "The operation could not be completed.");
 }
 
 } // namespace
@@ -75,6 +74,8 @@ CCardDoc::CCardDoc(QObject* parent) : CDocument(parent)
 }
 
 CCardDoc::~CCardDoc() = default;
+
+QString CCardDoc::SharedErrorText() { return tr("The operation could not be completed."); }
 
 CSize CCardDoc::CardFromSheet(CSize sheet, int layout)
 {
@@ -125,11 +126,13 @@ bool CCardDoc::SetupNewCard()
     if (!m_strTemplatePath.isEmpty()) {
         try {
             LoadTemplate(m_strTemplatePath);
+            SetModifiedFlag();
         } catch (const CException& e) {
+            // The card is begun blank on the chosen sheet: a template that
+            // cannot be read loads nothing.
             ReportSaveLoadException(m_strTemplatePath, e, false);
-            return false;
+            m_strTemplatePath.clear();
         }
-        SetModifiedFlag();
     }
 
     const CSize oldCard(m_nCardWidth, m_nCardHeight);

@@ -55,6 +55,9 @@ public:
     explicit CCardDoc(QObject* parent = nullptr);
     ~CCardDoc() override;
 
+    // The text shown when loading, saving or another card operation fails.
+    static QString SharedErrorText();
+
     // The card of one panel cut from a sheet of width a and height b in
     // layout; a layout outside 0-6 derives it as LAYOUT_FLAT does.
     static CSize CardFromSheet(CSize sheet, int layout);

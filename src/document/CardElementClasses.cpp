@@ -1,6 +1,7 @@
 #include "document/CardElementClasses.h"
 
 #include "elements/ArrowElement.h"
+#include "elements/BackgroundElement.h"
 #include "elements/BurstElement.h"
 #include "elements/CalloutLeftElement.h"
 #include "elements/CalloutRightElement.h"
@@ -11,6 +12,7 @@
 #include "elements/HeartElement.h"
 #include "elements/LineElement.h"
 #include "elements/MoonElement.h"
+#include "elements/PictureElement.h"
 #include "elements/RectElement.h"
 #include "elements/RoundRectElement.h"
 #include "elements/SmileyElement.h"
@@ -53,12 +55,13 @@ constexpr std::array<KindOfClass, 20> kKinds = {{
     {"CSunElement", KIND_SUN},
 }};
 
-const std::array<const CRuntimeClass*, 18> kClasses = {
+const std::array<const CRuntimeClass*, 20> kClasses = {
     RUNTIME_CLASS(CRectElement),         RUNTIME_CLASS(CRoundRectElement),
     RUNTIME_CLASS(CEllipseElement),      RUNTIME_CLASS(CDiamondElement),
     RUNTIME_CLASS(CTriangleElement),     RUNTIME_CLASS(CFreehandShapeElement),
     RUNTIME_CLASS(CTextElement),         RUNTIME_CLASS(CLineElement),
-    RUNTIME_CLASS(CFreehandLineElement), RUNTIME_CLASS(CCalloutLeftElement),
+    RUNTIME_CLASS(CFreehandLineElement), RUNTIME_CLASS(CPictureElement),
+    RUNTIME_CLASS(CBackgroundElement),   RUNTIME_CLASS(CCalloutLeftElement),
     RUNTIME_CLASS(CCalloutRightElement), RUNTIME_CLASS(CArrowElement),
     RUNTIME_CLASS(CBurstElement),        RUNTIME_CLASS(CHeartElement),
     RUNTIME_CLASS(CMoonElement),         RUNTIME_CLASS(CSmileyElement),

@@ -65,8 +65,8 @@ class RowConvolver {
 public:
     RowConvolver(const ReadRows& in, const Kernel& kernel, int divisor, int bias)
         : m_in(in), m_kernel(kernel), m_divisor(divisor), m_bias(bias), m_half(kernel.n / 2),
-          m_padded(in.Width() + kernel.n - 1),
-          m_planes(std::size_t(kernel.n) * 3 * std::size_t(m_padded)), m_sums(3 * std::size_t(in.Width()))
+          m_padded(in.Width() + kernel.n - 1), m_planes(std::size_t(kernel.n) * 3 * std::size_t(m_padded)),
+          m_sums(3 * std::size_t(in.Width()))
     {
     }
 
@@ -80,7 +80,10 @@ public:
     }
 
 private:
-    int* Plane(int ky, int channel) { return m_planes.data() + (std::size_t(ky) * 3 + std::size_t(channel)) * std::size_t(m_padded); }
+    int* Plane(int ky, int channel)
+    {
+        return m_planes.data() + (std::size_t(ky) * 3 + std::size_t(channel)) * std::size_t(m_padded);
+    }
 
     void LoadPlanes(int y)
     {
@@ -111,7 +114,8 @@ private:
                     const int weight = m_kernel.weights[std::size_t(ky * m_kernel.n + kx)];
                     if (weight == 0) continue;
                     const int* source = plane + kx;
-                    for (int x = span.begin; x < span.end; ++x) sums[x] += weight * source[x];
+                    for (int x = span.begin; x < span.end; ++x)
+                        sums[x] += weight * source[x];
                 }
             }
         }
@@ -138,7 +142,6 @@ private:
     std::vector<int> m_planes;
     std::vector<int> m_sums;
 };
-
 
 // Kernels of one weight everywhere but perhaps at the centre (boxes and the
 // sharpen kernels): their sum is weight x the box sum + extra x the centre
@@ -193,64 +196,101 @@ private:
     std::vector<std::uint8_t> m_values;
 };
 
-// One thread's running sums: the box sums of the current row's columns,
-// advanced a row at a time by adding the row entering the box and taking
-// away the one leaving it.
+// One thread's running sums: for each column the box sum over the n rows
+// around the current one. Each source row's horizontal box sums are made
+// once, kept in a ring of n rows, added when the row enters the box and
+// taken away when it leaves.
 class BoxConvolver {
 public:
     BoxConvolver(const ReadRows& in, const BoxForm& box, const FinishTable& finish)
         : m_in(in), m_box(box), m_finish(finish), m_half(box.n / 2), m_w(in.Width()),
-          m_prefix(std::size_t(m_w + box.n)), m_columnSums(3 * std::size_t(m_w))
+          m_ring(std::size_t(box.n) * 3 * std::size_t(m_w)), m_columnSums(3 * std::size_t(m_w))
     {
     }
 
+    // The box around row y, from scratch.
     void Start(int y)
     {
         std::fill(m_columnSums.begin(), m_columnSums.end(), 0);
-        for (int dy = -m_half; dy < m_box.n - m_half; ++dy) AddRow(y + dy, 1);
+        for (int k = 0; k < m_box.n; ++k)
+            Enter(y - m_half + k, false);
     }
-    void Advance(int y)
-    {
-        AddRow(y + m_box.n - m_half - 1, 1);
-        AddRow(y - 1 - m_half, -1);
-    }
+    // From the box around y - 1 to the one around y.
+    void Advance(int y) { Enter(y + m_box.n - m_half - 1, true); }
 
     void Store(int y, const RowSpans& spans, std::uint32_t* out) const
     {
         const std::uint32_t* row = m_in[y];
-        const int* red = m_columnSums.data();
-        const int* green = red + m_w;
-        const int* blue = green + m_w;
+        const int* sums = m_columnSums.data();
         const int weight = m_box.weight;
         const int extra = m_box.centreExtra;
         for (int s = 0; s < spans.count; ++s) {
             const Span span = spans.spans[std::size_t(s)];
             for (int x = span.begin; x < span.end; ++x) {
                 const std::uint32_t p = row[x];
-                out[x] = WithRgb(p, m_finish(weight * red[x] + extra * Red(p)),
-                                 m_finish(weight * green[x] + extra * Green(p)),
-                                 m_finish(weight * blue[x] + extra * Blue(p)));
+                const int* c = sums + 3 * x;
+                out[x] = WithRgb(p, m_finish(weight * c[0] + extra * Red(p)),
+                                 m_finish(weight * c[1] + extra * Green(p)),
+                                 m_finish(weight * c[2] + extra * Blue(p)));
             }
         }
     }
 
 private:
-    // Adds (sign 1) or takes away (-1) the horizontal box sums of source row y.
-    void AddRow(int y, int sign)
+    // Row r (unclamped) enters the box, replacing the one n rows before it:
+    // its horizontal box sums go into the ring and the column sums.
+    void Enter(int r, bool replacing)
     {
-        const std::uint32_t* row = m_in[std::clamp(y, 0, m_in.Height() - 1)];
         const int n = m_box.n;
-        for (int c = 0; c < 3; ++c) {
-            const int shift = 16 - 8 * c;
-            int running = 0;
-            m_prefix[0] = 0;
-            for (int i = 0; i < m_w + n - 1; ++i) {
-                running += int((row[std::clamp(i - m_half, 0, m_w - 1)] >> shift) & 0xFF);
-                m_prefix[std::size_t(i + 1)] = running;
+        int* slot = m_ring.data() + std::size_t(((r % n) + n) % n) * 3 * std::size_t(m_w);
+        int* sums = m_columnSums.data();
+        const std::uint32_t* row = m_in[std::clamp(r, 0, m_in.Height() - 1)];
+        const int last = m_w - 1;
+        const auto at = [row, last](int i) { return row[std::clamp(i, 0, last)]; };
+        int red = 0;
+        int green = 0;
+        int blue = 0;
+        for (int i = -m_half; i < n - m_half; ++i) {
+            const std::uint32_t p = at(i);
+            red += Red(p);
+            green += Green(p);
+            blue += Blue(p);
+        }
+        const auto put = [&](int x) {
+            int* k = slot + 3 * x;
+            int* c = sums + 3 * x;
+            if (replacing) {
+                c[0] -= k[0];
+                c[1] -= k[1];
+                c[2] -= k[2];
             }
-            int* sums = m_columnSums.data() + std::size_t(c) * std::size_t(m_w);
-            const int* prefix = m_prefix.data();
-            for (int x = 0; x < m_w; ++x) sums[x] += sign * (prefix[x + n] - prefix[x]);
+            k[0] = red;
+            k[1] = green;
+            k[2] = blue;
+            c[0] += red;
+            c[1] += green;
+            c[2] += blue;
+        };
+        const auto slide = [&](std::uint32_t entering, std::uint32_t leaving) {
+            red += Red(entering) - Red(leaving);
+            green += Green(entering) - Green(leaving);
+            blue += Blue(entering) - Blue(leaving);
+        };
+        // Columns whose window stays inside the row need no clamping.
+        const int innerBegin = std::min(m_half, m_w);
+        const int innerEnd = std::max(innerBegin, m_w - (n - m_half));
+        int x = 0;
+        for (; x < innerBegin; ++x) {
+            put(x);
+            slide(at(x + n - m_half), at(x - m_half));
+        }
+        for (; x < innerEnd; ++x) {
+            put(x);
+            slide(row[x + n - m_half], row[x - m_half]);
+        }
+        for (; x < m_w; ++x) {
+            put(x);
+            slide(at(x + n - m_half), at(x - m_half));
         }
     }
 
@@ -259,18 +299,22 @@ private:
     const FinishTable& m_finish;
     int m_half;
     int m_w;
-    std::vector<int> m_prefix;
+    std::vector<int> m_ring;
     std::vector<int> m_columnSums;
 };
 
-int RowConvolver::Finish(int sum) const { return FinishTable::Finished(sum, m_divisor, m_bias); }
+int RowConvolver::Finish(int sum) const
+{
+    return FinishTable::Finished(sum, m_divisor, m_bias);
+}
 
 } // namespace
 
 QImage Convolve(QImage picture, const Kernel& kernel, int divisor, int bias, int marginX, int marginY)
 {
     picture = Argb32(std::move(picture));
-    if (picture.isNull() || kernel.n <= 0 || kernel.weights.size() != std::size_t(kernel.n) * std::size_t(kernel.n))
+    if (picture.isNull() || kernel.n <= 0 ||
+        kernel.weights.size() != std::size_t(kernel.n) * std::size_t(kernel.n))
         return picture;
     // The sums read the source, never pixels already written: the result is
     // a picture of its own, starting as a copy where pixels stay unprocessed.
@@ -297,7 +341,8 @@ QImage Convolve(QImage picture, const Kernel& kernel, int divisor, int bias, int
     }
     ForRowBands(in.Height(), work, [&](int first, int last) {
         RowConvolver convolver(in, kernel, divisor, bias);
-        for (int y = first; y < last; ++y) convolver.Run(y, margins.SpansOf(y), out[y]);
+        for (int y = first; y < last; ++y)
+            convolver.Run(y, margins.SpansOf(y), out[y]);
     });
     return result;
 }

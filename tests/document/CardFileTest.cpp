@@ -1,7 +1,9 @@
 #include "CardBytes.h"
 
 #include "document/CardDoc.h"
+#include "elements/BackgroundElement.h"
 #include "elements/FreehandLineElement.h"
+#include "elements/PictureElement.h"
 #include "elements/RectElement.h"
 #include "elements/TextElement.h"
 #include "platform/core/Archive.h"
@@ -17,7 +19,7 @@
 
 namespace {
 
-enum class Extra { None, Line, Freehand, Text };
+enum class Extra { None, Line, Freehand, Text, Pixels };
 
 struct ClassCase {
     const char* name;
@@ -37,6 +39,8 @@ const ClassCase kClasses[] = {
     {"CTextElement", KIND_TEXT, Extra::Text},
     {"CLineElement", KIND_LINE, Extra::Line},
     {"CFreehandLineElement", KIND_FREEHAND_LINE, Extra::Freehand},
+    {"CPictureElement", KIND_PICTURE, Extra::Pixels},
+    {"CBackgroundElement", KIND_BACKGROUND, Extra::Pixels},
     {"CCalloutLeftElement", KIND_CALLOUT_LEFT, Extra::None},
     {"CCalloutRightElement", KIND_CALLOUT_RIGHT, Extra::None},
     {"CArrowElement", KIND_ARROW, Extra::None},
@@ -59,6 +63,12 @@ void WriteElement(CardBytes& b, const ClassCase& c, int seed, int version, const
         b.i32(3);
         for (int p = 0; p < 3; ++p)
             b.f32(60.5f + float(p * seed)).f32(70.25f + float(p));
+    }
+    if (c.extra == Extra::Pixels) {
+        // 3 x 2 pixels, rows from the top, each alpha, red, green, blue; one is transparent.
+        b.i32(3).i32(2);
+        for (int p = 0; p < 6; ++p)
+            b.u8(p == 4 ? 0 : 255).u8(10 * p).u8(seed).u8(200 - p);
     }
 }
 
@@ -223,6 +233,14 @@ TEST_F(CardFileTest, ReadsEveryClassInEachVersion)
                 ASSERT_EQ(stroke.GetCount(), 3);
                 EXPECT_EQ(stroke.GetPoints()[2].X, 60.5f + float(2 * seed));
                 EXPECT_EQ(stroke.GetPoints()[2].Y, 72.25f);
+            }
+            if (c.extra == Extra::Pixels) {
+                const QImage& pixels = c.kind == KIND_PICTURE
+                                           ? static_cast<const CPictureElement&>(*element).Pixels()
+                                           : static_cast<const CBackgroundElement&>(*element).Pixels();
+                ASSERT_EQ(pixels.size(), QSize(3, 2));
+                EXPECT_EQ(pixels.pixel(2, 0), qRgba(20, seed, 198, 255));
+                EXPECT_EQ(pixels.pixel(1, 1), qRgba(40, seed, 196, 0));
             }
             ++seed;
         }
@@ -411,6 +429,21 @@ TEST_F(CardFileTest, HostileFilesAreRefusedWithoutChangingTheCard)
              b.u16(1).tag(freehand.name);
              BaseFields::Seed(1).Write(b, 300);
              b.i32(0x7FFFFFFF).f32(1).f32(2);
+         })},
+        {"oversized picture", WithList([&](CardBytes& b) {
+             b.u16(1).tag("CPictureElement");
+             BaseFields::Seed(1).Write(b, 300);
+             b.i32(0x7FFFFFFF).i32(0x7FFFFFFF).u32(0);
+         })},
+        {"negative picture width", WithList([&](CardBytes& b) {
+             b.u16(1).tag("CBackgroundElement");
+             BaseFields::Seed(1).Write(b, 300);
+             b.i32(-4).i32(-4);
+         })},
+        {"picture larger than its block", WithList([&](CardBytes& b) {
+             b.u16(1).tag("CPictureElement");
+             BaseFields::Seed(1).Write(b, 300);
+             b.i32(100).i32(100).u32(0);
          })},
         {"unknown class", WithList([&](CardBytes& b) {
              b.u16(1).tag("CWidgetElement");

@@ -1,4 +1,5 @@
 #include "document/CardDoc.h"
+#include "elements/PictureElement.h"
 #include "elements/RectElement.h"
 #include "elements/TextElement.h"
 
@@ -147,4 +148,24 @@ TEST_F(UndoTest, CardSettingsAreNotPartOfUndo)
     EXPECT_EQ(doc.m_nCurrentPanel, 3);
     EXPECT_EQ(doc.m_nCurrentTool, KIND_STAR);
     EXPECT_EQ(State(), (std::vector<int>{1}));
+}
+
+TEST_F(UndoTest, OnlyTheDeepSnapshotCopiesPicturePixels)
+{
+    QImage pixels(8, 6, QImage::Format_ARGB32);
+    pixels.fill(qRgba(10, 20, 30, 255));
+    auto picture = std::make_unique<CPictureElement>(CPoint(60, 60), pixels, 425, 550, false);
+    picture->m_nKind = KIND_PICTURE;
+    const CPictureElement* original = picture.get();
+    doc.m_elements.push_back(std::move(picture));
+
+    doc.SaveUndoSnapshot(0);
+    const auto& shared = static_cast<const CPictureElement&>(*doc.m_undoLists[0].front());
+    EXPECT_EQ(shared.Pixels().constBits(), original->Pixels().constBits());
+
+    doc.SaveUndoSnapshot(1);
+    const auto& deep = static_cast<const CPictureElement&>(*doc.m_undoLists[0].front());
+    EXPECT_NE(deep.Pixels().constBits(), original->Pixels().constBits());
+    EXPECT_EQ(deep.Pixels(), original->Pixels());
+    EXPECT_EQ(deep.m_rect, original->m_rect);
 }

@@ -28,7 +28,8 @@ QImage Scene(int w, int h)
     p.setBrush(QColor(30, 120, 40));
     p.drawRect(QRectF(0, h * 0.7, w, h * 0.3));
     p.setPen(QPen(QColor(90, 50, 20), 3));
-    for (int x = 10; x < w; x += 25) p.drawLine(x, int(h * 0.7), x + 8, h);
+    for (int x = 10; x < w; x += 25)
+        p.drawLine(x, int(h * 0.7), x + 8, h);
     return image;
 }
 
@@ -52,18 +53,30 @@ EffectParams Params(int v1, int v2 = 0, int v3 = 0, int shadow = 0)
 TEST(PictureEffectSheet, EveryActingEffectChangesThePicture)
 {
     const SheetEffect effects[] = {
-        {EFFECT_BRIGHTNESS, Params(60)},       {EFFECT_CONTRAST, Params(60)},
-        {EFFECT_COLOR_BALANCE, Params(60, -40, 0)}, {EFFECT_INVERT, Params(0)},
-        {EFFECT_GRAYSCALE, Params(0)},         {EFFECT_BLACK_WHITE, Params(100)},
-        {EFFECT_BLUR, Params(0)},              {EFFECT_EMBOSS, Params(3)},
-        {EFFECT_SHARPEN, Params(0)},           {EFFECT_SOLARIZE, Params(100)},
-        {EFFECT_SHARPEN_MORE, Params(0)},      {EFFECT_FADE_EDGES_PAGE, Params(20)},
-        {EFFECT_FLIP_HORIZONTAL, Params(0)},   {EFFECT_FLIP_VERTICAL, Params(0)},
-        {EFFECT_TORN_EDGES, Params(15)},       {EFFECT_TORN_EDGES, Params(15, 0, 0, 1)},
-        {EFFECT_SAWTOOTH_EDGES, Params(15)},   {EFFECT_SAWTOOTH_EDGES, Params(15, 0, 0, 1)},
-        {EFFECT_ZIGZAG_EDGES, Params(15)},     {EFFECT_ZIGZAG_EDGES, Params(15, 0, 0, 1)},
-        {EFFECT_WAVE_EDGES, Params(6)},        {EFFECT_WAVE_EDGES, Params(6, 0, 0, 1)},
-        {EFFECT_SOFT_EDGES, Params(12)},       {EFFECT_ROTATE_90, Params(0)},
+        {EFFECT_BRIGHTNESS, Params(60)},
+        {EFFECT_CONTRAST, Params(60)},
+        {EFFECT_COLOR_BALANCE, Params(60, -40, 0)},
+        {EFFECT_INVERT, Params(0)},
+        {EFFECT_GRAYSCALE, Params(0)},
+        {EFFECT_BLACK_WHITE, Params(100)},
+        {EFFECT_BLUR, Params(0)},
+        {EFFECT_EMBOSS, Params(3)},
+        {EFFECT_SHARPEN, Params(0)},
+        {EFFECT_SOLARIZE, Params(100)},
+        {EFFECT_SHARPEN_MORE, Params(0)},
+        {EFFECT_FADE_EDGES_PAGE, Params(20)},
+        {EFFECT_FLIP_HORIZONTAL, Params(0)},
+        {EFFECT_FLIP_VERTICAL, Params(0)},
+        {EFFECT_TORN_EDGES, Params(15)},
+        {EFFECT_TORN_EDGES, Params(15, 0, 0, 1)},
+        {EFFECT_SAWTOOTH_EDGES, Params(15)},
+        {EFFECT_SAWTOOTH_EDGES, Params(15, 0, 0, 1)},
+        {EFFECT_ZIGZAG_EDGES, Params(15)},
+        {EFFECT_ZIGZAG_EDGES, Params(15, 0, 0, 1)},
+        {EFFECT_WAVE_EDGES, Params(6)},
+        {EFFECT_WAVE_EDGES, Params(6, 0, 0, 1)},
+        {EFFECT_SOFT_EDGES, Params(12)},
+        {EFFECT_ROTATE_90, Params(0)},
     };
     constexpr int kW = 180;
     constexpr int kH = 120;

@@ -13,7 +13,8 @@ using Convolution::Kernel;
 namespace {
 
 // The filter as its definition reads, pixel by pixel from the source.
-QImage Reference(const QImage& source, const Kernel& k, int divisor, int bias, int marginX = -1, int marginY = -1)
+QImage Reference(const QImage& source, const Kernel& k, int divisor, int bias, int marginX = -1,
+                 int marginY = -1)
 {
     QImage out = source.copy();
     const int half = k.n / 2;
@@ -36,7 +37,8 @@ QImage Reference(const QImage& source, const Kernel& k, int divisor, int bias, i
                 }
             }
             int v[3];
-            for (int c = 0; c < 3; ++c) v[c] = std::clamp((divisor ? sums[c] / divisor : sums[c]) + bias, 0, 255);
+            for (int c = 0; c < 3; ++c)
+                v[c] = std::clamp((divisor ? sums[c] / divisor : sums[c]) + bias, 0, 255);
             out.setPixel(x, y, qRgba(v[0], v[1], v[2], qAlpha(source.pixel(x, y))));
         }
     }
@@ -95,8 +97,10 @@ TEST(Convolution, BlurAndSharpenKernelsMatchTheDefinition)
     }
     // The shadow blur on a band along the border.
     const QImage small = noise.copy(0, 0, 600, 400);
-    EXPECT_EQ(Bytes(Convolution::BlurShadow(small, 5, 40, 30)), Bytes(Reference(small, Kernel::Ones(11), 121, 0, 40, 30)));
-    EXPECT_EQ(Bytes(Convolution::Convolve(small, Kernel::Ones(4), 3, -7)), Bytes(Reference(small, Kernel::Ones(4), 3, -7)));
+    EXPECT_EQ(Bytes(Convolution::BlurShadow(small, 5, 40, 30)),
+              Bytes(Reference(small, Kernel::Ones(11), 121, 0, 40, 30)));
+    EXPECT_EQ(Bytes(Convolution::Convolve(small, Kernel::Ones(4), 3, -7)),
+              Bytes(Reference(small, Kernel::Ones(4), 3, -7)));
 }
 
 TEST(Convolution, DivisorZeroAddsTheBiasToTheSum)
@@ -115,7 +119,8 @@ TEST(Convolution, MarginsLimitTheWorkToTheBorderBand)
     for (QPoint inside : {QPoint(5, 5), QPoint(10, 10), QPoint(15, 15), QPoint(15, 5)})
         EXPECT_EQ(out.pixel(inside), noise.pixel(inside)) << inside.x() << "," << inside.y();
     const QImage all = Convolution::Convolve(noise, Kernel::Ones(3), 9, 0);
-    for (QPoint band : {QPoint(4, 10), QPoint(16, 10), QPoint(10, 4), QPoint(10, 16), QPoint(0, 0), QPoint(19, 19)})
+    for (QPoint band :
+         {QPoint(4, 10), QPoint(16, 10), QPoint(10, 4), QPoint(10, 16), QPoint(0, 0), QPoint(19, 19)})
         EXPECT_EQ(out.pixel(band), all.pixel(band)) << band.x() << "," << band.y();
 }
 

@@ -22,7 +22,8 @@ inline QImage Noise(int w, int h, unsigned seed = 7)
     QImage image(w, h, QImage::Format_ARGB32);
     for (int y = 0; y < h; ++y) {
         auto* row = reinterpret_cast<std::uint32_t*>(image.scanLine(y));
-        for (int x = 0; x < w; ++x) row[x] = std::uint32_t(random()) ^ (std::uint32_t(random()) << 16);
+        for (int x = 0; x < w; ++x)
+            row[x] = std::uint32_t(random()) ^ (std::uint32_t(random()) << 16);
     }
     return image;
 }

@@ -13,10 +13,9 @@
 
 #include <algorithm>
 
-CDocManager::CDocManager(CDocTemplate docTemplate, CMDIFrameWnd& frame, int recentFiles)
-    : m_template(std::move(docTemplate)), m_frame(frame), m_recent(recentFiles)
+CDocManager::CDocManager(CDocTemplate docTemplate, CRecentFileList& recent)
+    : m_template(std::move(docTemplate)), m_recent(recent)
 {
-    m_recent.ReadList();
     CDocument::SetSavePathChooser([this](CDocument& document) { return AskSavePath(document); });
 }
 
@@ -38,8 +37,8 @@ bool CDocManager::OnFileNew()
 void CDocManager::OnFileOpen()
 {
     const QString folder = m_strOpenFolder.isEmpty() ? QDir::currentPath() : m_strOpenFolder;
-    const QString path = CCommonDialogs::Current().GetOpenFileName(QCoreApplication::translate("CDocManager", "Open"),
-                                                                   folder, m_template.GetFilter());
+    const QString path = CCommonDialogs::Current().GetOpenFileName(
+        QCoreApplication::translate("CDocManager", "Open"), folder, m_template.GetFilter());
     if (path.isEmpty()) return;
     m_strOpenFolder = QFileInfo(path).absolutePath();
     OpenDocumentFile(path);
@@ -50,7 +49,7 @@ CDocument* CDocManager::OpenDocumentFile(const QString& path)
     const QString full = QFileInfo(path).absoluteFilePath();
     for (const Open& open : m_documents) {
         if (QFileInfo(open.document->GetPathName()).absoluteFilePath() == full) {
-            m_frame.MdiArea()->setActiveSubWindow(open.frame);
+            if (m_pFrame != nullptr) m_pFrame->MdiArea()->setActiveSubWindow(open.frame);
             return open.document.get();
         }
     }
@@ -104,8 +103,10 @@ void CDocManager::CloseAllDocuments()
     m_bClosingAll = true;
     while (!m_documents.empty()) {
         QPointer<CMDIChildWnd> frame = m_documents.back().frame;
-        if (frame) delete frame.data();
-        else m_documents.pop_back();
+        if (frame)
+            delete frame.data();
+        else
+            m_documents.pop_back();
     }
     m_bClosingAll = false;
 }
@@ -113,7 +114,8 @@ void CDocManager::CloseAllDocuments()
 std::vector<CDocument*> CDocManager::GetDocuments() const
 {
     std::vector<CDocument*> documents;
-    for (const Open& open : m_documents) documents.push_back(open.document.get());
+    for (const Open& open : m_documents)
+        documents.push_back(open.document.get());
     return documents;
 }
 
@@ -127,6 +129,7 @@ CMDIChildWnd* CDocManager::FrameOf(const CDocument& document) const
 
 bool CDocManager::AddDocument(std::unique_ptr<CDocument> document)
 {
+    if (m_pFrame == nullptr) return false;
     auto commands = std::make_unique<CCmdTarget>();
     m_template.BindCommands(*document, *commands);
     CMDIChildWnd* frame = m_template.CreateNewFrame(*document, commands.get());
@@ -139,7 +142,7 @@ bool CDocManager::AddDocument(std::unique_ptr<CDocument> document)
     });
     connect(frame, &QObject::destroyed, this, [this, frame] { Forget(frame); });
     m_documents.push_back(Open{std::move(document), std::move(commands), frame});
-    m_frame.AddChildFrame(frame);
+    m_pFrame->AddChildFrame(frame);
     return true;
 }
 
@@ -159,8 +162,8 @@ QString CDocManager::AskSavePath(CDocument& document)
         const QString folder = m_strOpenFolder.isEmpty() ? QDir::currentPath() : m_strOpenFolder;
         suggested = QDir(folder).filePath(document.GetTitle() + extension);
     }
-    QString path = CCommonDialogs::Current().GetSaveFileName(QCoreApplication::translate("CDocManager", "Save As"),
-                                                             suggested, m_template.GetFilter());
+    QString path = CCommonDialogs::Current().GetSaveFileName(
+        QCoreApplication::translate("CDocManager", "Save As"), suggested, m_template.GetFilter());
     if (path.isEmpty()) return path;
     if (QFileInfo(path).suffix().isEmpty()) path += extension;
     m_strOpenFolder = QFileInfo(path).absolutePath();
@@ -171,7 +174,7 @@ void CDocManager::Forget(const CMDIChildWnd* frame)
 {
     // The window is gone; its document and command target go with it.
     const auto it = std::find_if(m_documents.begin(), m_documents.end(),
-                                 [frame](const Open& open) { return open.frame == frame || !open.frame; });
+                                 [frame](const Open& open) { return open.frame == frame; });
     if (it != m_documents.end()) m_documents.erase(it);
 }
 

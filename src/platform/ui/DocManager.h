@@ -6,7 +6,6 @@
 #include "platform/ui/RecentFileList.h"
 
 #include <QtCore/QObject>
-#include <QtCore/QPointer>
 
 #include <memory>
 #include <vector>
@@ -21,8 +20,12 @@ class CMDIFrameWnd;
 class CDocManager : public QObject {
     Q_OBJECT
 public:
-    CDocManager(CDocTemplate docTemplate, CMDIFrameWnd& frame, int recentFiles);
+    // recent is the program's recent-file list (not owned).
+    CDocManager(CDocTemplate docTemplate, CRecentFileList& recent);
     ~CDocManager() override;
+
+    // The main frame the documents' windows open in (not owned).
+    void SetMainFrame(CMDIFrameWnd* frame) { m_pFrame = frame; }
 
     // A new document in a new window; false when the document refused to
     // start (its reason has been shown).
@@ -59,7 +62,7 @@ private:
     struct Open {
         std::unique_ptr<CDocument> document;
         std::unique_ptr<CCmdTarget> commands;
-        QPointer<CMDIChildWnd> frame;
+        CMDIChildWnd* frame; // owned by the MDI area; the entry goes when it does
     };
 
     // Shows document in a new window and takes it over; false when the
@@ -71,8 +74,8 @@ private:
     void AddRecent(const QString& path);
 
     CDocTemplate m_template;
-    CMDIFrameWnd& m_frame;
-    CRecentFileList m_recent;
+    CMDIFrameWnd* m_pFrame = nullptr;
+    CRecentFileList& m_recent;
     std::vector<Open> m_documents;
     int m_nUntitled = 0;
     bool m_bClosingAll = false;

@@ -9,8 +9,7 @@
 #include <QtCore/QTimer>
 #include <QtWidgets/QMdiArea>
 
-CMDIFrameWnd::CMDIFrameWnd()
-    : m_pMdiArea(new QMdiArea(this)), m_pCommands(new CCommandTable(this))
+CMDIFrameWnd::CMDIFrameWnd() : m_pMdiArea(new QMdiArea(this)), m_pCommands(new CCommandTable(this))
 {
     m_pRouter = std::make_unique<CCommandRouter>(*m_pCommands, [this] {
         CMDIChildWnd* child = MDIGetActive();
@@ -30,7 +29,8 @@ CMDIFrameWnd::~CMDIFrameWnd()
 {
     // The document windows go before this frame stops being one.
     disconnect(m_pMdiArea, nullptr, this, nullptr);
-    for (QMdiSubWindow* child : m_pMdiArea->subWindowList()) disconnect(child, nullptr, this, nullptr);
+    for (QMdiSubWindow* child : m_pMdiArea->subWindowList())
+        disconnect(child, nullptr, this, nullptr);
     delete m_pMdiArea;
 }
 
@@ -55,12 +55,19 @@ void CMDIFrameWnd::AddChildFrame(CMDIChildWnd* child)
 {
     m_pMdiArea->addSubWindow(child);
     WatchDocument(child);
-    connect(child, &QObject::destroyed, this, [this] {
-        OnUpdateFrameTitle();
-        RequestCommandUpdate();
-    });
-    child->show();
+    // Once the window is gone from the MDI area.
+    connect(child, &QObject::destroyed, this,
+            [this] { QTimer::singleShot(0, this, [this] { OnChildFramesChanged(); }); });
+    if (child->OpensMaximized())
+        child->showMaximized();
+    else
+        child->show();
     m_pMdiArea->setActiveSubWindow(child);
+    OnChildFramesChanged();
+}
+
+void CMDIFrameWnd::OnChildFramesChanged()
+{
     OnUpdateFrameTitle();
     RequestCommandUpdate();
 }
@@ -73,8 +80,17 @@ void CMDIFrameWnd::SetTitle(const QString& title)
 
 void CMDIFrameWnd::OnUpdateFrameTitle()
 {
-    const CDocument* document = GetActiveDocument();
-    setWindowTitle(document != nullptr ? m_strTitle + QStringLiteral("- ") + document->GetTitle() : m_strTitle);
+    const CMDIChildWnd* child = MDIGetActive();
+    if (child == nullptr) {
+        setWindowTitle(m_strTitle);
+    } else if (child->isMaximized()) {
+        // The MDI area itself adds " - [name]" while the window is maximised.
+        setWindowTitle(m_strTitle.trimmed());
+    } else {
+        const QString separator =
+            m_strTitle.endsWith(QLatin1Char(' ')) ? QStringLiteral("- ") : QStringLiteral(" - ");
+        setWindowTitle(m_strTitle + separator + child->GetActiveDocument()->GetTitle());
+    }
 }
 
 void CMDIFrameWnd::RequestCommandUpdate()
@@ -94,4 +110,5 @@ void CMDIFrameWnd::WatchDocument(CMDIChildWnd* child)
     connect(document, &CDocument::ModifiedChanged, child, [this] { RequestCommandUpdate(); });
     connect(document, &CDocument::ViewsUpdated, child, [this] { RequestCommandUpdate(); });
     connect(child, &CMDIChildWnd::ActiveViewChanged, this, [this] { RequestCommandUpdate(); });
+    connect(child, &QMdiSubWindow::windowStateChanged, this, [this] { OnUpdateFrameTitle(); });
 }
