@@ -90,10 +90,11 @@ bool CMetafilePicture::LoadFromFile(const QString& path)
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
         const QString name = QFileInfo(path).fileName();
-        const QString text = file.error() == QFileDevice::OpenError && !QFileInfo::exists(path)
-                                 ? QCoreApplication::translate("CMetafilePicture", "%1 was not found.").arg(name)
-                                 : QCoreApplication::translate("CMetafilePicture", "%1 cannot be opened: %2")
-                                       .arg(name, file.errorString());
+        const QString text =
+            file.error() == QFileDevice::OpenError && !QFileInfo::exists(path)
+                ? QCoreApplication::translate("CMetafilePicture", "%1 was not found.").arg(name)
+                : QCoreApplication::translate("CMetafilePicture", "%1 cannot be opened: %2")
+                      .arg(name, file.errorString());
         AfxMessageBox(text, MB_OK | MB_ICONERROR);
         Clear();
         return false;
@@ -168,7 +169,8 @@ void CMetafilePicture::Draw(QPainter& painter, const CRect& rect, int alignment)
 CSize CMetafilePicture::GetNaturalSize() const
 {
     if (!HasMetafile()) return {};
-    CRect box = HasPlaceableHeader() ? BoundingBox() : CMetafilePlayer::FindWindow(m_metafile).value_or(CRect());
+    CRect box =
+        HasPlaceableHeader() ? BoundingBox() : CMetafilePlayer::FindWindow(m_metafile).value_or(CRect());
     return CSize(std::abs(box.Width()), std::abs(box.Height()));
 }
 
@@ -189,8 +191,9 @@ void CMetafilePicture::Serialize(CArchive& ar)
     QByteArray records(qsizetype(length), Qt::Uninitialized);
     ar.Read(records.data(), length);
     if (length != 0 && !CMetafilePlayer::IsValidHeader(records)) {
-        throw CArchiveException(CArchiveException::genericException,
-                                QCoreApplication::translate("CMetafilePicture", "The stored metafile is damaged."));
+        throw CArchiveException(
+            CArchiveException::genericException,
+            QCoreApplication::translate("CMetafilePicture", "The stored metafile is damaged."));
     }
     m_header = header;
     m_metafile = std::move(records);

@@ -37,7 +37,10 @@ QImage Draw(const CMetafilePicture& picture, QSize size, const CRect& rect, int 
     return image;
 }
 
-COLORREF At(const QImage& image, int x, int y) { return ColorRefFromQColor(image.pixelColor(x, y)); }
+COLORREF At(const QImage& image, int x, int y)
+{
+    return ColorRefFromQColor(image.pixelColor(x, y));
+}
 
 // A red rectangle, a green ellipse and a blue line over a 1000 x 500 picture.
 MetafileBuilder Shapes(bool withWindow)
@@ -80,7 +83,8 @@ TEST(MetafilePicture, DrawsTheSameWithAndWithoutThePlaceableHeader)
     }
     CMetafilePicture plain;
     ASSERT_TRUE(LoadBytes(plain, Shapes(true).Bytes()));
-    for (std::uint8_t byte : plain.m_header) EXPECT_EQ(byte, 0);
+    for (std::uint8_t byte : plain.m_header)
+        EXPECT_EQ(byte, 0);
     // Without the header every alignment fills the rectangle.
     ExpectShapes(Draw(plain, QSize(200, 100), CRect(0, 0, 200, 100), 5));
 }
@@ -151,7 +155,8 @@ TEST(MetafilePicture, RefusesBadFilesAndIsLeftEmpty)
         EXPECT_FALSE(LoadBytes(picture, bad));
         EXPECT_FALSE(picture.HasMetafile());
         EXPECT_EQ(picture.GetNaturalSize(), CSize());
-        for (std::uint8_t byte : picture.m_header) EXPECT_EQ(byte, 0);
+        for (std::uint8_t byte : picture.m_header)
+            EXPECT_EQ(byte, 0);
         const QImage image = Draw(picture, QSize(200, 100), CRect(0, 0, 200, 100), 0);
         EXPECT_EQ(At(image, 50, 50), kKey);
     }

@@ -16,7 +16,8 @@ public:
     MetafileBuilder& Words(std::uint16_t function, std::initializer_list<int> words)
     {
         QByteArray params;
-        for (int w : words) AppendWord(params, std::uint16_t(w));
+        for (int w : words)
+            AppendWord(params, std::uint16_t(w));
         return Raw(function, params);
     }
     // A record with parameter bytes as given (padded to whole words).
@@ -33,8 +34,14 @@ public:
     MetafileBuilder& WindowOrg(int x, int y) { return Words(0x020B, {y, x}); }
     MetafileBuilder& WindowExt(int x, int y) { return Words(0x020C, {y, x}); }
     MetafileBuilder& MapMode(int mode) { return Words(0x0103, {mode}); }
-    MetafileBuilder& Pen(int style, int width, COLORREF c) { return Words(0x02FA, {style, width, 0, Low(c), High(c)}); }
-    MetafileBuilder& Brush(int style, COLORREF c, int hatch = 0) { return Words(0x02FC, {style, Low(c), High(c), hatch}); }
+    MetafileBuilder& Pen(int style, int width, COLORREF c)
+    {
+        return Words(0x02FA, {style, width, 0, Low(c), High(c)});
+    }
+    MetafileBuilder& Brush(int style, COLORREF c, int hatch = 0)
+    {
+        return Words(0x02FC, {style, Low(c), High(c), hatch});
+    }
     MetafileBuilder& Select(int index) { return Words(0x012D, {index}); }
     MetafileBuilder& Delete(int index) { return Words(0x01F0, {index}); }
     MetafileBuilder& Rectangle(int l, int t, int r, int b) { return Words(0x041B, {b, r, t, l}); }
@@ -54,7 +61,8 @@ public:
     MetafileBuilder& Font(int height, const QByteArray& face, int weight = 400, int escapement = 0)
     {
         QByteArray p;
-        for (int w : {height, 0, escapement, escapement, weight}) AppendWord(p, std::uint16_t(w));
+        for (int w : {height, 0, escapement, escapement, weight})
+            AppendWord(p, std::uint16_t(w));
         p.append(QByteArray(8, '\0'));
         p.append(face);
         p.append('\0');
@@ -74,7 +82,8 @@ public:
     MetafileBuilder& ExtTextOutOpaque(int x, int y, int l, int t, int r, int b, const QByteArray& text)
     {
         QByteArray p;
-        for (int w : {y, x, int(text.size()), 0x0002, l, t, r, b}) AppendWord(p, std::uint16_t(w));
+        for (int w : {y, x, int(text.size()), 0x0002, l, t, r, b})
+            AppendWord(p, std::uint16_t(w));
         p.append(text);
         return Raw(0x0A32, p);
     }
@@ -84,7 +93,8 @@ public:
     {
         QByteArray p;
         AppendDWord(p, rop);
-        for (int w : {0, hSrc, wSrc, ySrc, xSrc, hDst, wDst, yDst, xDst}) AppendWord(p, std::uint16_t(w));
+        for (int w : {0, hSrc, wSrc, ySrc, xSrc, hDst, wDst, yDst, xDst})
+            AppendWord(p, std::uint16_t(w));
         p.append(dib);
         return Raw(0x0F43, p);
     }
@@ -92,7 +102,8 @@ public:
     {
         QByteArray p;
         AppendDWord(p, rop);
-        for (int v : {h, w, y, x}) AppendWord(p, std::uint16_t(v));
+        for (int v : {h, w, y, x})
+            AppendWord(p, std::uint16_t(v));
         return Raw(0x061D, p);
     }
 
@@ -100,10 +111,12 @@ public:
     static QByteArray Dib24(int width, int height, std::initializer_list<COLORREF> topDownPixels)
     {
         QByteArray d;
-        for (std::uint32_t v : {40u, std::uint32_t(width), std::uint32_t(height)}) AppendDWord(d, v);
+        for (std::uint32_t v : {40u, std::uint32_t(width), std::uint32_t(height)})
+            AppendDWord(d, v);
         AppendWord(d, 1);
         AppendWord(d, 24);
-        for (int i = 0; i < 6; ++i) AppendDWord(d, 0);
+        for (int i = 0; i < 6; ++i)
+            AppendDWord(d, 0);
         const int stride = (width * 3 + 3) / 4 * 4;
         QByteArray rows(stride * height, '\0');
         int i = 0;
@@ -138,10 +151,12 @@ public:
         QByteArray p;
         AppendDWord(p, 0x9AC6CDD7u);
         AppendWord(p, 0);
-        for (int v : {l, t, r, b, unitsPerInch}) AppendWord(p, std::uint16_t(v));
+        for (int v : {l, t, r, b, unitsPerInch})
+            AppendWord(p, std::uint16_t(v));
         AppendDWord(p, 0);
         std::uint16_t sum = 0;
-        for (int i = 0; i < p.size(); i += 2) sum ^= std::uint16_t(std::uint8_t(p[i]) | (std::uint8_t(p[i + 1]) << 8));
+        for (int i = 0; i < p.size(); i += 2)
+            sum ^= std::uint16_t(std::uint8_t(p[i]) | (std::uint8_t(p[i + 1]) << 8));
         AppendWord(p, sum);
         return p + Bytes(objects);
     }

@@ -68,7 +68,8 @@ bool ReadHeader(CMetafileRecordReader& r, DibLayout& dib, bool& core)
     // The masks follow the 40 header bytes, inside a longer header or after a short one.
     std::uint32_t extra = headerSize - kInfoHeaderSize;
     if (dib.compression == BI_BITFIELDS) {
-        for (std::uint32_t& mask : dib.masks) mask = r.DWord();
+        for (std::uint32_t& mask : dib.masks)
+            mask = r.DWord();
         extra = extra >= 12 ? extra - 12 : 0;
     }
     r.Skip(extra);
@@ -109,14 +110,16 @@ QRgb PixelOf(const DibLayout& dib, const std::uint8_t* row, int x)
     }
     case 16: {
         const std::uint32_t p = row[2 * x] | (row[2 * x + 1] << 8);
-        return qRgb(MaskedChannel(p, dib.masks[0]), MaskedChannel(p, dib.masks[1]), MaskedChannel(p, dib.masks[2]));
+        return qRgb(MaskedChannel(p, dib.masks[0]), MaskedChannel(p, dib.masks[1]),
+                    MaskedChannel(p, dib.masks[2]));
     }
     case 24:
         return qRgb(row[3 * x + 2], row[3 * x + 1], row[3 * x]);
     default: {
         const std::uint32_t p = std::uint32_t(row[4 * x]) | (std::uint32_t(row[4 * x + 1]) << 8) |
                                 (std::uint32_t(row[4 * x + 2]) << 16) | (std::uint32_t(row[4 * x + 3]) << 24);
-        return qRgb(MaskedChannel(p, dib.masks[0]), MaskedChannel(p, dib.masks[1]), MaskedChannel(p, dib.masks[2]));
+        return qRgb(MaskedChannel(p, dib.masks[0]), MaskedChannel(p, dib.masks[1]),
+                    MaskedChannel(p, dib.masks[2]));
     }
     }
 }
@@ -132,14 +135,16 @@ QImage DecodeRows(const DibLayout& dib, QByteArrayView bits, bool topDown)
     for (int y = 0; y < height; ++y) {
         const std::uint8_t* row = data + stride * (topDown ? y : height - 1 - y);
         auto* out = reinterpret_cast<QRgb*>(image.scanLine(y));
-        for (int x = 0; x < dib.width; ++x) out[x] = PixelOf(dib, row, x);
+        for (int x = 0; x < dib.width; ++x)
+            out[x] = PixelOf(dib, row, x);
     }
     return image;
 }
 
 bool SupportedBitCount(int bitCount)
 {
-    return bitCount == 1 || bitCount == 4 || bitCount == 8 || bitCount == 16 || bitCount == 24 || bitCount == 32;
+    return bitCount == 1 || bitCount == 4 || bitCount == 8 || bitCount == 16 || bitCount == 24 ||
+           bitCount == 32;
 }
 
 } // namespace
@@ -173,8 +178,10 @@ QImage DecodeBitmap16(QByteArrayView record, COLORREF foreground, COLORREF backg
     r.Skip(4 + 18); // bits pointer, reserved
     if (!r.Ok() || planes != 1 || !SizeAllowed(dib.width, dib.height)) return {};
     if (dib.bitCount != 1 && dib.bitCount != 8 && dib.bitCount != 24 && dib.bitCount != 32) return {};
-    if (dib.bitCount == 1) dib.colors = {QColorFromColorRef(foreground).rgb(), QColorFromColorRef(background).rgb()};
-    else if (dib.bitCount == 8) return {}; // palette-relative
+    if (dib.bitCount == 1)
+        dib.colors = {QColorFromColorRef(foreground).rgb(), QColorFromColorRef(background).rgb()};
+    else if (dib.bitCount == 8)
+        return {}; // palette-relative
     // Device-dependent rows are padded to 16 bits; the record states the width in bytes.
     if (widthBytes < (qint64(dib.width) * dib.bitCount + 7) / 8) return {};
     QByteArrayView bits = r.Rest();
@@ -185,7 +192,8 @@ QImage DecodeBitmap16(QByteArrayView record, COLORREF foreground, COLORREF backg
     for (int y = 0; y < dib.height; ++y) {
         const std::uint8_t* row = data + qint64(widthBytes) * y;
         auto* out = reinterpret_cast<QRgb*>(image.scanLine(y));
-        for (int x = 0; x < dib.width; ++x) out[x] = PixelOf(dib, row, x);
+        for (int x = 0; x < dib.width; ++x)
+            out[x] = PixelOf(dib, row, x);
     }
     return image;
 }

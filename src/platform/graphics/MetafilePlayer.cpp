@@ -41,8 +41,7 @@ MetaHeader ReadMetaHeader(QByteArrayView records)
 
 // Calls visit(function, parameters) for each record that lies within the
 // bytes, up to the end record; visit returns false to stop.
-template <typename Visit>
-void ForEachRecord(QByteArrayView records, Visit visit)
+template <typename Visit> void ForEachRecord(QByteArrayView records, Visit visit)
 {
     const MetaHeader h = ReadMetaHeader(records);
     qsizetype pos = qsizetype(h.headerWords) * 2;
@@ -79,18 +78,29 @@ QRectF LogicalRectF(int left, int top, int right, int bottom)
     return QRectF(QPointF(left, top), QPointF(right, bottom)).normalized();
 }
 
-QColor ColorOf(COLORREF c) { return QColorFromColorRef(c); }
+QColor ColorOf(COLORREF c)
+{
+    return QColorFromColorRef(c);
+}
 
-double SafeRatio(double num, double den) { return den == 0 ? 1.0 : num / den; }
+double SafeRatio(double num, double den)
+{
+    return den == 0 ? 1.0 : num / den;
+}
 
 QPainter::CompositionMode Rop2Mode(int rop2)
 {
     switch (rop2) {
-    case R2_XORPEN: return QPainter::RasterOp_SourceXorDestination;
-    case R2_MASKPEN: return QPainter::RasterOp_SourceAndDestination;
-    case R2_MERGEPEN: return QPainter::RasterOp_SourceOrDestination;
-    case R2_NOT: return QPainter::RasterOp_NotDestination;
-    default: return QPainter::CompositionMode_SourceOver;
+    case R2_XORPEN:
+        return QPainter::RasterOp_SourceXorDestination;
+    case R2_MASKPEN:
+        return QPainter::RasterOp_SourceAndDestination;
+    case R2_MERGEPEN:
+        return QPainter::RasterOp_SourceOrDestination;
+    case R2_NOT:
+        return QPainter::RasterOp_NotDestination;
+    default:
+        return QPainter::CompositionMode_SourceOver;
     }
 }
 
@@ -100,14 +110,22 @@ QPainter::CompositionMode Rop2Mode(int rop2)
 QPainter::CompositionMode SourceRopMode(std::uint32_t rop)
 {
     switch (rop) {
-    case SRCPAINT: return QPainter::RasterOp_SourceOrDestination;
-    case SRCAND: return QPainter::RasterOp_SourceAndDestination;
-    case SRCINVERT: return QPainter::RasterOp_SourceXorDestination;
-    case NOTSRCCOPY: return QPainter::RasterOp_NotSource;
-    case SRCERASE: return QPainter::RasterOp_SourceAndNotDestination;
-    case NOTSRCERASE: return QPainter::RasterOp_NotSourceAndNotDestination;
-    case MERGEPAINT: return QPainter::RasterOp_NotSourceOrDestination;
-    default: return QPainter::CompositionMode_SourceOver;
+    case SRCPAINT:
+        return QPainter::RasterOp_SourceOrDestination;
+    case SRCAND:
+        return QPainter::RasterOp_SourceAndDestination;
+    case SRCINVERT:
+        return QPainter::RasterOp_SourceXorDestination;
+    case NOTSRCCOPY:
+        return QPainter::RasterOp_NotSource;
+    case SRCERASE:
+        return QPainter::RasterOp_SourceAndNotDestination;
+    case NOTSRCERASE:
+        return QPainter::RasterOp_NotSourceAndNotDestination;
+    case MERGEPAINT:
+        return QPainter::RasterOp_NotSourceOrDestination;
+    default:
+        return QPainter::CompositionMode_SourceOver;
     }
 }
 
@@ -132,12 +150,24 @@ QImage HatchTile(int hatch, COLORREF color, std::optional<COLORREF> background)
             const bool backward = x == 7 - y; // bottom left to top right
             bool on = false;
             switch (hatch) {
-            case HS_HORIZONTAL: on = horizontal; break;
-            case HS_VERTICAL: on = vertical; break;
-            case HS_FDIAGONAL: on = forward; break;
-            case HS_BDIAGONAL: on = backward; break;
-            case HS_CROSS: on = horizontal || vertical; break;
-            default: on = forward || backward; break;
+            case HS_HORIZONTAL:
+                on = horizontal;
+                break;
+            case HS_VERTICAL:
+                on = vertical;
+                break;
+            case HS_FDIAGONAL:
+                on = forward;
+                break;
+            case HS_BDIAGONAL:
+                on = backward;
+                break;
+            case HS_CROSS:
+                on = horizontal || vertical;
+                break;
+            default:
+                on = forward || backward;
+                break;
             }
             if (on) tile.setPixel(x, y, ink);
         }
@@ -145,6 +175,46 @@ QImage HatchTile(int hatch, COLORREF color, std::optional<COLORREF> background)
     return tile;
 }
 
+void ReadColor(CMetafileRecordReader& r, COLORREF& field)
+{
+    const COLORREF c = r.ColorRef();
+    if (r.Ok()) field = c;
+}
+
+template <typename Valid> void ReadMode(CMetafileRecordReader& r, int& field, Valid valid)
+{
+    const int v = r.Word();
+    if (r.Ok() && valid(v)) field = v;
+}
+
+enum class PointUse { Set, SetExtent, Offset };
+
+// Origins are set or moved; extents are set unless a side is zero.
+void ReadPoint(CMetafileRecordReader& r, QPoint& field, PointUse use)
+{
+    const QPoint p = ReadPointYX(r);
+    if (!r.Ok()) return;
+    switch (use) {
+    case PointUse::Set:
+        field = p;
+        break;
+    case PointUse::SetExtent:
+        if (p.x() != 0 && p.y() != 0) field = p;
+        break;
+    case PointUse::Offset:
+        field += p;
+        break;
+    }
+}
+
+// Scales an extent by two fractions, y's first in the record.
+void ScaleExtent(CMetafileRecordReader& r, QPoint& ext)
+{
+    const int yDenom = r.Short(), yNum = r.Short(), xDenom = r.Short(), xNum = r.Short();
+    if (!r.Ok() || xDenom == 0 || yDenom == 0) return;
+    const QPoint scaled(int(qint64(ext.x()) * xNum / xDenom), int(qint64(ext.y()) * yNum / yDenom));
+    if (scaled.x() != 0 && scaled.y() != 0) ext = scaled;
+}
 } // namespace
 
 bool CMetafilePlayer::IsValidHeader(QByteArrayView records)
@@ -224,35 +294,73 @@ bool CMetafilePlayer::DispatchState(int function, CMetafileRecordReader& r, bool
 {
     handled = true;
     MetafileDcState& s = m_state;
+    const auto any = [](int) { return true; };
+    const auto between = [](int low, int high) { return [=](int v) { return v >= low && v <= high; }; };
     switch (function) {
-    case MetafileRecord::SetBkColor: { const COLORREF c = r.ColorRef(); if (r.Ok()) s.bkColor = c; break; }
-    case MetafileRecord::SetTextColor: { const COLORREF c = r.ColorRef(); if (r.Ok()) s.textColor = c; break; }
-    case MetafileRecord::SetBkMode: { const int v = r.Word(); if (r.Ok() && (v == TRANSPARENT || v == OPAQUE)) s.bkMode = v; break; }
-    case MetafileRecord::SetPolyFillMode: { const int v = r.Word(); if (r.Ok() && (v == ALTERNATE || v == WINDING)) s.polyFillMode = v; break; }
-    case MetafileRecord::SetROP2: { const int v = r.Word(); if (r.Ok() && v >= R2_BLACK && v <= R2_WHITE) s.rop2 = v; break; }
-    case MetafileRecord::SetTextAlign: { const int v = r.Word(); if (r.Ok()) s.textAlign = v; break; }
-    case MetafileRecord::SetMapMode: { const int v = r.Word(); if (r.Ok() && v >= MM_TEXT && v <= MM_ANISOTROPIC) s.mapMode = v; break; }
-    case MetafileRecord::SetWindowOrg: { const QPoint p = ReadPointYX(r); if (r.Ok()) s.windowOrg = p; break; }
-    case MetafileRecord::SetWindowExt: { const QPoint p = ReadPointYX(r); if (r.Ok() && p.x() && p.y()) s.windowExt = p; break; }
-    case MetafileRecord::SetViewportOrg: { const QPoint p = ReadPointYX(r); if (r.Ok()) s.viewportOrg = p; break; }
-    case MetafileRecord::SetViewportExt: { const QPoint p = ReadPointYX(r); if (r.Ok() && p.x() && p.y()) s.viewportExt = p; break; }
-    case MetafileRecord::OffsetWindowOrg: { const QPoint p = ReadPointYX(r); if (r.Ok()) s.windowOrg += p; break; }
-    case MetafileRecord::OffsetViewportOrg: { const QPoint p = ReadPointYX(r); if (r.Ok()) s.viewportOrg += p; break; }
+    case MetafileRecord::SetBkColor:
+        ReadColor(r, s.bkColor);
+        break;
+    case MetafileRecord::SetTextColor:
+        ReadColor(r, s.textColor);
+        break;
+    case MetafileRecord::SetBkMode:
+        ReadMode(r, s.bkMode, between(TRANSPARENT, OPAQUE));
+        break;
+    case MetafileRecord::SetPolyFillMode:
+        ReadMode(r, s.polyFillMode, between(ALTERNATE, WINDING));
+        break;
+    case MetafileRecord::SetROP2:
+        ReadMode(r, s.rop2, between(R2_BLACK, R2_WHITE));
+        break;
+    case MetafileRecord::SetTextAlign:
+        ReadMode(r, s.textAlign, any);
+        break;
+    case MetafileRecord::SetMapMode:
+        ReadMode(r, s.mapMode, between(MM_TEXT, MM_ANISOTROPIC));
+        break;
+    case MetafileRecord::SetWindowOrg:
+        ReadPoint(r, s.windowOrg, PointUse::Set);
+        break;
+    case MetafileRecord::SetWindowExt:
+        ReadPoint(r, s.windowExt, PointUse::SetExtent);
+        break;
+    case MetafileRecord::SetViewportOrg:
+        ReadPoint(r, s.viewportOrg, PointUse::Set);
+        break;
+    case MetafileRecord::SetViewportExt:
+        ReadPoint(r, s.viewportExt, PointUse::SetExtent);
+        break;
+    case MetafileRecord::OffsetWindowOrg:
+        ReadPoint(r, s.windowOrg, PointUse::Offset);
+        break;
+    case MetafileRecord::OffsetViewportOrg:
+        ReadPoint(r, s.viewportOrg, PointUse::Offset);
+        break;
     case MetafileRecord::ScaleWindowExt:
-    case MetafileRecord::ScaleViewportExt: {
-        const int yDenom = r.Short(), yNum = r.Short(), xDenom = r.Short(), xNum = r.Short();
-        QPoint& ext = function == MetafileRecord::ScaleWindowExt ? s.windowExt : s.viewportExt;
-        if (!r.Ok() || !xDenom || !yDenom) break;
-        const QPoint scaled(int(qint64(ext.x()) * xNum / xDenom), int(qint64(ext.y()) * yNum / yDenom));
-        if (scaled.x() && scaled.y()) ext = scaled;
+        ScaleExtent(r, s.windowExt);
+        break;
+    case MetafileRecord::ScaleViewportExt:
+        ScaleExtent(r, s.viewportExt);
+        break;
+    case MetafileRecord::MoveTo:
+        ReadPoint(r, s.position, PointUse::Set);
+        break;
+    case MetafileRecord::IntersectClipRect:
+        ClipToRect(r, false);
+        break;
+    case MetafileRecord::ExcludeClipRect:
+        ClipToRect(r, true);
+        break;
+    case MetafileRecord::SaveDC:
+        return SaveDC();
+    case MetafileRecord::RestoreDC: {
+        const int level = r.Short();
+        if (r.Ok()) RestoreDC(level);
         break;
     }
-    case MetafileRecord::MoveTo: { const QPoint p = ReadPointYX(r); if (r.Ok()) s.position = p; break; }
-    case MetafileRecord::IntersectClipRect: ClipToRect(r, false); break;
-    case MetafileRecord::ExcludeClipRect: ClipToRect(r, true); break;
-    case MetafileRecord::SaveDC: return SaveDC();
-    case MetafileRecord::RestoreDC: { const int level = r.Short(); if (r.Ok()) RestoreDC(level); break; }
-    default: handled = false; break;
+    default:
+        handled = false;
+        break;
     }
     return true;
 }
@@ -263,7 +371,8 @@ QTransform CMetafilePlayer::LogicalToTarget() const
     double sx = 1.0;
     double sy = 1.0;
     switch (s.mapMode) {
-    case MM_TEXT: break;
+    case MM_TEXT:
+        break;
     case MM_ANISOTROPIC:
     case MM_ISOTROPIC:
         sx = SafeRatio(s.viewportExt.x(), s.windowExt.x());
@@ -274,7 +383,9 @@ QTransform CMetafilePlayer::LogicalToTarget() const
             sy = std::copysign(m, sy);
         }
         break;
-    default: sy = -1.0; break; // the metric modes count y upwards
+    default:
+        sy = -1.0;
+        break; // the metric modes count y upwards
     }
     // logical -> frame units: (l - window origin) * s + viewport origin;
     // frame -> target: the frame fills the target.
@@ -338,7 +449,8 @@ bool CMetafilePlayer::DispatchObject(int function, CMetafileRecordReader& r, boo
         brush.style = r.Word();
         brush.color = r.ColorRef();
         brush.hatch = r.Word();
-        if (brush.style != BS_SOLID && brush.style != BS_NULL && brush.style != BS_HATCHED) brush.style = BS_SOLID;
+        if (brush.style != BS_SOLID && brush.style != BS_NULL && brush.style != BS_HATCHED)
+            brush.style = BS_SOLID;
         return AddObject(r.Ok() ? MetafileObject(brush) : MetafileObject(MetafileOtherObject{}));
     }
     case MetafileRecord::DibCreatePatternBrush:
@@ -387,13 +499,16 @@ bool CMetafilePlayer::DispatchObject(int function, CMetafileRecordReader& r, boo
         const int index = r.Word();
         return !r.Ok() || index < int(m_objects.size());
     }
-    default: handled = false; return true;
+    default:
+        handled = false;
+        return true;
     }
 }
 
 bool CMetafilePlayer::AddObject(MetafileObject object)
 {
-    auto slot = std::find_if(m_objects.begin(), m_objects.end(), [](const auto& o) { return !o.has_value(); });
+    auto slot =
+        std::find_if(m_objects.begin(), m_objects.end(), [](const auto& o) { return !o.has_value(); });
     if (slot == m_objects.end()) return false;
     *slot = std::move(object);
     return true;
@@ -403,9 +518,12 @@ bool CMetafilePlayer::SelectObject(int index)
 {
     if (index < 0 || index >= int(m_objects.size()) || !m_objects[std::size_t(index)]) return false;
     const MetafileObject& object = *m_objects[std::size_t(index)];
-    if (const auto* pen = std::get_if<MetafilePen>(&object)) m_state.pen = *pen;
-    else if (const auto* brush = std::get_if<MetafileBrush>(&object)) m_state.brush = *brush;
-    else if (const auto* font = std::get_if<MetafileFont>(&object)) m_state.font = *font;
+    if (const auto* pen = std::get_if<MetafilePen>(&object))
+        m_state.pen = *pen;
+    else if (const auto* brush = std::get_if<MetafileBrush>(&object))
+        m_state.brush = *brush;
+    else if (const auto* font = std::get_if<MetafileFont>(&object))
+        m_state.font = *font;
     return true;
 }
 
@@ -442,11 +560,20 @@ QPen CMetafilePlayer::CurrentPen() const
     pen.setJoinStyle(join == 0x1000 ? Qt::BevelJoin : join == 0x2000 ? Qt::MiterJoin : Qt::RoundJoin);
     if (pen.widthF() <= 1.0) {
         switch (style) {
-        case PS_DASH: pen.setDashPattern({18, 6}); break;
-        case PS_DOT: pen.setDashPattern({3, 3}); break;
-        case PS_DASHDOT: pen.setDashPattern({9, 6, 3, 6}); break;
-        case PS_DASHDOTDOT: pen.setDashPattern({9, 3, 3, 3, 3, 3}); break;
-        default: break;
+        case PS_DASH:
+            pen.setDashPattern({18, 6});
+            break;
+        case PS_DOT:
+            pen.setDashPattern({3, 3});
+            break;
+        case PS_DASHDOT:
+            pen.setDashPattern({9, 6, 3, 6});
+            break;
+        case PS_DASHDOTDOT:
+            pen.setDashPattern({9, 3, 3, 3, 3, 3});
+            break;
+        default:
+            break;
         }
         pen.setCapStyle(Qt::FlatCap);
     }
@@ -457,13 +584,18 @@ QBrush CMetafilePlayer::BrushOf(const MetafileBrush& b) const
 {
     QBrush brush;
     switch (b.style) {
-    case BS_NULL: return Qt::NoBrush;
+    case BS_NULL:
+        return Qt::NoBrush;
     case BS_HATCHED:
-        brush = QBrush(HatchTile(b.hatch, b.color,
-                                 m_state.bkMode == OPAQUE ? std::optional<COLORREF>(m_state.bkColor) : std::nullopt));
+        brush = QBrush(
+            HatchTile(b.hatch, b.color,
+                      m_state.bkMode == OPAQUE ? std::optional<COLORREF>(m_state.bkColor) : std::nullopt));
         break;
-    case BS_PATTERN: brush = QBrush(b.pattern); break;
-    default: return QBrush(ColorOf(b.color));
+    case BS_PATTERN:
+        brush = QBrush(b.pattern);
+        break;
+    default:
+        return QBrush(ColorOf(b.color));
     }
     // Hatches and patterns are anchored at the device origin, in device pixels.
     brush.setTransform(m_painter.deviceTransform().inverted());
@@ -520,14 +652,18 @@ void CMetafilePlayer::DispatchDrawing(int function, CMetafileRecordReader& r)
         DrawShape(path, function == MetafileRecord::Polygon);
         return;
     }
-    case MetafileRecord::PolyPolygon: DrawPolyPolygon(r); return;
+    case MetafileRecord::PolyPolygon:
+        DrawPolyPolygon(r);
+        return;
     case MetafileRecord::Rectangle:
     case MetafileRecord::Ellipse: {
         ReadRectBRTL(r, left, top, right, bottom);
         if (!r.Ok()) return;
         QPainterPath path;
-        if (function == MetafileRecord::Rectangle) path.addRect(LogicalRectF(left, top, right, bottom));
-        else path.addEllipse(LogicalRectF(left, top, right, bottom));
+        if (function == MetafileRecord::Rectangle)
+            path.addRect(LogicalRectF(left, top, right, bottom));
+        else
+            path.addEllipse(LogicalRectF(left, top, right, bottom));
         DrawShape(path, true);
         return;
     }
@@ -544,38 +680,15 @@ void CMetafilePlayer::DispatchDrawing(int function, CMetafileRecordReader& r)
     }
     case MetafileRecord::Arc:
     case MetafileRecord::Chord:
-    case MetafileRecord::Pie: DrawArcFigure(function, r); return;
-    case MetafileRecord::TextOut: {
-        const int count = r.Short();
-        if (!r.Ok() || count < 0) return;
-        const QByteArrayView text = r.Bytes(std::size_t(count));
-        r.Skip(std::size_t(count & 1));
-        const QPoint p = ReadPointYX(r);
-        if (r.Ok()) DrawText(p, text, {}, 0, std::nullopt);
+    case MetafileRecord::Pie:
+        DrawArcFigure(function, r);
         return;
-    }
-    case MetafileRecord::ExtTextOut: {
-        const QPoint p = ReadPointYX(r);
-        const int count = r.Short();
-        const int options = r.Word();
-        std::optional<QRect> box;
-        if (options & (ETO_OPAQUE | ETO_CLIPPED)) {
-            const int l = r.Short(), t = r.Short(), rr = r.Short(), b = r.Short();
-            box = QRect(QPoint(l, t), QPoint(rr, b));
-        }
-        if (!r.Ok() || count < 0) return;
-        const QByteArrayView text = r.Bytes(std::size_t(count));
-        if (!r.Ok()) return;
-        r.Skip(std::size_t(count & 1));
-        std::vector<int> dx;
-        if (r.Ok() && r.Remaining() >= std::size_t(count) * 2) {
-            dx.resize(std::size_t(count));
-            for (int& d : dx) d = r.Short();
-        }
-        DrawText(p, text, dx, options, box);
+    case MetafileRecord::TextOut:
+    case MetafileRecord::ExtTextOut:
+        DrawTextRecord(function, r);
         return;
-    }
-    default: return;
+    default:
+        return;
     }
 }
 
@@ -585,7 +698,8 @@ void CMetafilePlayer::DrawPolyPolygon(CMetafileRecordReader& r)
     if (!r.Ok() || std::size_t(polygons) * 2 > r.Remaining()) return;
     std::vector<int> counts(static_cast<std::size_t>(polygons));
     std::size_t total = 0;
-    for (int& c : counts) total += std::size_t(c = r.Word());
+    for (int& c : counts)
+        total += std::size_t(c = r.Word());
     if (total * 4 > r.Remaining()) return;
     QPainterPath path;
     path.setFillRule(m_state.polyFillMode == WINDING ? Qt::WindingFill : Qt::OddEvenFill);
@@ -622,8 +736,10 @@ void CMetafilePlayer::DrawArcFigure(int function, CMetafileRecordReader& r)
     double sweep = angleOf(end) - a0;
     // Arcs run anticlockwise in logical space, from the start point's angle to
     // the end point's; equal angles make the whole ellipse.
-    while (sweep <= 1e-9) sweep += 360.0;
-    while (sweep > 360.0) sweep -= 360.0;
+    while (sweep <= 1e-9)
+        sweep += 360.0;
+    while (sweep > 360.0)
+        sweep -= 360.0;
     QPainterPath path;
     path.arcMoveTo(box, a0);
     if (function == MetafileRecord::Pie) {
@@ -668,8 +784,41 @@ QFont CMetafilePlayer::CurrentFont(double& rotation) const
     return font;
 }
 
+void CMetafilePlayer::DrawTextRecord(int function, CMetafileRecordReader& r)
+{
+    if (function == MetafileRecord::TextOut) {
+        const int count = r.Short();
+        if (!r.Ok() || count < 0) return;
+        const QByteArrayView text = r.Bytes(std::size_t(count));
+        r.Skip(std::size_t(count & 1));
+        const QPoint p = ReadPointYX(r);
+        if (r.Ok()) DrawText(p, text, {}, 0, std::nullopt);
+        return;
+    }
+    const QPoint p = ReadPointYX(r);
+    const int count = r.Short();
+    const int options = r.Word();
+    std::optional<QRectF> box;
+    if (options & (ETO_OPAQUE | ETO_CLIPPED)) {
+        const int left = r.Short(), top = r.Short(), right = r.Short(), bottom = r.Short();
+        box = LogicalRectF(left, top, right, bottom);
+    }
+    if (!r.Ok() || count < 0) return;
+    const QByteArrayView text = r.Bytes(std::size_t(count));
+    if (!r.Ok()) return;
+    // The string is padded to a word; the character advances may follow.
+    r.Skip(std::size_t(count & 1));
+    std::vector<int> dx;
+    if (r.Ok() && r.Remaining() >= std::size_t(count) * 2) {
+        dx.resize(std::size_t(count));
+        for (int& d : dx)
+            d = r.Short();
+    }
+    DrawText(p, text, dx, options, box);
+}
+
 void CMetafilePlayer::DrawText(QPoint reference, QByteArrayView ansi, const std::vector<int>& dx, int options,
-                               const std::optional<QRect>& box)
+                               const std::optional<QRectF>& box)
 {
     const QTransform toTarget = LogicalToTarget();
     const QString text = Windows1252::Decode(ansi.data(), ansi.size());
@@ -690,15 +839,25 @@ void CMetafilePlayer::DrawText(QPoint reference, QByteArrayView ansi, const std:
 
     double x = 0;
     switch (m_state.textAlign & TA_HORIZONTAL_MASK) {
-    case TA_RIGHT: x = -width; break;
-    case TA_CENTER: x = -width / 2; break;
-    default: break;
+    case TA_RIGHT:
+        x = -width;
+        break;
+    case TA_CENTER:
+        x = -width / 2;
+        break;
+    default:
+        break;
     }
     double baseline = metrics.ascent();
     switch (m_state.textAlign & TA_VERTICAL_MASK) {
-    case TA_BOTTOM: baseline = -metrics.descent(); break;
-    case TA_BASELINE: baseline = 0; break;
-    default: break;
+    case TA_BOTTOM:
+        baseline = -metrics.descent();
+        break;
+    case TA_BASELINE:
+        baseline = 0;
+        break;
+    default:
+        break;
     }
     if (updateCp && (m_state.textAlign & TA_HORIZONTAL_MASK) == 0) {
         m_state.position.rx() += int(std::lround(width / std::max(1e-9, std::abs(toTarget.m11()))));
@@ -707,7 +866,7 @@ void CMetafilePlayer::DrawText(QPoint reference, QByteArrayView ansi, const std:
     m_painter.setWorldTransform(m_base);
     m_painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
     if (box) {
-        const QRectF rect = toTarget.mapRect(QRectF(*box).normalized());
+        const QRectF rect = toTarget.mapRect(*box);
         if (options & ETO_OPAQUE) m_painter.fillRect(rect, ColorOf(m_state.bkColor));
         if (options & ETO_CLIPPED) m_painter.setClipRect(rect, Qt::IntersectClip);
     }
@@ -715,7 +874,8 @@ void CMetafilePlayer::DrawText(QPoint reference, QByteArrayView ansi, const std:
     m_painter.translate(at);
     m_painter.rotate(-rotation);
     if (m_state.bkMode == OPAQUE) {
-        m_painter.fillRect(QRectF(x, baseline - metrics.ascent(), width, metrics.height()), ColorOf(m_state.bkColor));
+        m_painter.fillRect(QRectF(x, baseline - metrics.ascent(), width, metrics.height()),
+                           ColorOf(m_state.bkColor));
     }
     m_painter.setFont(font);
     m_painter.setPen(ColorOf(m_state.textColor));
@@ -766,10 +926,10 @@ void CMetafilePlayer::DispatchBitmap(int function, CMetafileRecordReader& r)
     }
     case MetafileRecord::DibStretchBlt:
     case MetafileRecord::DibBitBlt: {
-        // Without a bitmap the record has one reserved word in its place.
+        // Without a bitmap the record has a reserved word in its place and
+        // exactly as many words as the function number's high byte says.
         const bool stretch = function == MetafileRecord::DibStretchBlt;
-        const std::size_t fixedWithoutBitmap = stretch ? 20 : 16;
-        const bool hasBitmap = r.Remaining() > fixedWithoutBitmap;
+        const bool hasBitmap = r.Remaining() != std::size_t(function >> 8) * 2;
         const std::uint32_t rop = r.DWord();
         int srcH = 0, srcW = 0;
         if (stretch) {
@@ -787,39 +947,72 @@ void CMetafilePlayer::DispatchBitmap(int function, CMetafileRecordReader& r)
         }
         const QRect destRect(dest, QSize(destW, destH));
         if (!hasBitmap || IsSourceless(rop)) return FillWithRop(destRect, rop);
-        Blit(MetafileDib::Decode(r.Rest(), DIB_RGB_COLORS), QRect(xSrc, ySrc, srcW, srcH), false, destRect, rop);
+        Blit(MetafileDib::Decode(r.Rest(), DIB_RGB_COLORS), QRect(xSrc, ySrc, srcW, srcH), false, destRect,
+             rop);
         return;
     }
-    default: return;
+    default:
+        return;
     }
 }
 
-void CMetafilePlayer::Blit(const QImage& image, QRect source, bool sourceBottomUp, QRect dest, std::uint32_t rop)
+void CMetafilePlayer::Blit(const QImage& image, QRect source, bool sourceBottomUp, QRect dest,
+                           std::uint32_t rop)
 {
     if (image.isNull() || source.width() == 0 || source.height() == 0) return;
-    // A negative source extent mirrors the picture, as a negative destination does.
-    QRectF src = QRectF(source).normalized();
-    double mirrorX = source.width() < 0 ? -1 : 1;
-    double mirrorY = source.height() < 0 ? -1 : 1;
-    if (sourceBottomUp) src.moveTop(image.height() - src.bottom());
-    src = src.intersected(QRectF(image.rect()));
-    if (src.isEmpty()) return;
+    // The whole source rectangle, top row first; the part of it inside the picture.
+    QRectF whole = QRectF(source).normalized();
+    if (sourceBottomUp) whole.moveTop(image.height() - whole.bottom());
+    const QRectF inside = whole.intersected(QRectF(image.rect()));
+    if (inside.isEmpty()) return;
 
     const QTransform toTarget = LogicalToTarget();
     const QPointF p0 = toTarget.map(QPointF(dest.topLeft()));
     const QPointF p1 = toTarget.map(QPointF(dest.x() + dest.width(), dest.y() + dest.height()));
-    const QRectF whole = QRectF(source).normalized();
-    const double sx = (p1.x() - p0.x()) / whole.width() * mirrorX;
-    const double sy = (p1.y() - p0.y()) / whole.height() * mirrorY;
-    // The source rectangle's corner lands on the destination's first corner
-    // (the opposite one when mirrored).
-    const double ox = mirrorX > 0 ? p0.x() - whole.left() * sx : p0.x() - whole.right() * sx;
-    const double sourceTop = sourceBottomUp ? image.height() - whole.bottom() : whole.top();
-    const double sourceBottom = sourceTop + whole.height();
-    const double oy = mirrorY > 0 ? p0.y() - sourceTop * sy : p0.y() - sourceBottom * sy;
-    m_painter.setWorldTransform(QTransform(sx, 0, 0, sy, ox, oy) * m_base);
+    const QRectF destRect = QRectF(p0, p1).normalized();
+    if (destRect.isEmpty()) return;
+    // Mirrored where the source and destination extents differ in sign.
+    const bool flipX = (p1.x() < p0.x()) != (source.width() < 0);
+    const bool flipY = (p1.y() < p0.y()) != (source.height() < 0);
+
+    // Where the part inside the picture lands, limited to what can be seen.
+    auto span = [](double a, double b, bool flip) {
+        return flip ? std::pair(1 - b, 1 - a) : std::pair(a, b);
+    };
+    const auto [u0, u1] = span((inside.left() - whole.left()) / whole.width(),
+                               (inside.right() - whole.left()) / whole.width(), flipX);
+    const auto [v0, v1] = span((inside.top() - whole.top()) / whole.height(),
+                               (inside.bottom() - whole.top()) / whole.height(), flipY);
+    const QRectF landed(destRect.left() + u0 * destRect.width(), destRect.top() + v0 * destRect.height(),
+                        (u1 - u0) * destRect.width(), (v1 - v0) * destRect.height());
+    const QRect visible = landed.toAlignedRect() & m_state.clip.boundingRect();
+    if (visible.isEmpty()) return;
+
+    // Nearest-neighbour sampling at the centres of the visible pixels, so the
+    // painter only ever copies a picture of the visible size.
+    std::vector<int> columns(std::size_t(visible.width()));
+    for (int x = 0; x < visible.width(); ++x) {
+        double u = (visible.left() + x + 0.5 - destRect.left()) / destRect.width();
+        if (flipX) u = 1 - u;
+        columns[std::size_t(x)] =
+            int(std::clamp(std::floor(whole.left() + u * whole.width()), inside.left(), inside.right() - 1));
+    }
+    const QImage pixels = image.convertToFormat(QImage::Format_RGB32);
+    QImage sampled(visible.size(), QImage::Format_RGB32);
+    if (sampled.isNull()) return;
+    for (int y = 0; y < visible.height(); ++y) {
+        double v = (visible.top() + y + 0.5 - destRect.top()) / destRect.height();
+        if (flipY) v = 1 - v;
+        const int row =
+            int(std::clamp(std::floor(whole.top() + v * whole.height()), inside.top(), inside.bottom() - 1));
+        const auto* in = reinterpret_cast<const QRgb*>(pixels.constScanLine(row));
+        auto* out = reinterpret_cast<QRgb*>(sampled.scanLine(y));
+        for (int x = 0; x < visible.width(); ++x)
+            out[x] = in[columns[std::size_t(x)]];
+    }
+    m_painter.setWorldTransform(m_base);
     m_painter.setCompositionMode(SourceRopMode(rop));
-    m_painter.drawImage(src, image, src);
+    m_painter.drawImage(visible.topLeft(), sampled);
 }
 
 void CMetafilePlayer::FillWithRop(QRect dest, std::uint32_t rop)
@@ -827,12 +1020,26 @@ void CMetafilePlayer::FillWithRop(QRect dest, std::uint32_t rop)
     PreparePainter();
     const QRectF rect = QRectF(dest).normalized();
     switch (rop) {
-    case BLACKNESS: m_painter.setCompositionMode(QPainter::CompositionMode_SourceOver); m_painter.fillRect(rect, Qt::black); return;
-    case WHITENESS: m_painter.setCompositionMode(QPainter::CompositionMode_SourceOver); m_painter.fillRect(rect, Qt::white); return;
-    case DSTINVERT: m_painter.setCompositionMode(QPainter::RasterOp_NotDestination); m_painter.fillRect(rect, Qt::black); return;
-    case PATINVERT: m_painter.setCompositionMode(QPainter::RasterOp_SourceXorDestination); break;
-    case PATCOPY: m_painter.setCompositionMode(QPainter::CompositionMode_SourceOver); break;
-    default: return;
+    case BLACKNESS:
+        m_painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
+        m_painter.fillRect(rect, Qt::black);
+        return;
+    case WHITENESS:
+        m_painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
+        m_painter.fillRect(rect, Qt::white);
+        return;
+    case DSTINVERT:
+        m_painter.setCompositionMode(QPainter::RasterOp_NotDestination);
+        m_painter.fillRect(rect, Qt::black);
+        return;
+    case PATINVERT:
+        m_painter.setCompositionMode(QPainter::RasterOp_SourceXorDestination);
+        break;
+    case PATCOPY:
+        m_painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
+        break;
+    default:
+        return;
     }
     m_painter.fillRect(rect, BrushOf(m_state.brush));
 }

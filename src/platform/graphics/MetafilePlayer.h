@@ -76,8 +76,9 @@ private:
     void DrawShape(const QPainterPath& path, bool fill);
     void DrawArcFigure(int function, CMetafileRecordReader& r);
     void DrawPolyPolygon(CMetafileRecordReader& r);
+    void DrawTextRecord(int function, CMetafileRecordReader& r);
     void DrawText(QPoint reference, QByteArrayView ansi, const std::vector<int>& dx, int options,
-                  const std::optional<QRect>& box);
+                  const std::optional<QRectF>& box);
     QFont CurrentFont(double& rotation) const;
 
     // Bitmaps.

@@ -98,7 +98,14 @@ enum PolyFillMode : int { ALTERNATE = 1, WINDING = 2 };
 
 // Pen styles (low nibble) and brush styles.
 enum PenStyle : int { PS_SOLID = 0, PS_DASH, PS_DOT, PS_DASHDOT, PS_DASHDOTDOT, PS_NULL, PS_INSIDEFRAME };
-enum BrushStyle : int { BS_SOLID = 0, BS_NULL = 1, BS_HATCHED = 2, BS_PATTERN = 3, BS_DIBPATTERN = 5, BS_DIBPATTERNPT = 6 };
+enum BrushStyle : int {
+    BS_SOLID = 0,
+    BS_NULL = 1,
+    BS_HATCHED = 2,
+    BS_PATTERN = 3,
+    BS_DIBPATTERN = 5,
+    BS_DIBPATTERNPT = 6
+};
 enum HatchStyle : int { HS_HORIZONTAL = 0, HS_VERTICAL, HS_FDIAGONAL, HS_BDIAGONAL, HS_CROSS, HS_DIAGCROSS };
 
 // Text alignment flags.
@@ -116,7 +123,16 @@ enum TextAlign : int {
 enum ExtTextOutOption : int { ETO_OPAQUE = 0x0002, ETO_CLIPPED = 0x0004 };
 
 // Binary raster operations of the pen (SetROP2).
-enum Rop2 : int { R2_BLACK = 1, R2_NOT = 6, R2_XORPEN = 7, R2_MASKPEN = 9, R2_NOP = 11, R2_COPYPEN = 13, R2_MERGEPEN = 15, R2_WHITE = 16 };
+enum Rop2 : int {
+    R2_BLACK = 1,
+    R2_NOT = 6,
+    R2_XORPEN = 7,
+    R2_MASKPEN = 9,
+    R2_NOP = 11,
+    R2_COPYPEN = 13,
+    R2_MERGEPEN = 15,
+    R2_WHITE = 16
+};
 
 // Ternary raster operations of the bitmap records.
 enum Rop3 : std::uint32_t {

@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 namespace {
 
 constexpr COLORREF kKey = RGB(253, 254, 255);
@@ -23,7 +25,8 @@ QImage Render(const QByteArray& metafile, QSize size, QRectF target = {}, std::o
     QImage image(size, QImage::Format_RGB32);
     image.fill(QColorFromColorRef(background));
     QPainter painter(&image);
-    CMetafilePlayer::Play(painter, metafile, target.isEmpty() ? QRectF(QPointF(0, 0), QSizeF(size)) : target, frame);
+    CMetafilePlayer::Play(painter, metafile, target.isEmpty() ? QRectF(QPointF(0, 0), QSizeF(size)) : target,
+                          frame);
     painter.end();
     return image;
 }
@@ -39,7 +42,8 @@ int CountOther(const QImage& image, QRect region, COLORREF colour)
     int n = 0;
     region &= image.rect();
     for (int y = region.top(); y <= region.bottom(); ++y)
-        for (int x = region.left(); x <= region.right(); ++x) n += At(image, x, y) != colour;
+        for (int x = region.left(); x <= region.right(); ++x)
+            n += At(image, x, y) != colour;
     return n;
 }
 
@@ -48,9 +52,9 @@ MetafileBuilder ShapesMetafile()
 {
     MetafileBuilder b;
     b.WindowOrg(0, 0).WindowExt(1000, 500);
-    b.Pen(5, 0, 0).Brush(0, kRed).Select(0).Select(1);         // null pen, red brush
+    b.Pen(5, 0, 0).Brush(0, kRed).Select(0).Select(1); // null pen, red brush
     b.Rectangle(100, 100, 400, 400);
-    b.Brush(0, kGreen).Select(2).Ellipse(500, 100, 900, 400);    // green brush
+    b.Brush(0, kGreen).Select(2).Ellipse(500, 100, 900, 400);      // green brush
     b.Pen(0, 0, kBlue).Select(3).MoveTo(0, 450).LineTo(1000, 450); // blue hairline
     return b;
 }
@@ -76,8 +80,8 @@ TEST(MetafilePlayer, ShapesLandScaledIntoTheTarget)
     ExpectShapes(Render(wmf, QSize(240, 130), QRectF(30, 20, 200, 100)), QPoint(30, 20));
     ExpectShapes(Render(wmf, QSize(200, 100), {}, CRect(0, 0, 1000, 500)), QPoint(0, 0));
     // Nothing outside the target is touched.
-    const QImage offset = Render(ShapesMetafile().Rectangle(-5000, -5000, 5000, 5000).Bytes(), QSize(240, 130),
-                                 QRectF(30, 20, 200, 100));
+    const QImage offset = Render(ShapesMetafile().Rectangle(-5000, -5000, 5000, 5000).Bytes(),
+                                 QSize(240, 130), QRectF(30, 20, 200, 100));
     EXPECT_EQ(CountOther(offset, QRect(0, 0, 240, 20), kKey), 0);
     EXPECT_EQ(CountOther(offset, QRect(0, 0, 30, 130), kKey), 0);
     EXPECT_EQ(At(offset, 100, 60), kGreen);
@@ -142,6 +146,12 @@ TEST(MetafilePlayer, StretchedBitmapShowsItsPixels)
     image = Render(mirrored.Bytes(), QSize(100, 100));
     EXPECT_EQ(At(image, 25, 25), kGreen);
     EXPECT_EQ(At(image, 75, 75), kBlue);
+
+    // Stretched far past the target, only the part that shows is drawn.
+    MetafileBuilder far;
+    far.WindowExt(10, 10).StretchDib(0x00CC0020, -30000, -30000, 32767, 32767, 0, 0, 2, 2, dib);
+    image = Render(far.Bytes(), QSize(100, 100));
+    EXPECT_EQ(At(image, 50, 50), kWhite);
 }
 
 TEST(MetafilePlayer, RasterOperationsCombineWithTheDestination)
@@ -154,14 +164,14 @@ TEST(MetafilePlayer, RasterOperationsCombineWithTheDestination)
         COLORREF expected;
     };
     const Case cases[] = {
-        {0x00CC0020, kSource},                   // SRCCOPY
-        {0x00EE0086, RGB(0xFF, 0xFF, 0x55)},     // SRCPAINT
-        {0x008800C6, RGB(0x00, 0x10, 0x50)},     // SRCAND
-        {0x00660046, RGB(0xFF, 0xEF, 0x05)},     // SRCINVERT
-        {0x00F00021, kRed},                      // PATCOPY with the red brush
-        {0x00000042, kBlack},                    // BLACKNESS
-        {0x00FF0062, kWhite},                    // WHITENESS
-        {0x00550009, RGB(0xF0, 0x0F, 0xAA)},     // DSTINVERT
+        {0x00CC0020, kSource},               // SRCCOPY
+        {0x00EE0086, RGB(0xFF, 0xFF, 0x55)}, // SRCPAINT
+        {0x008800C6, RGB(0x00, 0x10, 0x50)}, // SRCAND
+        {0x00660046, RGB(0xFF, 0xEF, 0x05)}, // SRCINVERT
+        {0x00F00021, kRed},                  // PATCOPY with the red brush
+        {0x00000042, kBlack},                // BLACKNESS
+        {0x00FF0062, kWhite},                // WHITENESS
+        {0x00550009, RGB(0xF0, 0x0F, 0xAA)}, // DSTINVERT
     };
     for (const Case& c : cases) {
         MetafileBuilder b;
@@ -169,11 +179,39 @@ TEST(MetafilePlayer, RasterOperationsCombineWithTheDestination)
         const QImage image = Render(b.Bytes(), QSize(10, 10), {}, {}, kDest);
         EXPECT_EQ(At(image, 5, 5), c.expected) << std::hex << c.rop;
     }
+    // Pattern blits, and the blit records in their form without a bitmap.
     MetafileBuilder pat;
-    pat.WindowExt(10, 10).Brush(0, kBlue).Select(0).PatBlt(0x00F00021, 0, 0, 5, 10).PatBlt(0x00000042, 5, 0, 5, 10);
-    const QImage image = Render(pat.Bytes(), QSize(10, 10));
-    EXPECT_EQ(At(image, 2, 5), kBlue);
-    EXPECT_EQ(At(image, 7, 5), kBlack);
+    pat.WindowExt(40, 10)
+        .Brush(0, kBlue)
+        .Select(0)
+        .PatBlt(0x00F00021, 0, 0, 10, 10)
+        .PatBlt(0x00000042, 10, 0, 10, 10);
+    QByteArray bitBlt;
+    MetafileBuilder::AppendDWord(bitBlt, 0x00FF0062); // WHITENESS
+    for (int w : {0, 0, 0, 10, 10, 0, 20})
+        MetafileBuilder::AppendWord(bitBlt, std::uint16_t(w));
+    pat.Raw(0x0940, bitBlt);
+    QByteArray stretchBlt;
+    MetafileBuilder::AppendDWord(stretchBlt, 0x00F00021); // PATCOPY
+    for (int w : {1, 1, 0, 0, 0, 10, 10, 0, 30})
+        MetafileBuilder::AppendWord(stretchBlt, std::uint16_t(w));
+    pat.Brush(0, kGreen).Select(1).Raw(0x0B41, stretchBlt);
+    const QImage image = Render(pat.Bytes(), QSize(40, 10));
+    EXPECT_EQ(At(image, 5, 5), kBlue);
+    EXPECT_EQ(At(image, 15, 5), kBlack);
+    EXPECT_EQ(At(image, 25, 5), kWhite);
+    EXPECT_EQ(At(image, 35, 5), kGreen);
+
+    // DIBBitBlt with a bitmap copies it unscaled from its top left.
+    QByteArray withBitmap;
+    MetafileBuilder::AppendDWord(withBitmap, 0x00CC0020);
+    for (int w : {0, 0, 10, 10, 0, 0})
+        MetafileBuilder::AppendWord(withBitmap, std::uint16_t(w));
+    withBitmap += MetafileBuilder::Dib24(1, 1, {kRed});
+    const QImage copied =
+        Render(MetafileBuilder().WindowExt(10, 10).Raw(0x0940, withBitmap).Bytes(), QSize(10, 10));
+    EXPECT_EQ(At(copied, 0, 0), kRed);
+    EXPECT_EQ(At(copied, 5, 5), kKey);
 }
 
 TEST(MetafilePlayer, ClipRectanglesAndSavedStates)
@@ -216,23 +254,47 @@ TEST(MetafilePlayer, HostileRecordsEndOrSkipCleanly)
         bool laterDrawn;
     };
     const Case cases[] = {
-        {"unknown record", [](MetafileBuilder& b) { b.Words(0x0999, {1, 2, 3}); }, true},
+        {"unknown record",
+         [](MetafileBuilder& b) {
+             b.Words(0x0999, {1, 2, 3});
+         },
+         true},
         {"short parameters", [](MetafileBuilder& b) { b.Words(0x041B, {1}); }, true},
-        {"huge bitmap", [](MetafileBuilder& b) {
+        {"huge bitmap",
+         [](MetafileBuilder& b) {
              QByteArray dib = MetafileBuilder::Dib24(1, 1, {kBlue});
-             dib[4] = char(0xFF); dib[5] = char(0x7F); // width 32767
-             dib[8] = char(0xFF); dib[9] = char(0x7F);
+             dib[4] = char(0xFF);
+             dib[5] = char(0x7F); // width 32767
+             dib[8] = char(0xFF);
+             dib[9] = char(0x7F);
              b.StretchDib(0x00CC0020, 0, 0, 10, 10, 0, 0, 1, 1, dib);
-         }, true},
-        {"bitmap rows missing", [](MetafileBuilder& b) {
+         },
+         true},
+        {"bitmap rows missing",
+         [](MetafileBuilder& b) {
              b.StretchDib(0x00CC0020, 0, 0, 10, 10, 0, 0, 4, 4, MetafileBuilder::Dib24(4, 4, {}).left(50));
-         }, true},
+         },
+         true},
         {"bad object index", [](MetafileBuilder& b) { b.Select(7); }, false},
         {"delete of an empty slot", [](MetafileBuilder& b) { b.Delete(5); }, false},
-        {"full object table", [](MetafileBuilder& b) { for (int i = 0; i < 7; ++i) b.Pen(0, 0, 0); }, false},
-        {"deep save stack", [](MetafileBuilder& b) { for (int i = 0; i <= CMetafilePlayer::kMaxSaveDepth; ++i) b.SaveDC(); }, false},
+        {"full object table",
+         [](MetafileBuilder& b) {
+             for (int i = 0; i < 7; ++i)
+                 b.Pen(0, 0, 0);
+         },
+         false},
+        {"deep save stack",
+         [](MetafileBuilder& b) {
+             for (int i = 0; i <= CMetafilePlayer::kMaxSaveDepth; ++i)
+                 b.SaveDC();
+         },
+         false},
         {"restore past the stack", [](MetafileBuilder& b) { b.RestoreDC(-5).RestoreDC(9); }, true},
-        {"polygon count past the record", [](MetafileBuilder& b) { b.Words(0x0324, {500, 0, 0, 10, 10}); }, true},
+        {"polygon count past the record",
+         [](MetafileBuilder& b) {
+             b.Words(0x0324, {500, 0, 0, 10, 10});
+         },
+         true},
     };
     for (const Case& c : cases) {
         MetafileBuilder b;
@@ -274,10 +336,12 @@ TEST(MetafileDib, DecodesPalettesAndCapsTheSize)
 {
     // A 1-bit bitmap, two pixels: table black then yellow.
     QByteArray mono;
-    for (std::uint32_t v : {40u, 2u, 1u}) MetafileBuilder::AppendDWord(mono, v);
+    for (std::uint32_t v : {40u, 2u, 1u})
+        MetafileBuilder::AppendDWord(mono, v);
     MetafileBuilder::AppendWord(mono, 1);
     MetafileBuilder::AppendWord(mono, 1);
-    for (int i = 0; i < 6; ++i) MetafileBuilder::AppendDWord(mono, 0);
+    for (int i = 0; i < 6; ++i)
+        MetafileBuilder::AppendDWord(mono, 0);
     MetafileBuilder::AppendDWord(mono, 0x00000000);
     MetafileBuilder::AppendDWord(mono, 0x00FFFF00);
     MetafileBuilder::AppendDWord(mono, 0x00000040); // bits 01
@@ -289,8 +353,12 @@ TEST(MetafileDib, DecodesPalettesAndCapsTheSize)
     EXPECT_TRUE(MetafileDib::Decode(mono.left(50), 0).isNull());
 
     QByteArray huge = MetafileBuilder::Dib24(1, 1, {kRed});
-    huge[4] = char(0x00); huge[5] = char(0x10); huge[6] = char(0x00); // 4096 wide
-    huge[8] = char(0x00); huge[9] = char(0x20); huge[10] = char(0x00); // 8192 high
+    huge[4] = char(0x00);
+    huge[5] = char(0x10);
+    huge[6] = char(0x00); // 4096 wide
+    huge[8] = char(0x00);
+    huge[9] = char(0x20);
+    huge[10] = char(0x00); // 8192 high
     EXPECT_TRUE(MetafileDib::Decode(huge, 0).isNull());
 }
 
