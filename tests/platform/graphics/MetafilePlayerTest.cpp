@@ -245,6 +245,40 @@ TEST(MetafilePlayer, HatchesArcsAndPies)
     EXPECT_EQ(At(image, 170, 70), kKey);
 }
 
+TEST(MetafilePlayer, FillModesPatternBrushesAndDeviceBits)
+{
+    // A five-pointed star: its centre is filled only when winding.
+    const std::initializer_list<int> star = {5, 50, 0, 79, 90, 2, 35, 98, 35, 21, 90};
+    for (int mode : {1, 2}) {
+        MetafileBuilder b;
+        b.WindowExt(100, 100).Pen(5, 0, 0).Select(0).Brush(0, kRed).Select(1).Words(0x0106, {mode});
+        b.Words(0x0324, star);
+        const QImage image = Render(b.Bytes(), QSize(100, 100));
+        EXPECT_EQ(At(image, 50, 55), mode == 2 ? kRed : kKey) << mode;
+        EXPECT_EQ(At(image, 50, 10), kRed) << mode;
+    }
+
+    // A 2 x 2 bitmap pattern repeats from the device origin.
+    QByteArray pattern;
+    MetafileBuilder::AppendWord(pattern, 5); // BS_DIBPATTERN
+    MetafileBuilder::AppendWord(pattern, 0); // DIB_RGB_COLORS
+    pattern += MetafileBuilder::Dib24(2, 2, {kRed, kGreen, kGreen, kRed});
+    MetafileBuilder b;
+    b.WindowExt(100, 100).Pen(5, 0, 0).Select(0).Raw(0x0142, pattern).Select(1).Rectangle(10, 10, 60, 60);
+    // Device bits, unscaled at one unit a pixel, bottom row first.
+    QByteArray bits;
+    for (int w : {0, 1, 0, 0, 0, 1, 1, 70, 70})
+        MetafileBuilder::AppendWord(bits, std::uint16_t(w));
+    bits += MetafileBuilder::Dib24(1, 1, {kBlue});
+    b.Raw(0x0D33, bits);
+    const QImage image = Render(b.Bytes(), QSize(100, 100));
+    EXPECT_EQ(At(image, 20, 20), kRed);
+    EXPECT_EQ(At(image, 21, 20), kGreen);
+    EXPECT_EQ(At(image, 21, 21), kRed);
+    EXPECT_EQ(At(image, 70, 70), kBlue);
+    EXPECT_EQ(At(image, 71, 70), kKey);
+}
+
 TEST(MetafilePlayer, HostileRecordsEndOrSkipCleanly)
 {
     const auto red = [](MetafileBuilder& b) { b.Pen(5, 0, 0).Select(0).Brush(0, kRed).Select(1); };
