@@ -264,7 +264,11 @@ CMetafilePlayer::CMetafilePlayer(QPainter& painter, const QRectF& target, const 
 {
     m_state.windowOrg = m_state.viewportOrg = QPoint(frame.left, frame.top);
     m_state.windowExt = m_state.viewportExt = QPoint(frame.Width(), frame.Height());
+    // Within the target and within any clip the painter came with.
     m_state.clip = QRegion(target.toAlignedRect());
+    if (painter.hasClipping()) m_state.clip &= painter.clipRegion();
+    for (std::size_t i = 0; i < m_objects.size(); ++i)
+        m_freeSlots.insert(m_freeSlots.end(), i);
     m_painter.setRenderHint(QPainter::Antialiasing, false);
     m_painter.setRenderHint(QPainter::TextAntialiasing, false);
     m_painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
@@ -507,10 +511,11 @@ bool CMetafilePlayer::DispatchObject(int function, CMetafileRecordReader& r, boo
 
 bool CMetafilePlayer::AddObject(MetafileObject object)
 {
-    auto slot =
-        std::find_if(m_objects.begin(), m_objects.end(), [](const auto& o) { return !o.has_value(); });
-    if (slot == m_objects.end()) return false;
-    *slot = std::move(object);
+    // A new object takes the lowest free slot.
+    if (m_freeSlots.empty()) return false;
+    const std::size_t slot = *m_freeSlots.begin();
+    m_freeSlots.erase(m_freeSlots.begin());
+    m_objects[slot] = std::move(object);
     return true;
 }
 
@@ -531,6 +536,7 @@ bool CMetafilePlayer::DeleteObject(int index)
 {
     if (index < 0 || index >= int(m_objects.size()) || !m_objects[std::size_t(index)]) return false;
     m_objects[std::size_t(index)].reset();
+    m_freeSlots.insert(std::size_t(index));
     return true;
 }
 

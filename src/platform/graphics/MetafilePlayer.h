@@ -8,6 +8,7 @@
 #include <QtGui/QTransform>
 
 #include <optional>
+#include <set>
 #include <vector>
 
 class CMetafileRecordReader;
@@ -92,4 +93,5 @@ private:
     MetafileDcState m_state;
     std::vector<MetafileDcState> m_saved;
     std::vector<std::optional<MetafileObject>> m_objects;
+    std::set<std::size_t> m_freeSlots;
 };

@@ -87,6 +87,26 @@ TEST(MetafilePlayer, ShapesLandScaledIntoTheTarget)
     EXPECT_EQ(At(offset, 100, 60), kGreen);
 }
 
+TEST(MetafilePlayer, KeepsThePaintersClip)
+{
+    QImage image(200, 100, QImage::Format_RGB32);
+    image.fill(QColorFromColorRef(kKey));
+    QPainter painter(&image);
+    painter.setClipRect(0, 0, 100, 100);
+    CMetafilePlayer::Play(painter, ShapesMetafile().Bytes(), QRectF(0, 0, 200, 100));
+    painter.end();
+    EXPECT_EQ(At(image, 50, 50), kRed);
+    EXPECT_EQ(At(image, 140, 50), kKey);
+}
+
+TEST(MetafilePlayer, NewObjectsTakeTheLowestFreeSlot)
+{
+    MetafileBuilder b;
+    b.WindowExt(10, 10).Pen(5, 0, 0).Brush(0, kRed).Brush(0, kBlue).Delete(1).Brush(0, kGreen);
+    b.Select(0).Select(1).Rectangle(0, 0, 10, 10);
+    EXPECT_EQ(At(Render(b.Bytes(3), QSize(10, 10)), 5, 5), kGreen);
+}
+
 TEST(MetafilePlayer, WindowMappingFlipsAndKeepsProportionsWhenIsotropic)
 {
     // A window whose y axis points up draws the top rectangle at the bottom.
