@@ -260,15 +260,13 @@ void CMetafilePlayer::Play(QPainter& painter, QByteArrayView records, const QRec
 
 CMetafilePlayer::CMetafilePlayer(QPainter& painter, const QRectF& target, const CRect& frame, int objectCount)
     : m_painter(painter), m_base(painter.worldTransform()), m_target(target), m_frame(frame),
-      m_objects(std::size_t(std::clamp(objectCount, 0, kMaxObjects)))
+      m_tableSize(std::size_t(std::clamp(objectCount, 0, kMaxObjects)))
 {
     m_state.windowOrg = m_state.viewportOrg = QPoint(frame.left, frame.top);
     m_state.windowExt = m_state.viewportExt = QPoint(frame.Width(), frame.Height());
     // Within the target and within any clip the painter came with.
     m_state.clip = QRegion(target.toAlignedRect());
     if (painter.hasClipping()) m_state.clip &= painter.clipRegion();
-    for (std::size_t i = 0; i < m_objects.size(); ++i)
-        m_freeSlots.insert(m_freeSlots.end(), i);
     m_painter.setRenderHint(QPainter::Antialiasing, false);
     m_painter.setRenderHint(QPainter::TextAntialiasing, false);
     m_painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
@@ -501,7 +499,7 @@ bool CMetafilePlayer::DispatchObject(int function, CMetafileRecordReader& r, boo
     case MetafileRecord::SelectPalette:
     case MetafileRecord::SelectClipRegion: {
         const int index = r.Word();
-        return !r.Ok() || index < int(m_objects.size());
+        return !r.Ok() || std::size_t(index) < m_tableSize;
     }
     default:
         handled = false;
@@ -511,11 +509,15 @@ bool CMetafilePlayer::DispatchObject(int function, CMetafileRecordReader& r, boo
 
 bool CMetafilePlayer::AddObject(MetafileObject object)
 {
-    // A new object takes the lowest free slot.
-    if (m_freeSlots.empty()) return false;
-    const std::size_t slot = *m_freeSlots.begin();
-    m_freeSlots.erase(m_freeSlots.begin());
-    m_objects[slot] = std::move(object);
+    // A new object takes the lowest free slot: a freed one, else the next never used.
+    if (!m_freedSlots.empty()) {
+        const std::size_t slot = *m_freedSlots.begin();
+        m_freedSlots.erase(m_freedSlots.begin());
+        m_objects[slot] = std::move(object);
+        return true;
+    }
+    if (m_objects.size() >= m_tableSize) return false;
+    m_objects.emplace_back(std::move(object));
     return true;
 }
 
@@ -536,7 +538,7 @@ bool CMetafilePlayer::DeleteObject(int index)
 {
     if (index < 0 || index >= int(m_objects.size()) || !m_objects[std::size_t(index)]) return false;
     m_objects[std::size_t(index)].reset();
-    m_freeSlots.insert(std::size_t(index));
+    m_freedSlots.insert(std::size_t(index));
     return true;
 }
 

@@ -92,6 +92,7 @@ private:
     CRect m_frame;
     MetafileDcState m_state;
     std::vector<MetafileDcState> m_saved;
-    std::vector<std::optional<MetafileObject>> m_objects;
-    std::set<std::size_t> m_freeSlots;
+    std::size_t m_tableSize;                              // from the metafile header
+    std::vector<std::optional<MetafileObject>> m_objects; // the slots used so far
+    std::set<std::size_t> m_freedSlots;                   // deleted slots among them
 };
