@@ -315,9 +315,3 @@ void CPictureElement::ApplyEdgeOutline(int style, const EffectParams& p)
     m_bitmap = result.size() == m_bitmap.size() ? result : result.copy(0, 0, w, h);
     if (m_nOpacity < 255) ApplyOpacity();
 }
-
-void RegisterPictureClasses()
-{
-    CRuntimeClass::Register(RUNTIME_CLASS(CPictureElement));
-    CRuntimeClass::Register(RUNTIME_CLASS(CBackgroundElement));
-}

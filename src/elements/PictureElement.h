@@ -78,6 +78,3 @@ private:
     std::optional<QImage> m_backup;
 };
 
-// Makes the picture and background classes known to archives, so cards and
-// clipboard data holding them can be read. Safe to call more than once.
-void RegisterPictureClasses();

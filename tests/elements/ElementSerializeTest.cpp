@@ -1,7 +1,7 @@
 #include "ElementTestSupport.h"
 
 #include "document/CardDoc.h"
-#include "elements/ElementClasses.h"
+#include "document/CardElementClasses.h"
 #include "elements/FreehandShapeElement.h"
 #include "elements/LineElement.h"
 #include "elements/RectElement.h"
@@ -266,7 +266,6 @@ TEST(ElementBlocks, ShortBlocksThrowForEveryClass)
 
 TEST(ElementClasses, EveryClassRoundTripsThroughTheArchiveByItsName)
 {
-    RegisterElementClasses();
     for (const ElementClass& c : AllClasses()) {
         SCOPED_TRACE(c.name);
         auto e = c.make(CPoint(10, 20), CPoint(110, 90));
@@ -285,7 +284,7 @@ TEST(ElementClasses, EveryClassRoundTripsThroughTheArchiveByItsName)
         EXPECT_EQ(std::strlen(e->GetRuntimeClass()->m_lpszClassName), std::size_t(name.size()));
         EXPECT_EQ(e->GetRuntimeClass()->m_wSchema, kElementSchema);
         CArchive in(bytes);
-        const std::unique_ptr<CObject> read = in.ReadObject(RUNTIME_CLASS(CCardElement));
+        const std::unique_ptr<CObject> read = in.ReadObject(CardElementClasses());
         ASSERT_NE(read, nullptr);
         EXPECT_EQ(read->GetRuntimeClass(), e->GetRuntimeClass());
         const auto& element = static_cast<const CCardElement&>(*read);

@@ -390,12 +390,9 @@ const CRuntimeClass* ReadClass(CArchive& ar, std::vector<const CRuntimeClass*>& 
 }
 
 template <typename Find>
-std::unique_ptr<CObject> ReadObjectOf(CArchive& ar, std::vector<const CRuntimeClass*>& loadMap, Find find,
-                                      const CRuntimeClass* base)
+std::unique_ptr<CObject> ReadObjectOf(CArchive& ar, std::vector<const CRuntimeClass*>& loadMap, Find find)
 {
     const CRuntimeClass* cls = ReadClass(ar, loadMap, find);
-    if (base != nullptr && !cls->IsDerivedFrom(base))
-        throw CArchiveException(CArchiveException::badClass, QStringLiteral("unexpected class"));
     std::unique_ptr<CObject> object = cls->CreateObject();
     if (!object)
         throw CArchiveException(CArchiveException::badClass, QStringLiteral("class cannot be created"));
@@ -407,12 +404,6 @@ std::unique_ptr<CObject> ReadObjectOf(CArchive& ar, std::vector<const CRuntimeCl
 
 } // namespace
 
-std::unique_ptr<CObject> CArchive::ReadObject(const CRuntimeClass* base)
-{
-    if (!IsLoading()) throw CArchiveException(CArchiveException::writeOnly);
-    return ReadObjectOf(*this, m_impl->loadMap, &CRuntimeClass::FromName, base);
-}
-
 std::unique_ptr<CObject> CArchive::ReadObject(std::span<const CRuntimeClass* const> accepted)
 {
     if (!IsLoading()) throw CArchiveException(CArchiveException::writeOnly);
@@ -423,5 +414,5 @@ std::unique_ptr<CObject> CArchive::ReadObject(std::span<const CRuntimeClass* con
         });
         return match == accepted.end() ? nullptr : *match;
     };
-    return ReadObjectOf(*this, m_impl->loadMap, find, nullptr);
+    return ReadObjectOf(*this, m_impl->loadMap, find);
 }

@@ -72,13 +72,9 @@ public:
 
     // An object with its class record or class index.
     void WriteObject(const CObject* object);
-    // Creates the object of the class named in the archive, which must be
-    // registered and derived from base; runs its Serialize. Throws
-    // CArchiveException for a null tag, a back reference, an unknown class or
-    // a schema that does not match.
-    std::unique_ptr<CObject> ReadObject(const CRuntimeClass* base);
-    // The same, but the class named in the archive must be one of accepted
-    // (looked up there, not in the registry).
+    // Creates the object of the class named in the archive, which must be one
+    // of accepted, and runs its Serialize. Throws CArchiveException for a null
+    // tag, a back reference, a class not accepted or a schema that does not match.
     std::unique_ptr<CObject> ReadObject(std::span<const CRuntimeClass* const> accepted);
 
     // Writes what is buffered to the device; throws CFileException when the

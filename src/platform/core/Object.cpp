@@ -1,23 +1,5 @@
 #include "platform/core/Object.h"
 
-#include <cstring>
-#include <vector>
-
-namespace {
-
-std::vector<const CRuntimeClass*>& Registry()
-{
-    static std::vector<const CRuntimeClass*> classes;
-    return classes;
-}
-
-bool NameIs(const CRuntimeClass* cls, const char* name, int length)
-{
-    return int(std::strlen(cls->m_lpszClassName)) == length &&
-           std::memcmp(cls->m_lpszClassName, name, std::size_t(length)) == 0;
-}
-
-} // namespace
 
 const CRuntimeClass CObject::classCObject = {"CObject", 0xFFFF, nullptr, nullptr};
 
@@ -35,24 +17,4 @@ bool CRuntimeClass::IsDerivedFrom(const CRuntimeClass* base) const
         if (cls == base) return true;
     }
     return false;
-}
-
-const CRuntimeClass* CRuntimeClass::FromName(const char* name, int length)
-{
-    for (const CRuntimeClass* cls : Registry()) {
-        if (NameIs(cls, name, length)) return cls;
-    }
-    return nullptr;
-}
-
-void CRuntimeClass::Register(const CRuntimeClass* cls)
-{
-    auto& classes = Registry();
-    for (const CRuntimeClass*& known : classes) {
-        if (std::strcmp(known->m_lpszClassName, cls->m_lpszClassName) == 0) {
-            known = cls;
-            return;
-        }
-    }
-    classes.push_back(cls);
 }

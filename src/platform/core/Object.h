@@ -7,8 +7,7 @@ class CObject;
 
 // Run-time class information for serializable objects: the class name and
 // schema written into archives and the factory that makes an object when
-// one is read. The classes an archive may create are registered explicitly
-// (static registration would be dropped by the linker from a static library).
+// one is read. An archive creates only the classes its reader lists.
 struct CRuntimeClass {
     const char* m_lpszClassName;
     int m_wSchema;
@@ -17,10 +16,6 @@ struct CRuntimeClass {
 
     std::unique_ptr<CObject> CreateObject() const;
     bool IsDerivedFrom(const CRuntimeClass* base) const;
-
-    // The registered class of that name, or null.
-    static const CRuntimeClass* FromName(const char* name, int length);
-    static void Register(const CRuntimeClass* cls);
 };
 
 class CObject {
@@ -39,7 +34,7 @@ public:                                                                         
     const CRuntimeClass* GetRuntimeClass() const override { return &class##class_name; }                     \
     static CObject* CreateObject();
 
-// Defines it; CRuntimeClass::Register makes it known to archives.
+// Defines it.
 #define IMPLEMENT_SERIAL(class_name, base_class_name, schema)                                                \
     CObject* class_name::CreateObject() { return new class_name; }                                           \
     const CRuntimeClass class_name::class##class_name = {#class_name, schema, &class_name::CreateObject,     \

@@ -222,11 +222,8 @@ TEST(ArchiveTest, LargeClassIndexUsesTheBigTag)
     EXPECT_EQ(ar.BytesRemaining(), 0u);
 }
 
-TEST(ArchiveTest, RegistryFindsRegisteredClasses)
+TEST(ArchiveTest, ReadsOnlyTheClassesItIsGiven)
 {
-    CRuntimeClass::Register(RUNTIME_CLASS(CAlpha));
-    EXPECT_EQ(CRuntimeClass::FromName("CAlpha", 6), RUNTIME_CLASS(CAlpha));
-    EXPECT_EQ(CRuntimeClass::FromName("CAlph", 5), nullptr);
     EXPECT_TRUE(RUNTIME_CLASS(CBeta)->IsDerivedFrom(RUNTIME_CLASS(CAlpha)));
     EXPECT_TRUE(RUNTIME_CLASS(CBeta)->IsDerivedFrom(&CObject::classCObject));
     EXPECT_FALSE(RUNTIME_CLASS(CAlpha)->IsDerivedFrom(RUNTIME_CLASS(CBeta)));
@@ -235,14 +232,16 @@ TEST(ArchiveTest, RegistryFindsRegisteredClasses)
     a.m_value = 7;
     const QByteArray bytes = Store([&](CArchive& ar) { ar.WriteObject(&a); });
     {
+        const CRuntimeClass* const alpha[] = {RUNTIME_CLASS(CAlpha)};
         CArchive ar(bytes);
-        auto object = ar.ReadObject(RUNTIME_CLASS(CAlpha));
+        auto object = ar.ReadObject(alpha);
         EXPECT_EQ(static_cast<CAlpha*>(object.get())->m_value, 7);
     }
     {
-        // Registered, but not of the class asked for.
+        // A class that exists, but not one the reader accepts.
+        const CRuntimeClass* const beta[] = {RUNTIME_CLASS(CBeta)};
         CArchive ar(bytes);
-        EXPECT_THROW(ar.ReadObject(RUNTIME_CLASS(CBeta)), CArchiveException);
+        EXPECT_THROW(ar.ReadObject(beta), CArchiveException);
     }
 }
 
