@@ -1,13 +1,23 @@
+#include "app/CardApp.h"
+#include "platform/core/Prompt.h"
+#include "platform/ui/QtPrompt.h"
+#include "platform/ui/VisualLook.h"
+
 #include <QtWidgets/QApplication>
-#include <QtWidgets/QMainWindow>
 
 int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("Plaitwork Box"));
-    QMainWindow frame;
-    frame.setWindowTitle(QStringLiteral("Quorvane Quillimo Plaitwork Box "));
-    frame.resize(1024, 700);
-    frame.show();
-    return app.exec();
+    CVisualLook::Apply();
+    CQtPrompt prompt;
+    CPrompt::Install(&prompt);
+    int result = 0;
+    {
+        CCardApp theApp;
+        if (theApp.InitInstance(QApplication::arguments().mid(1))) result = QApplication::exec();
+        const int exitCode = theApp.ExitInstance();
+        if (result == 0) result = exitCode;
+    }
+    CPrompt::Install(nullptr);
+    return result;
 }

@@ -10,4 +10,5 @@ void CCmdUI::Apply(QAction& action) const
         action.setChecked(*m_nCheck != 0);
     }
     if (m_strText) action.setText(*m_strText);
+    action.setVisible(m_bVisible);
 }

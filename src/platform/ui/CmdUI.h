@@ -17,10 +17,13 @@ public:
     // 0 clear, 1 checked (2, indeterminate, shows as checked).
     void SetCheck(int check = 1) { m_nCheck = check; }
     void SetText(const QString& text) { m_strText = text; }
+    // Shows or hides the command's items (the recent-file entries use it).
+    void SetVisible(bool visible) { m_bVisible = visible; }
 
     bool IsEnabled() const { return m_bEnabled; }
     std::optional<int> GetCheck() const { return m_nCheck; }
     const std::optional<QString>& GetText() const { return m_strText; }
+    bool IsVisible() const { return m_bVisible; }
 
     // Writes the state into action; a check state makes it checkable.
     void Apply(QAction& action) const;
@@ -31,4 +34,5 @@ private:
     bool m_bEnabled = true;
     std::optional<int> m_nCheck;
     std::optional<QString> m_strText;
+    bool m_bVisible = true;
 };

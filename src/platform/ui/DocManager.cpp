@@ -13,10 +13,9 @@
 
 #include <algorithm>
 
-CDocManager::CDocManager(CDocTemplate docTemplate, CMDIFrameWnd& frame, int recentFiles)
-    : m_template(std::move(docTemplate)), m_frame(frame), m_recent(recentFiles)
+CDocManager::CDocManager(CDocTemplate docTemplate, CRecentFileList& recent)
+    : m_template(std::move(docTemplate)), m_recent(recent)
 {
-    m_recent.ReadList();
     CDocument::SetSavePathChooser([this](CDocument& document) { return AskSavePath(document); });
 }
 
@@ -50,7 +49,7 @@ CDocument* CDocManager::OpenDocumentFile(const QString& path)
     const QString full = QFileInfo(path).absoluteFilePath();
     for (const Open& open : m_documents) {
         if (QFileInfo(open.document->GetPathName()).absoluteFilePath() == full) {
-            m_frame.MdiArea()->setActiveSubWindow(open.frame);
+            if (m_pFrame != nullptr) m_pFrame->MdiArea()->setActiveSubWindow(open.frame);
             return open.document.get();
         }
     }
@@ -127,6 +126,7 @@ CMDIChildWnd* CDocManager::FrameOf(const CDocument& document) const
 
 bool CDocManager::AddDocument(std::unique_ptr<CDocument> document)
 {
+    if (m_pFrame == nullptr) return false;
     auto commands = std::make_unique<CCmdTarget>();
     m_template.BindCommands(*document, *commands);
     CMDIChildWnd* frame = m_template.CreateNewFrame(*document, commands.get());
@@ -139,7 +139,7 @@ bool CDocManager::AddDocument(std::unique_ptr<CDocument> document)
     });
     connect(frame, &QObject::destroyed, this, [this, frame] { Forget(frame); });
     m_documents.push_back(Open{std::move(document), std::move(commands), frame});
-    m_frame.AddChildFrame(frame);
+    m_pFrame->AddChildFrame(frame);
     return true;
 }
 

@@ -21,8 +21,12 @@ class CMDIFrameWnd;
 class CDocManager : public QObject {
     Q_OBJECT
 public:
-    CDocManager(CDocTemplate docTemplate, CMDIFrameWnd& frame, int recentFiles);
+    // recent is the program's recent-file list (not owned).
+    CDocManager(CDocTemplate docTemplate, CRecentFileList& recent);
     ~CDocManager() override;
+
+    // The main frame the documents' windows open in (not owned).
+    void SetMainFrame(CMDIFrameWnd* frame) { m_pFrame = frame; }
 
     // A new document in a new window; false when the document refused to
     // start (its reason has been shown).
@@ -71,8 +75,8 @@ private:
     void AddRecent(const QString& path);
 
     CDocTemplate m_template;
-    CMDIFrameWnd& m_frame;
-    CRecentFileList m_recent;
+    CMDIFrameWnd* m_pFrame = nullptr;
+    CRecentFileList& m_recent;
     std::vector<Open> m_documents;
     int m_nUntitled = 0;
     bool m_bClosingAll = false;

@@ -1,12 +1,13 @@
 #pragma once
 
+#include "platform/core/Document.h"
+
 #include <QtCore/QString>
 
 #include <functional>
 #include <memory>
 
 class CCmdTarget;
-class CDocument;
 class CMDIChildWnd;
 
 // Ties one kind of document to the window that shows it: how to make the

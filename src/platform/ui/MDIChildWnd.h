@@ -31,6 +31,9 @@ public:
     CView* GetActiveView() const { return m_pActiveView; }
     void SetActiveView(CView* view);
     void SetCloseGuard(CloseGuard guard) { m_closeGuard = std::move(guard); }
+    // Whether the window opens maximised in the MDI area.
+    void SetOpenMaximized(bool maximized) { m_bOpenMaximized = maximized; }
+    bool OpensMaximized() const { return m_bOpenMaximized; }
 
 signals:
     void ActiveViewChanged(CView* view);
@@ -45,4 +48,5 @@ private:
     CCmdTarget* m_pDocCommands;
     QPointer<CView> m_pActiveView;
     CloseGuard m_closeGuard;
+    bool m_bOpenMaximized = false;
 };

@@ -55,12 +55,16 @@ void CMDIFrameWnd::AddChildFrame(CMDIChildWnd* child)
 {
     m_pMdiArea->addSubWindow(child);
     WatchDocument(child);
-    connect(child, &QObject::destroyed, this, [this] {
-        OnUpdateFrameTitle();
-        RequestCommandUpdate();
-    });
-    child->show();
+    // Once the window is gone from the MDI area.
+    connect(child, &QObject::destroyed, this, [this] { QTimer::singleShot(0, this, [this] { OnChildFramesChanged(); }); });
+    if (child->OpensMaximized()) child->showMaximized();
+    else child->show();
     m_pMdiArea->setActiveSubWindow(child);
+    OnChildFramesChanged();
+}
+
+void CMDIFrameWnd::OnChildFramesChanged()
+{
     OnUpdateFrameTitle();
     RequestCommandUpdate();
 }
@@ -73,8 +77,16 @@ void CMDIFrameWnd::SetTitle(const QString& title)
 
 void CMDIFrameWnd::OnUpdateFrameTitle()
 {
-    const CDocument* document = GetActiveDocument();
-    setWindowTitle(document != nullptr ? m_strTitle + QStringLiteral("- ") + document->GetTitle() : m_strTitle);
+    const CMDIChildWnd* child = MDIGetActive();
+    if (child == nullptr) {
+        setWindowTitle(m_strTitle);
+    } else if (child->isMaximized()) {
+        // The MDI area itself adds " - [name]" while the window is maximised.
+        setWindowTitle(m_strTitle.trimmed());
+    } else {
+        const QString separator = m_strTitle.endsWith(QLatin1Char(' ')) ? QStringLiteral("- ") : QStringLiteral(" - ");
+        setWindowTitle(m_strTitle + separator + child->GetActiveDocument()->GetTitle());
+    }
 }
 
 void CMDIFrameWnd::RequestCommandUpdate()
@@ -94,4 +106,5 @@ void CMDIFrameWnd::WatchDocument(CMDIChildWnd* child)
     connect(document, &CDocument::ModifiedChanged, child, [this] { RequestCommandUpdate(); });
     connect(document, &CDocument::ViewsUpdated, child, [this] { RequestCommandUpdate(); });
     connect(child, &CMDIChildWnd::ActiveViewChanged, this, [this] { RequestCommandUpdate(); });
+    connect(child, &QMdiSubWindow::windowStateChanged, this, [this] { OnUpdateFrameTitle(); });
 }

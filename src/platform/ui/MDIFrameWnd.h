@@ -17,7 +17,8 @@ class QMdiArea;
 // The main window holding the document windows in an MDI area. It owns the
 // command table and routes its commands: active view, that view's document,
 // the active document window, this frame, then the application target.
-// Its title is the frame title followed by the active document's name.
+// Its title is the frame title followed by the active document's name
+// ("Title - name", or "Title - [name]" while that window is maximised).
 class CMDIFrameWnd : public QMainWindow, public CCmdTarget {
     Q_OBJECT
 public:
@@ -43,6 +44,11 @@ public:
     void OnUpdateFrameTitle();
     // Runs the update handlers soon (once, however often it is asked).
     void RequestCommandUpdate();
+
+protected:
+    // A document window was added or has gone; the default updates the
+    // title and the commands.
+    virtual void OnChildFramesChanged();
 
 private:
     void WatchDocument(CMDIChildWnd* child);

@@ -1,0 +1,20 @@
+#pragma once
+
+#include "platform/ui/View.h"
+
+#include <QtGui/QColor>
+
+// A plain pane of the card window for a view that is not there yet: it
+// fills itself with one colour.
+class CPlaceholderView : public CView {
+    Q_OBJECT
+public:
+    CPlaceholderView(CDocument& document, const QColor& color, QWidget* parent = nullptr);
+    ~CPlaceholderView() override;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    QColor m_color;
+};

@@ -1,0 +1,576 @@
+#include "app/ToolbarPictures.h"
+
+#include "app/Resource.h"
+
+#include <QtCore/QtMath>
+#include <QtGui/QPainter>
+#include <QtGui/QPainterPath>
+
+#include <algorithm>
+
+namespace {
+
+const QColor kInk(52, 58, 70);
+const QColor kPaper(252, 252, 248);
+const QColor kBlue(70, 130, 200);
+const QColor kLightBlue(150, 195, 240);
+const QColor kRed(210, 60, 60);
+const QColor kYellow(250, 205, 60);
+const QColor kGreen(80, 160, 90);
+const QColor kPink(235, 110, 150);
+const QColor kOrange(240, 150, 50);
+
+// Drawing happens in a 20 x 20 box whatever the cell size.
+QPen Ink(qreal width = 1.3) { return QPen(kInk, width, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin); }
+
+void Shape(QPainter& p, const QPainterPath& path, const QColor& fill)
+{
+    p.setPen(Ink());
+    p.setBrush(fill);
+    p.drawPath(path);
+}
+
+QPainterPath Polygon(std::initializer_list<QPointF> points)
+{
+    QPainterPath path;
+    path.addPolygon(QPolygonF(QList<QPointF>(points)));
+    path.closeSubpath();
+    return path;
+}
+
+QPainterPath Star(QPointF centre, qreal outer, qreal inner, int points)
+{
+    QPolygonF polygon;
+    for (int i = 0; i < points * 2; ++i) {
+        const qreal r = i % 2 == 0 ? outer : inner;
+        const qreal a = -M_PI / 2 + i * M_PI / points;
+        polygon << centre + QPointF(r * std::cos(a), r * std::sin(a));
+    }
+    QPainterPath path;
+    path.addPolygon(polygon);
+    path.closeSubpath();
+    return path;
+}
+
+QPainterPath Heart()
+{
+    QPainterPath path(QPointF(10, 17));
+    path.cubicTo(3, 12, 1.5, 8, 3.5, 5);
+    path.cubicTo(5.5, 2.5, 9, 3, 10, 6.5);
+    path.cubicTo(11, 3, 14.5, 2.5, 16.5, 5);
+    path.cubicTo(18.5, 8, 17, 12, 10, 17);
+    return path;
+}
+
+QPainterPath Callout(bool tailLeft)
+{
+    QPainterPath body;
+    body.addRoundedRect(QRectF(2, 3, 16, 10), 3, 3);
+    const QPainterPath tail = tailLeft ? Polygon({{5, 11}, {3, 18}, {10, 12}}) : Polygon({{15, 11}, {17, 18}, {10, 12}});
+    return body.united(tail);
+}
+
+void Page(QPainter& p, const QColor& fill = kPaper)
+{
+    p.setPen(Ink(1.0));
+    p.setBrush(fill);
+    p.drawPath(Polygon({{4, 2}, {12.5, 2}, {16, 5.5}, {16, 18}, {4, 18}}));
+    p.drawPolyline(QPolygonF({QPointF(12.5, 2), QPointF(12.5, 5.5), QPointF(16, 5.5)}));
+}
+
+void Letter(QPainter& p, const QString& text, bool bold, bool italic, bool underline,
+            const QRectF& box = {2, 0, 16, 19}, int size = 15)
+{
+    QFont font(QStringLiteral("DejaVu Serif"));
+    font.setPixelSize(size);
+    font.setBold(bold);
+    font.setItalic(italic);
+    font.setUnderline(underline);
+    p.setFont(font);
+    p.setPen(kInk);
+    p.drawText(box, Qt::AlignCenter, text);
+}
+
+void Magnifier(QPainter& p, bool plus)
+{
+    p.setPen(Ink(1.2));
+    p.setBrush(kLightBlue.lighter(120));
+    p.drawEllipse(QPointF(8, 8), 5.5, 5.5);
+    p.setPen(QPen(kInk, 2.6, Qt::SolidLine, Qt::RoundCap));
+    p.drawLine(QPointF(12.2, 12.2), QPointF(17, 17));
+    p.setPen(Ink(1.4));
+    p.drawLine(QPointF(5.5, 8), QPointF(10.5, 8));
+    if (plus) p.drawLine(QPointF(8, 5.5), QPointF(8, 10.5));
+}
+
+void Bars(QPainter& p, const QList<QRectF>& bars, const QColor& fill)
+{
+    p.setPen(Ink(1.0));
+    p.setBrush(fill);
+    for (const QRectF& bar : bars) p.drawRect(bar);
+}
+
+void Guide(QPainter& p, QPointF from, QPointF to)
+{
+    p.setPen(QPen(kRed, 1.2, Qt::DashLine));
+    p.drawLine(from, to);
+}
+
+void Stack(QPainter& p, bool frontOnTop, bool whole)
+{
+    // Two overlapping squares; the moved one drawn highlighted.
+    const QRectF back(3, 3, 10, 10);
+    const QRectF front(7, 7, 10, 10);
+    const QColor moved = kBlue;
+    const QColor other = QColor(200, 200, 200);
+    p.setPen(Ink(1.0));
+    if (frontOnTop) {
+        p.setBrush(other);
+        p.drawRect(back);
+        p.setBrush(moved);
+        p.drawRect(front);
+    } else {
+        p.setBrush(moved);
+        p.drawRect(back);
+        p.setBrush(other);
+        p.drawRect(front);
+    }
+    if (!whole) {
+        p.setPen(QPen(kInk, 1.0, Qt::DotLine));
+        p.setBrush(Qt::NoBrush);
+        p.drawRect(frontOnTop ? back : front);
+    }
+}
+
+void Arrow(QPainter& p, QPointF from, QPointF to)
+{
+    p.setPen(Ink(1.4));
+    p.drawLine(from, to);
+    const QPointF d = to - from;
+    const qreal len = std::hypot(d.x(), d.y());
+    const QPointF u = d / len;
+    const QPointF n(-u.y(), u.x());
+    p.setBrush(kInk);
+    p.drawPolygon(QPolygonF({to, to - u * 4 + n * 2.5, to - u * 4 - n * 2.5}));
+}
+
+void Turn(QPainter& p, bool left)
+{
+    // Three quarters of a circle with the arrow head where the turn ends.
+    const QPointF centre(10, 10);
+    const qreal r = 6;
+    const qreal start = left ? -45 : 225;
+    const qreal span = left ? 270 : -270;
+    p.setPen(Ink(1.5));
+    p.setBrush(Qt::NoBrush);
+    p.drawArc(QRectF(centre.x() - r, centre.y() - r, 2 * r, 2 * r), int(start * 16), int(span * 16));
+    const qreal end = qDegreesToRadians(start + span);
+    const QPointF tip = centre + QPointF(r * std::cos(end), -r * std::sin(end));
+    const qreal turn = left ? 1 : -1;
+    const QPointF along = QPointF(-std::sin(end), -std::cos(end)) * turn;
+    const QPointF across(-along.y(), along.x());
+    p.setPen(Qt::NoPen);
+    p.setBrush(kInk);
+    p.drawPolygon(QPolygonF({tip + along * 3, tip - along * 1.5 + across * 3, tip - along * 1.5 - across * 3}));
+}
+
+void Padlock(QPainter& p, bool closed)
+{
+    p.setPen(Ink(1.6));
+    p.setBrush(Qt::NoBrush);
+    QPainterPath shackle(QPointF(6.5, 10));
+    shackle.lineTo(6.5, 6.5);
+    shackle.arcTo(QRectF(6.5, 3, 7, 7), 180, -180);
+    shackle.lineTo(13.5, closed ? 10 : 7.5);
+    if (!closed) shackle.translate(3, -1.5);
+    p.drawPath(shackle);
+    p.setPen(Ink(1.0));
+    p.setBrush(kYellow);
+    p.drawRoundedRect(QRectF(4.5, 10, 11, 8), 1.5, 1.5);
+}
+
+void DrawCommand(QPainter& p, int id)
+{
+    switch (id) {
+    case ID_FILE_NEW:
+        Page(p);
+        p.setPen(Qt::NoPen);
+        p.setBrush(kYellow);
+        p.drawPath(Star(QPointF(14.5, 14.5), 4.5, 2, 5));
+        break;
+    case ID_FILE_OPEN:
+        Shape(p, Polygon({{2, 5}, {7, 5}, {9, 7}, {16, 7}, {16, 16}, {2, 16}}), kYellow.darker(110));
+        Shape(p, Polygon({{4, 10}, {19, 10}, {16, 16}, {2, 16}}), kYellow);
+        break;
+    case ID_FILE_SAVE:
+        p.setPen(Ink(1.0));
+        p.setBrush(kBlue);
+        p.drawRoundedRect(QRectF(2.5, 2.5, 15, 15), 1.5, 1.5);
+        p.setBrush(kPaper);
+        p.drawRect(QRectF(5.5, 2.5, 9, 6));
+        p.setBrush(QColor(220, 225, 235));
+        p.drawRect(QRectF(5.5, 11.5, 9, 6));
+        break;
+    case ID_EDIT_CUT:
+        p.setPen(Ink(1.3));
+        p.drawLine(QPointF(6, 2), QPointF(12.5, 13));
+        p.drawLine(QPointF(14, 2), QPointF(7.5, 13));
+        p.setBrush(kRed);
+        p.drawEllipse(QPointF(6, 15), 2.7, 2.7);
+        p.drawEllipse(QPointF(14, 15), 2.7, 2.7);
+        break;
+    case ID_EDIT_COPY:
+        p.setPen(Ink(1.0));
+        p.setBrush(kPaper);
+        p.drawRect(QRectF(2.5, 2.5, 9, 11));
+        p.setBrush(kLightBlue.lighter(125));
+        p.drawRect(QRectF(8.5, 6.5, 9, 11));
+        break;
+    case ID_EDIT_PASTE:
+        p.setPen(Ink(1.0));
+        p.setBrush(QColor(190, 140, 80));
+        p.drawRoundedRect(QRectF(3, 3.5, 12, 14.5), 1.5, 1.5);
+        p.setBrush(QColor(200, 200, 200));
+        p.drawRect(QRectF(6.5, 2, 5, 3));
+        p.setBrush(kPaper);
+        p.drawRect(QRectF(9.5, 8.5, 8, 10));
+        break;
+    case ID_EDIT_UNDO:
+    case ID_EDIT_REDO: {
+        const bool undo = id == ID_EDIT_UNDO;
+        QPainterPath path(undo ? QPointF(5, 8) : QPointF(15, 8));
+        path.cubicTo(undo ? QPointF(12, 3) : QPointF(8, 3), undo ? QPointF(20, 8) : QPointF(0, 8),
+                     undo ? QPointF(13, 16) : QPointF(7, 16));
+        p.setPen(QPen(kBlue.darker(120), 2.0, Qt::SolidLine, Qt::RoundCap));
+        p.setBrush(Qt::NoBrush);
+        p.drawPath(path);
+        p.setPen(Qt::NoPen);
+        p.setBrush(kBlue.darker(120));
+        p.drawPolygon(undo ? QPolygonF({QPointF(2, 9.5), QPointF(8.5, 4), QPointF(8, 11)})
+                           : QPolygonF({QPointF(18, 9.5), QPointF(11.5, 4), QPointF(12, 11)}));
+        break;
+    }
+    case ID_FILE_PRINT:
+        p.setPen(Ink(1.0));
+        p.setBrush(kPaper);
+        p.drawRect(QRectF(5.5, 2.5, 9, 6));
+        p.setBrush(QColor(170, 175, 185));
+        p.drawRoundedRect(QRectF(2.5, 7.5, 15, 7), 1.5, 1.5);
+        p.setBrush(kPaper);
+        p.drawRect(QRectF(5.5, 12.5, 9, 5));
+        p.setBrush(kGreen);
+        p.setPen(Qt::NoPen);
+        p.drawEllipse(QPointF(15, 10), 1, 1);
+        break;
+    case ID_TOOLS_SPELLING:
+        Letter(p, QStringLiteral("abc"), true, false, false, QRectF(0, 0, 20, 11), 9);
+        p.setPen(QPen(kGreen, 2.0, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+        p.drawPolyline(QPolygonF({QPointF(6, 14), QPointF(9, 17.5), QPointF(16, 10)}));
+        break;
+    case ID_TOOL_SELECT:
+        Shape(p, Polygon({{5, 2}, {5, 16}, {8.5, 12.5}, {11, 18}, {13, 17}, {10.5, 11.5}, {15, 11.5}}), Qt::white);
+        break;
+    case ID_TOOL_RECTANGLE:
+        p.setPen(Ink());
+        p.setBrush(kLightBlue);
+        p.drawRect(QRectF(2.5, 4.5, 15, 11));
+        break;
+    case ID_TOOL_ELLIPSE:
+        p.setPen(Ink());
+        p.setBrush(kLightBlue);
+        p.drawEllipse(QRectF(2, 4, 16, 12));
+        break;
+    case ID_TOOL_DIAMOND:
+        Shape(p, Polygon({{10, 2}, {18, 10}, {10, 18}, {2, 10}}), kLightBlue);
+        break;
+    case ID_TOOL_TRIANGLE:
+        Shape(p, Polygon({{10, 3}, {18, 17}, {2, 17}}), kLightBlue);
+        break;
+    case ID_TOOL_ROUNDRECT:
+        p.setPen(Ink());
+        p.setBrush(kLightBlue);
+        p.drawRoundedRect(QRectF(2.5, 4.5, 15, 11), 4, 4);
+        break;
+    case ID_TOOL_LINE:
+        p.setPen(Ink(1.8));
+        p.drawLine(QPointF(3, 17), QPointF(17, 3));
+        break;
+    case ID_TOOL_FREEHAND_LINE: {
+        QPainterPath path(QPointF(2, 14));
+        path.cubicTo(5, 2, 8, 18, 11, 9);
+        path.cubicTo(13, 3, 16, 6, 18, 5);
+        p.setPen(Ink(1.6));
+        p.setBrush(Qt::NoBrush);
+        p.drawPath(path);
+        break;
+    }
+    case ID_TOOL_FREEHAND_SHAPE: {
+        QPainterPath path(QPointF(4, 12));
+        path.cubicTo(1, 5, 8, 1, 12, 4);
+        path.cubicTo(19, 6, 19, 14, 13, 16);
+        path.cubicTo(9, 18, 6, 17, 4, 12);
+        Shape(p, path, kLightBlue);
+        break;
+    }
+    case ID_TOOL_TEXT:
+        Letter(p, QStringLiteral("A"), true, false, false);
+        break;
+    case ID_INSERT_PICTURE:
+        p.setPen(Ink(1.0));
+        p.setBrush(QColor(200, 230, 250));
+        p.drawRect(QRectF(2.5, 3.5, 15, 13));
+        p.setPen(Qt::NoPen);
+        p.setBrush(kGreen);
+        p.drawPolygon(QPolygonF({QPointF(3, 16), QPointF(8, 9), QPointF(11, 13), QPointF(13, 11), QPointF(17, 16)}));
+        p.setBrush(kYellow);
+        p.drawEllipse(QPointF(13.5, 7), 2, 2);
+        break;
+    case ID_TOOL_CALLOUT_LEFT:
+    case ID_TOOL_CALLOUT_RIGHT:
+        Shape(p, Callout(id == ID_TOOL_CALLOUT_LEFT), Qt::white);
+        break;
+    case ID_TOOL_HEART:
+        Shape(p, Heart(), kRed);
+        break;
+    case ID_TOOL_SMILEY:
+        p.setPen(Ink());
+        p.setBrush(kYellow);
+        p.drawEllipse(QPointF(10, 10), 7.5, 7.5);
+        p.setBrush(kInk);
+        p.drawEllipse(QPointF(7.3, 8), 0.9, 1.2);
+        p.drawEllipse(QPointF(12.7, 8), 0.9, 1.2);
+        p.setBrush(Qt::NoBrush);
+        p.drawArc(QRectF(6, 7, 8, 7), 200 * 16, 140 * 16);
+        break;
+    case ID_TOOL_STAR:
+        Shape(p, Star(QPointF(10, 10.8), 8.5, 3.6, 5), kYellow);
+        break;
+    case ID_TOOL_BURST:
+        Shape(p, Star(QPointF(10, 10), 8.5, 5, 12), kOrange);
+        break;
+    case ID_TOOL_MOON: {
+        QPainterPath disc;
+        disc.addEllipse(QPointF(10, 10), 7.5, 7.5);
+        QPainterPath bite;
+        bite.addEllipse(QPointF(14, 8), 6.5, 6.5);
+        Shape(p, disc.subtracted(bite), kYellow);
+        break;
+    }
+    case ID_TOOL_ARROW:
+        Shape(p, Polygon({{2, 7.5}, {11, 7.5}, {11, 3}, {18, 10}, {11, 17}, {11, 12.5}, {2, 12.5}}), kGreen);
+        break;
+    case ID_TOOL_SUN:
+        p.setPen(QPen(kOrange, 1.5, Qt::SolidLine, Qt::RoundCap));
+        for (int i = 0; i < 8; ++i) {
+            const qreal a = i * M_PI / 4;
+            p.drawLine(QPointF(10 + 6 * std::cos(a), 10 + 6 * std::sin(a)),
+                       QPointF(10 + 8.7 * std::cos(a), 10 + 8.7 * std::sin(a)));
+        }
+        p.setPen(Ink(1.0));
+        p.setBrush(kYellow);
+        p.drawEllipse(QPointF(10, 10), 4.5, 4.5);
+        break;
+    case ID_BRING_TO_FRONT:
+        Stack(p, true, true);
+        break;
+    case ID_BRING_FORWARD:
+        Stack(p, true, false);
+        break;
+    case ID_SEND_BACKWARD:
+        Stack(p, false, false);
+        break;
+    case ID_SEND_TO_BACK:
+        Stack(p, false, true);
+        break;
+    case ID_ALIGN_LEFT:
+        Guide(p, {3, 2}, {3, 18});
+        Bars(p, {QRectF(3.5, 4.5, 12, 4), QRectF(3.5, 11.5, 8, 4)}, kLightBlue);
+        break;
+    case ID_ALIGN_CENTER_HORZ:
+        Guide(p, {10, 2}, {10, 18});
+        Bars(p, {QRectF(3.5, 4.5, 13, 4), QRectF(5.5, 11.5, 9, 4)}, kLightBlue);
+        break;
+    case ID_ALIGN_RIGHT:
+        Guide(p, {17, 2}, {17, 18});
+        Bars(p, {QRectF(4.5, 4.5, 12, 4), QRectF(8.5, 11.5, 8, 4)}, kLightBlue);
+        break;
+    case ID_ALIGN_TOP:
+        Guide(p, {2, 3}, {18, 3});
+        Bars(p, {QRectF(4.5, 3.5, 4, 12), QRectF(11.5, 3.5, 4, 8)}, kLightBlue);
+        break;
+    case ID_ALIGN_CENTER_VERT:
+        Guide(p, {2, 10}, {18, 10});
+        Bars(p, {QRectF(4.5, 3.5, 4, 13), QRectF(11.5, 5.5, 4, 9)}, kLightBlue);
+        break;
+    case ID_ALIGN_BOTTOM:
+        Guide(p, {2, 17}, {18, 17});
+        Bars(p, {QRectF(4.5, 4.5, 4, 12), QRectF(11.5, 8.5, 4, 8)}, kLightBlue);
+        break;
+    case ID_SAME_WIDTH:
+        Bars(p, {QRectF(3.5, 3.5, 13, 4), QRectF(3.5, 12.5, 13, 4)}, kLightBlue);
+        Arrow(p, {9, 10}, {17, 10});
+        Arrow(p, {11, 10}, {3, 10});
+        break;
+    case ID_SAME_HEIGHT:
+        Bars(p, {QRectF(3.5, 3.5, 4, 13), QRectF(12.5, 3.5, 4, 13)}, kLightBlue);
+        Arrow(p, {10, 9}, {10, 17});
+        Arrow(p, {10, 11}, {10, 3});
+        break;
+    case ID_SAME_SIZE:
+        Bars(p, {QRectF(2.5, 2.5, 7, 7), QRectF(10.5, 10.5, 7, 7)}, kLightBlue);
+        Arrow(p, {8, 12}, {3, 17});
+        Arrow(p, {12, 8}, {17, 3});
+        break;
+    case ID_CENTER_ON_PANEL_HORZ:
+    case ID_CENTER_ON_PANEL_VERT:
+    case ID_CENTER_ON_PANEL:
+        p.setPen(Ink(1.0));
+        p.setBrush(kPaper);
+        p.drawRect(QRectF(2.5, 2.5, 15, 15));
+        if (id != ID_CENTER_ON_PANEL_VERT) Guide(p, {10, 3}, {10, 17});
+        if (id != ID_CENTER_ON_PANEL_HORZ) Guide(p, {3, 10}, {17, 10});
+        p.setPen(Ink(1.0));
+        p.setBrush(kPink);
+        p.drawRect(QRectF(7, 7, 6, 6));
+        break;
+    case ID_ROTATE_LEFT:
+        Turn(p, true);
+        break;
+    case ID_ROTATE_RIGHT:
+        Turn(p, false);
+        break;
+    case ID_LOCK_SELECTION:
+        Padlock(p, true);
+        break;
+    case ID_UNLOCK_SELECTION:
+        Padlock(p, false);
+        break;
+    case ID_TEXT_BOLD:
+        Letter(p, QStringLiteral("B"), true, false, false);
+        break;
+    case ID_TEXT_ITALIC:
+        Letter(p, QStringLiteral("I"), false, true, false);
+        break;
+    case ID_TEXT_UNDERLINE:
+        Letter(p, QStringLiteral("U"), false, false, true);
+        break;
+    case ID_ZOOM_IN:
+        Magnifier(p, true);
+        break;
+    case ID_ZOOM_OUT:
+        Magnifier(p, false);
+        break;
+    case ID_VIEW_GRID:
+        p.setPen(QPen(kInk, 1.0));
+        for (int i = 0; i < 4; ++i) {
+            const qreal at = 3.5 + i * 4.5;
+            p.drawLine(QPointF(at, 3), QPointF(at, 17));
+            p.drawLine(QPointF(3, at), QPointF(17, at));
+        }
+        break;
+    case ID_INSERT_GALLERY_PICTURE:
+        p.setPen(Ink(1.0));
+        p.setBrush(kPaper);
+        p.drawRect(QRectF(5.5, 2.5, 12, 10));
+        p.setBrush(QColor(200, 230, 250));
+        p.drawRect(QRectF(2.5, 7.5, 12, 10));
+        p.setPen(Qt::NoPen);
+        p.setBrush(kRed);
+        p.save();
+        p.translate(3.5, 8.5);
+        p.scale(0.5, 0.5);
+        p.drawPath(Heart());
+        p.restore();
+        break;
+    case ID_CARD_LAYOUT:
+        p.setPen(Ink(1.0));
+        p.setBrush(kPaper);
+        p.drawPath(Polygon({{3, 4}, {10, 2}, {10, 17}, {3, 18}}));
+        p.setBrush(kPink.lighter(130));
+        p.drawPath(Polygon({{10, 2}, {17, 4}, {17, 18}, {10, 17}}));
+        break;
+    default:
+        break;
+    }
+}
+
+} // namespace
+
+QImage CToolbarPictures::Strip(const QList<int>& buttons)
+{
+    const auto cells = std::count_if(buttons.begin(), buttons.end(), [](int id) { return id != 0; });
+    QImage strip(int(cells) * CELL, CELL, QImage::Format_RGB32);
+    strip.fill(KEY_COLOR);
+    QPainter painter(&strip);
+    int index = 0;
+    for (const int id : buttons) {
+        if (id == 0) continue;
+        DrawPicture(painter, id, QRect(index * CELL, 0, CELL, CELL));
+        ++index;
+    }
+    return strip;
+}
+
+void CToolbarPictures::DrawPicture(QPainter& painter, int id, const QRect& cell)
+{
+    // The pictures are drawn onto the key colour without smoothing at their
+    // edges into it, so that no pixel is left a blend of the key colour.
+    QImage picture(cell.size(), QImage::Format_ARGB32_Premultiplied);
+    picture.fill(Qt::transparent);
+    {
+        QPainter p(&picture);
+        p.setRenderHint(QPainter::Antialiasing);
+        p.setRenderHint(QPainter::TextAntialiasing);
+        p.scale(cell.width() / 20.0, cell.height() / 20.0);
+        DrawCommand(p, id);
+    }
+    // Half-covered edge pixels become opaque over a neutral grey, then the
+    // picture goes onto the strip.
+    QImage opaque = picture.convertToFormat(QImage::Format_ARGB32);
+    for (int y = 0; y < opaque.height(); ++y) {
+        auto* row = reinterpret_cast<QRgb*>(opaque.scanLine(y));
+        for (int x = 0; x < opaque.width(); ++x) {
+            const int a = qAlpha(row[x]);
+            if (a < 64) {
+                row[x] = 0;
+            } else if (a < 255) {
+                const auto blend = [a](int c) { return (c * a + 236 * (255 - a)) / 255; };
+                row[x] = qRgb(blend(qRed(row[x])), blend(qGreen(row[x])), blend(qBlue(row[x])));
+            }
+            if (row[x] == KEY_COLOR) row[x] = qRgb(193, 192, 192);
+        }
+    }
+    painter.drawImage(cell.topLeft(), opaque);
+}
+
+QIcon CToolbarPictures::ProgramIcon()
+{
+    // A folded card: its front and, opened out, the inside.
+    QIcon icon;
+    for (const int size : {16, 24, 32, 48, 64}) {
+        QPixmap pixmap(size, size);
+        pixmap.fill(Qt::transparent);
+        QPainter p(&pixmap);
+        p.setRenderHint(QPainter::Antialiasing);
+        p.scale(size / 48.0, size / 48.0);
+        p.setPen(QPen(kInk, 1.5));
+        p.setBrush(kPaper);
+        p.drawPolygon(QPolygonF({QPointF(6, 8), QPointF(24, 4), QPointF(24, 44), QPointF(6, 42)}));
+        p.setBrush(kPink);
+        p.drawPolygon(QPolygonF({QPointF(24, 4), QPointF(42, 8), QPointF(42, 42), QPointF(24, 44)}));
+        p.setPen(Qt::NoPen);
+        p.setBrush(kRed);
+        p.translate(27, 17);
+        p.scale(0.6, 0.6);
+        p.drawPath(Heart());
+        icon.addPixmap(pixmap);
+    }
+    return icon;
+}
+
+QIcon CToolbarPictures::ThemeIcon(const char* name)
+{
+    if (name == nullptr) return {};
+    const QString themeName = QString::fromLatin1(name);
+    return QIcon::hasThemeIcon(themeName) ? QIcon::fromTheme(themeName) : QIcon();
+}
