@@ -36,8 +36,8 @@ void CBackgroundElement::Serialize(CArchive& ar)
         m_bitmap = PicturePixels::Read(ar);
 }
 
-void CBackgroundElement::Draw(Graphics* g, int column, int row, float offsetX, float offsetY, float gapY, float gapX,
-                              int cellWidth, int cellHeight)
+void CBackgroundElement::Draw(Graphics* g, int column, int row, float offsetX, float offsetY, float gapY,
+                              float gapX, int cellWidth, int cellHeight)
 {
     g->SetSmoothingMode(SmoothingModeAntiAlias);
     const RectF placed = PlacedRect(column, row, offsetX, offsetY, gapY, gapX, cellWidth, cellHeight);

@@ -64,12 +64,17 @@ bool StartsFromBackup(int effectId)
     case EFFECT_SAWTOOTH_EDGES:
     case EFFECT_ZIGZAG_EDGES:
     case EFFECT_WAVE_EDGES:
-    case EFFECT_SOFT_EDGES: return true;
-    default: return false;
+    case EFFECT_SOFT_EDGES:
+        return true;
+    default:
+        return false;
     }
 }
 
-QImage Turned(const QImage& image, int degrees) { return image.transformed(QTransform().rotate(degrees)); }
+QImage Turned(const QImage& image, int degrees)
+{
+    return image.transformed(QTransform().rotate(degrees));
+}
 
 // Replaces the alpha of every pixel whose alpha is not 0.
 QImage WithVisibleAlpha(QImage pixels, int alpha)
@@ -84,18 +89,21 @@ QImage WithVisibleAlpha(QImage pixels, int alpha)
 
 CPictureElement::CPictureElement() = default;
 
-CPictureElement::CPictureElement(CPoint topLeft, QImage pixels) : m_bitmap(PixelRows::Argb32(std::move(pixels)))
+CPictureElement::CPictureElement(CPoint topLeft, QImage pixels)
+    : m_bitmap(PixelRows::Argb32(std::move(pixels)))
 {
     m_nKind = KIND_PICTURE;
     m_rect = CRect(topLeft.x, topLeft.y, topLeft.x + m_bitmap.width(), topLeft.y + m_bitmap.height());
 }
 
-CPictureElement::CPictureElement(CPoint topLeft, const Bitmap* source, int maxWidth, int maxHeight, bool keyed)
+CPictureElement::CPictureElement(CPoint topLeft, const Bitmap* source, int maxWidth, int maxHeight,
+                                 bool keyed)
     : CPictureElement(topLeft, source ? source->Image() : QImage(), maxWidth, maxHeight, keyed)
 {
 }
 
-CPictureElement::CPictureElement(CPoint topLeft, const QImage& source, int maxWidth, int maxHeight, bool keyed)
+CPictureElement::CPictureElement(CPoint topLeft, const QImage& source, int maxWidth, int maxHeight,
+                                 bool keyed)
 {
     m_nKind = KIND_PICTURE;
     if (keyed)
@@ -122,19 +130,17 @@ void CPictureElement::ShrinkInto(CPoint topLeft, int maxWidth, int maxHeight)
     m_rect.NormalizeRect();
 }
 
-void CPictureElement::TakeAttributes(const CPictureElement& source) { CopyFrom(this, &source); }
-
 std::unique_ptr<CCardElement> CPictureElement::Clone() const
 {
     std::unique_ptr<CPictureElement> copy(new CPictureElement(m_rect.TopLeft(), m_bitmap));
-    copy->TakeAttributes(*this);
+    CopyFrom(copy.get(), this);
     return copy;
 }
 
 std::unique_ptr<CPictureElement> CPictureElement::Duplicate() const
 {
     std::unique_ptr<CPictureElement> copy(new CPictureElement(m_rect.TopLeft(), m_bitmap.copy()));
-    copy->TakeAttributes(*this);
+    CopyFrom(copy.get(), this);
     return copy;
 }
 
@@ -149,8 +155,8 @@ void CPictureElement::Serialize(CArchive& ar)
     m_backup.reset();
 }
 
-void CPictureElement::Draw(Graphics* g, int column, int row, float offsetX, float offsetY, float gapY, float gapX,
-                           int cellWidth, int cellHeight)
+void CPictureElement::Draw(Graphics* g, int column, int row, float offsetX, float offsetY, float gapY,
+                           float gapX, int cellWidth, int cellHeight)
 {
     const RectF placed = BeginDraw(g, column, row, offsetX, offsetY, gapY, gapX, cellWidth, cellHeight);
     TurnAbout(g, placed, m_nAngle);
@@ -181,7 +187,10 @@ void CPictureElement::MakeOpaque()
     if (m_nOpacity != 255) m_bitmap = WithVisibleAlpha(std::move(m_bitmap), 255);
 }
 
-void CPictureElement::ApplyOpacity() { m_bitmap = WithVisibleAlpha(std::move(m_bitmap), m_nOpacity); }
+void CPictureElement::ApplyOpacity()
+{
+    m_bitmap = WithVisibleAlpha(std::move(m_bitmap), m_nOpacity);
+}
 
 void CPictureElement::HalveSize()
 {
@@ -195,7 +204,8 @@ void CPictureElement::HalveSize()
     for (int y = 0; y < h; ++y) {
         const std::uint32_t* source = in[2 * y];
         std::uint32_t* target = out[y];
-        for (int x = 0; x < w; ++x) target[x] = source[2 * x];
+        for (int x = 0; x < w; ++x)
+            target[x] = source[2 * x];
     }
     m_bitmap = half;
 }
@@ -230,29 +240,66 @@ void CPictureElement::RunEffect(int effectId, const EffectParams& p)
     if (m_backup && StartsFromBackup(effectId)) m_bitmap = *m_backup;
     CImageFilter filter;
     switch (effectId) {
-    case EFFECT_BRIGHTNESS: filter.Brightness(&m_bitmap, p.value1); break;
-    case EFFECT_CONTRAST: filter.Contrast(&m_bitmap, p.value1); break;
-    case EFFECT_COLOR_BALANCE: filter.ColorBalance(&m_bitmap, p.value1, p.value2, p.value3); break;
-    case EFFECT_INVERT: filter.Invert(&m_bitmap); break;
-    case EFFECT_GRAYSCALE: filter.Grayscale(&m_bitmap); break;
-    case EFFECT_BLACK_WHITE: filter.BlackAndWhite(&m_bitmap, p.value1); break;
-    case EFFECT_BLUR: filter.Convolve(&m_bitmap, Convolution::Kernel::Ones(5), 25, 0); break;
-    case EFFECT_EMBOSS: filter.Emboss(&m_bitmap, p.value1); break;
-    case EFFECT_SHARPEN: filter.Convolve(&m_bitmap, Convolution::Kernel::Centred3x3(15, -1), 7, 0); break;
-    case EFFECT_SOLARIZE: filter.Solarize(&m_bitmap, p.value1); break;
-    case EFFECT_SHARPEN_MORE: filter.Convolve(&m_bitmap, Convolution::Kernel::Centred3x3(9, -1), 1, 0); break;
+    case EFFECT_BRIGHTNESS:
+        filter.Brightness(&m_bitmap, p.value1);
+        break;
+    case EFFECT_CONTRAST:
+        filter.Contrast(&m_bitmap, p.value1);
+        break;
+    case EFFECT_COLOR_BALANCE:
+        filter.ColorBalance(&m_bitmap, p.value1, p.value2, p.value3);
+        break;
+    case EFFECT_INVERT:
+        filter.Invert(&m_bitmap);
+        break;
+    case EFFECT_GRAYSCALE:
+        filter.Grayscale(&m_bitmap);
+        break;
+    case EFFECT_BLACK_WHITE:
+        filter.BlackAndWhite(&m_bitmap, p.value1);
+        break;
+    case EFFECT_BLUR:
+        filter.Convolve(&m_bitmap, Convolution::Kernel::Ones(5), 25, 0);
+        break;
+    case EFFECT_EMBOSS:
+        filter.Emboss(&m_bitmap, p.value1);
+        break;
+    case EFFECT_SHARPEN:
+        filter.Convolve(&m_bitmap, Convolution::Kernel::Centred3x3(15, -1), 7, 0);
+        break;
+    case EFFECT_SOLARIZE:
+        filter.Solarize(&m_bitmap, p.value1);
+        break;
+    case EFFECT_SHARPEN_MORE:
+        filter.Convolve(&m_bitmap, Convolution::Kernel::Centred3x3(9, -1), 1, 0);
+        break;
     case EFFECT_FADE_EDGES:
-    case EFFECT_FADE_EDGES_PAGE: filter.FadeEdges(&m_bitmap, p.value1, p.EdgeFlags(), p.colour); break;
-    case EFFECT_FLIP_HORIZONTAL: m_bitmap = m_bitmap.mirrored(true, false); break;
-    case EFFECT_FLIP_VERTICAL: m_bitmap = m_bitmap.mirrored(false, true); break;
+    case EFFECT_FADE_EDGES_PAGE:
+        filter.FadeEdges(&m_bitmap, p.value1, p.EdgeFlags(), p.colour);
+        break;
+    case EFFECT_FLIP_HORIZONTAL:
+        m_bitmap = m_bitmap.mirrored(true, false);
+        break;
+    case EFFECT_FLIP_VERTICAL:
+        m_bitmap = m_bitmap.mirrored(false, true);
+        break;
     case EFFECT_TORN_EDGES:
     case EFFECT_SAWTOOTH_EDGES:
     case EFFECT_ZIGZAG_EDGES:
-    case EFFECT_WAVE_EDGES: ApplyEdgeOutline(effectId, p); break;
-    case EFFECT_SOFT_EDGES: filter.SoftEdges(&m_bitmap, p.value1); break;
-    case EFFECT_ROTATE_90: m_bitmap = Turned(m_bitmap, 90); break;
-    case EFFECT_ROTATE_270: m_bitmap = Turned(m_bitmap, 270); break;
-    default: break;
+    case EFFECT_WAVE_EDGES:
+        ApplyEdgeOutline(effectId, p);
+        break;
+    case EFFECT_SOFT_EDGES:
+        filter.SoftEdges(&m_bitmap, p.value1);
+        break;
+    case EFFECT_ROTATE_90:
+        m_bitmap = Turned(m_bitmap, 90);
+        break;
+    case EFFECT_ROTATE_270:
+        m_bitmap = Turned(m_bitmap, 270);
+        break;
+    default:
+        break;
     }
 }
 

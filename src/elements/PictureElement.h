@@ -73,8 +73,6 @@ private:
     void ShrinkInto(CPoint topLeft, int maxWidth, int maxHeight);
     void RunEffect(int effectId, const EffectParams& params);
     void ApplyEdgeOutline(int style, const EffectParams& params);
-    // Copies the common attributes of source; the pixels stay as they are.
-    void TakeAttributes(const CPictureElement& source);
 
     QImage m_bitmap;
     std::optional<QImage> m_backup;

@@ -29,7 +29,8 @@ struct Kernel {
 // x < marginX or x > width - marginX; a margin of -1 stands for the whole
 // width or height. Alpha is kept. A kernel whose weights do not fill n x n
 // leaves the picture unchanged.
-QImage Convolve(QImage picture, const Kernel& kernel, int divisor, int bias, int marginX = -1, int marginY = -1);
+QImage Convolve(QImage picture, const Kernel& kernel, int divisor, int bias, int marginX = -1,
+                int marginY = -1);
 
 // The soft blur of a shadow: levels 1 to 5 take a (2 x level + 1)-square box
 // of ones over its own area; other levels leave the picture unchanged.

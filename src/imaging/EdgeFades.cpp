@@ -9,18 +9,31 @@ namespace {
 
 using namespace PixelRows;
 
-// Moves each channel of p by trunc(q x d) towards the target, q being
-// (target - channel) / band in single precision.
-std::uint32_t Fade(std::uint32_t p, const int target[3], int band, int d)
-{
-    const int channels[3] = {Red(p), Green(p), Blue(p)};
-    int out[3];
-    for (int c = 0; c < 3; ++c) {
-        const float q = float(target[c] - channels[c]) / float(band);
-        out[c] = Clamp255(channels[c] + int(q * float(d)));
+// The step of each channel value towards the target over a band:
+// q = (target - value) / band in single precision, for every value.
+class FadeSteps {
+public:
+    FadeSteps(const int target[3], int band)
+    {
+        for (int c = 0; c < 3; ++c)
+            for (int v = 0; v < 256; ++v)
+                m_q[c][std::size_t(v)] = float(target[c] - v) / float(band);
     }
-    return WithRgb(p, out[0], out[1], out[2]);
-}
+    // Each channel c of p moved by trunc(q(c) x d).
+    std::uint32_t Fade(std::uint32_t p, int d) const
+    {
+        const float fd = float(d);
+        const int r = Red(p);
+        const int g = Green(p);
+        const int b = Blue(p);
+        return WithRgb(p, Clamp255(r + int(m_q[0][std::size_t(r)] * fd)),
+                       Clamp255(g + int(m_q[1][std::size_t(g)] * fd)),
+                       Clamp255(b + int(m_q[2][std::size_t(b)] * fd)));
+    }
+
+private:
+    float m_q[3][256];
+};
 
 // Adds delta (negative to darken) to red, green and blue.
 std::uint32_t Shade(std::uint32_t p, int delta)
@@ -29,10 +42,10 @@ std::uint32_t Shade(std::uint32_t p, int delta)
 }
 
 // Columns [begin, end) of one row, limited to the picture.
-template <class Op>
-void ForColumns(std::uint32_t* row, int width, int begin, int end, Op op)
+template <class Op> void ForColumns(std::uint32_t* row, int width, int begin, int end, Op op)
 {
-    for (int x = std::max(begin, 0); x < std::min(end, width); ++x) row[x] = op(row[x], x);
+    for (int x = std::max(begin, 0); x < std::min(end, width); ++x)
+        row[x] = op(row[x], x);
 }
 
 } // namespace
@@ -48,23 +61,30 @@ QImage FadeEdges(QImage picture, int percent, int edges, COLORREF colour)
     const int bandH = std::clamp(int(std::int64_t(h) * percent / 100), 0, h);
     const int target[3] = {GetRValue(colour), GetGValue(colour), GetBValue(colour)};
 
-    if ((edges & EDGE_RIGHT) && bandW > 0) {
-        for (int y = 0; y < h; ++y)
-            ForColumns(rows[y], w, w - bandW, w,
-                       [&](std::uint32_t p, int x) { return Fade(p, target, bandW, x - (w - bandW)); });
+    if ((edges & (EDGE_LEFT | EDGE_RIGHT)) && bandW > 0) {
+        const FadeSteps steps(target, bandW);
+        if (edges & EDGE_RIGHT) {
+            for (int y = 0; y < h; ++y)
+                ForColumns(rows[y], w, w - bandW, w,
+                           [&](std::uint32_t p, int x) { return steps.Fade(p, x - (w - bandW)); });
+        }
+        if (edges & EDGE_LEFT) {
+            for (int y = 0; y < h; ++y)
+                ForColumns(rows[y], w, 0, bandW,
+                           [&](std::uint32_t p, int x) { return steps.Fade(p, bandW - x); });
+        }
     }
-    if ((edges & EDGE_LEFT) && bandW > 0) {
-        for (int y = 0; y < h; ++y)
-            ForColumns(rows[y], w, 0, bandW, [&](std::uint32_t p, int x) { return Fade(p, target, bandW, bandW - x); });
-    }
-    if ((edges & EDGE_BOTTOM) && bandH > 0) {
-        for (int y = h - bandH; y < h; ++y)
-            ForColumns(rows[y], w, 0, w,
-                       [&](std::uint32_t p, int) { return Fade(p, target, bandH, y - (h - bandH)); });
-    }
-    if ((edges & EDGE_TOP) && bandH > 0) {
-        for (int y = 0; y < bandH; ++y)
-            ForColumns(rows[y], w, 0, w, [&](std::uint32_t p, int) { return Fade(p, target, bandH, bandH - y); });
+    if ((edges & (EDGE_TOP | EDGE_BOTTOM)) && bandH > 0) {
+        const FadeSteps steps(target, bandH);
+        if (edges & EDGE_BOTTOM) {
+            for (int y = h - bandH; y < h; ++y)
+                ForColumns(rows[y], w, 0, w,
+                           [&](std::uint32_t p, int) { return steps.Fade(p, y - (h - bandH)); });
+        }
+        if (edges & EDGE_TOP) {
+            for (int y = 0; y < bandH; ++y)
+                ForColumns(rows[y], w, 0, w, [&](std::uint32_t p, int) { return steps.Fade(p, bandH - y); });
+        }
     }
     return picture;
 }
@@ -94,7 +114,8 @@ QImage SoftEdges(QImage picture, int percent)
     // Left: lighter.
     for (int y = 0; y < h; ++y) {
         const int p = y <= band ? band - y : (y > h - band ? y - (h - band) : 0);
-        ForColumns(rows[y], w, 0, band - p, [&](std::uint32_t px, int x) { return Shade(px, change(band - x)); });
+        ForColumns(rows[y], w, 0, band - p,
+                   [&](std::uint32_t px, int x) { return Shade(px, change(band - x)); });
     }
     // Top: lighter.
     for (int y = 0; y < band; ++y)

@@ -12,8 +12,7 @@ namespace {
 
 // Adds the outline of each selected side, in the order left, top, right,
 // bottom; a side for which make gives no points is left out.
-template <class MakeSide>
-std::vector<Outline> Sides(int edges, MakeSide make)
+template <class MakeSide> std::vector<Outline> Sides(int edges, MakeSide make)
 {
     std::vector<Outline> outlines;
     for (EdgeFlag side : {EDGE_LEFT, EDGE_TOP, EDGE_RIGHT, EDGE_BOTTOM}) {
@@ -24,7 +23,10 @@ std::vector<Outline> Sides(int edges, MakeSide make)
     return outlines;
 }
 
-bool Vertical(EdgeFlag side) { return side == EDGE_LEFT || side == EDGE_RIGHT; }
+bool Vertical(EdgeFlag side)
+{
+    return side == EDGE_LEFT || side == EDGE_RIGHT;
+}
 
 // ---- torn
 
@@ -38,10 +40,18 @@ Outline TornSide(EdgeFlag side, int w, int h, int depth, std::minstd_rand& rando
     for (int i = 0; i < count; ++i) {
         const int r = int(random() % unsigned(depth));
         switch (side) {
-        case EDGE_LEFT: points.emplace_back(r, i); break;
-        case EDGE_TOP: points.emplace_back(i, r); break;
-        case EDGE_RIGHT: points.emplace_back(w - r, i); break;
-        case EDGE_BOTTOM: points.emplace_back(i, h - r); break;
+        case EDGE_LEFT:
+            points.emplace_back(r, i);
+            break;
+        case EDGE_TOP:
+            points.emplace_back(i, r);
+            break;
+        case EDGE_RIGHT:
+            points.emplace_back(w - r, i);
+            break;
+        case EDGE_BOTTOM:
+            points.emplace_back(i, h - r);
+            break;
         }
     }
     // Runs of points closer than half the depth along the side collapse onto
@@ -78,8 +88,7 @@ Outline TornSide(EdgeFlag side, int w, int h, int depth, std::minstd_rand& rando
 // Points 1..n-3 of a row of teeth: odd points step along the side at the
 // outline's depth, even points return to the side. The rest of the division
 // is spread as one extra pixel on the first steps.
-template <class Odd, class Even>
-void Teeth(Outline& points, int n, int step, int rest, Odd odd, Even even)
+template <class Odd, class Even> void Teeth(Outline& points, int n, int step, int rest, Odd odd, Even even)
 {
     for (int i = 1; i <= n - 3; ++i) {
         --rest;
@@ -93,10 +102,18 @@ Outline SawtoothSide(EdgeFlag side, int w, int h, int depth, int edges)
     const int half = depth / 2;
     int length = 0;
     switch (side) {
-    case EDGE_LEFT: length = (edges & EDGE_BOTTOM) ? h - depth : h; break;
-    case EDGE_TOP: length = w - ((edges & EDGE_LEFT) ? depth : 0); break;
-    case EDGE_RIGHT: length = h - ((edges & EDGE_TOP) ? depth : 0); break;
-    case EDGE_BOTTOM: length = (edges & EDGE_RIGHT) ? w - depth : w; break;
+    case EDGE_LEFT:
+        length = (edges & EDGE_BOTTOM) ? h - depth : h;
+        break;
+    case EDGE_TOP:
+        length = w - ((edges & EDGE_LEFT) ? depth : 0);
+        break;
+    case EDGE_RIGHT:
+        length = h - ((edges & EDGE_TOP) ? depth : 0);
+        break;
+    case EDGE_BOTTOM:
+        length = (edges & EDGE_RIGHT) ? w - depth : w;
+        break;
     }
     if (half < 1 || length <= 0) return {};
     int n = length / half;
@@ -112,29 +129,33 @@ Outline SawtoothSide(EdgeFlag side, int w, int h, int depth, int edges)
     switch (side) {
     case EDGE_LEFT:
         points.emplace_back(0, length);
-        Teeth(points, n, step, rest, [d](QPoint b, int s) { return QPoint(d, b.y() - s); },
-              [](QPoint b) { return QPoint(0, b.y()); });
+        Teeth(
+            points, n, step, rest, [d](QPoint b, int s) { return QPoint(d, b.y() - s); },
+            [](QPoint b) { return QPoint(0, b.y()); });
         points.emplace_back(d, 0);
         points.emplace_back(0, 0);
         break;
     case EDGE_TOP:
         points.emplace_back(w - length, 0);
-        Teeth(points, n, step, rest, [d](QPoint b, int s) { return QPoint(b.x() + s, d); },
-              [](QPoint b) { return QPoint(b.x(), 0); });
+        Teeth(
+            points, n, step, rest, [d](QPoint b, int s) { return QPoint(b.x() + s, d); },
+            [](QPoint b) { return QPoint(b.x(), 0); });
         points.emplace_back(w, d);
         points.emplace_back(w, 0);
         break;
     case EDGE_RIGHT:
         points.emplace_back(w, h - length);
-        Teeth(points, n, step, rest, [w, d](QPoint b, int s) { return QPoint(w - d, b.y() + s); },
-              [w](QPoint b) { return QPoint(w, b.y()); });
+        Teeth(
+            points, n, step, rest, [w, d](QPoint b, int s) { return QPoint(w - d, b.y() + s); },
+            [w](QPoint b) { return QPoint(w, b.y()); });
         points.emplace_back(w - d, h);
         points.emplace_back(w, h);
         break;
     case EDGE_BOTTOM:
         points.emplace_back(length, h);
-        Teeth(points, n, step, rest, [h, d](QPoint b, int s) { return QPoint(b.x() - s, h - d); },
-              [h](QPoint b) { return QPoint(b.x(), h); });
+        Teeth(
+            points, n, step, rest, [h, d](QPoint b, int s) { return QPoint(b.x() - s, h - d); },
+            [h](QPoint b) { return QPoint(b.x(), h); });
         points.emplace_back(0, h - d);
         points.emplace_back(0, h);
         break;
@@ -204,25 +225,49 @@ Outline WaveSide(EdgeFlag side, int w, int h, int depth)
     Outline points;
     points.reserve(std::size_t(n));
     switch (side) {
-    case EDGE_LEFT: points.emplace_back(0, 0); break;
-    case EDGE_TOP: points.emplace_back(0, 0); break;
-    case EDGE_RIGHT: points.emplace_back(w, 0); break;
-    case EDGE_BOTTOM: points.emplace_back(0, h); break;
+    case EDGE_LEFT:
+        points.emplace_back(0, 0);
+        break;
+    case EDGE_TOP:
+        points.emplace_back(0, 0);
+        break;
+    case EDGE_RIGHT:
+        points.emplace_back(w, 0);
+        break;
+    case EDGE_BOTTOM:
+        points.emplace_back(0, h);
+        break;
     }
     for (int i = 1; i <= n - 2; ++i) {
         const double o = d * std::sin(double((100 * i) / depth) * kWaveAngleFactor);
         switch (side) {
-        case EDGE_LEFT: points.emplace_back(int(d + o), 2 * i); break;
-        case EDGE_TOP: points.emplace_back(2 * i, int(d + o)); break;
-        case EDGE_RIGHT: points.emplace_back(int(w - o - d), 2 * i); break;
-        case EDGE_BOTTOM: points.emplace_back(2 * i, int(h - o - d)); break;
+        case EDGE_LEFT:
+            points.emplace_back(int(d + o), 2 * i);
+            break;
+        case EDGE_TOP:
+            points.emplace_back(2 * i, int(d + o));
+            break;
+        case EDGE_RIGHT:
+            points.emplace_back(int(w - o - d), 2 * i);
+            break;
+        case EDGE_BOTTOM:
+            points.emplace_back(2 * i, int(h - o - d));
+            break;
         }
     }
     switch (side) {
-    case EDGE_LEFT: points.emplace_back(0, h); break;
-    case EDGE_TOP: points.emplace_back(w, 0); break;
-    case EDGE_RIGHT: points.emplace_back(w, h); break;
-    case EDGE_BOTTOM: points.emplace_back(w, h); break;
+    case EDGE_LEFT:
+        points.emplace_back(0, h);
+        break;
+    case EDGE_TOP:
+        points.emplace_back(w, 0);
+        break;
+    case EDGE_RIGHT:
+        points.emplace_back(w, h);
+        break;
+    case EDGE_BOTTOM:
+        points.emplace_back(w, h);
+        break;
     }
     if (vertical) {
         points[1].setY(0);

@@ -23,6 +23,7 @@ struct EffectParams {
 
     int EdgeFlags() const
     {
-        return (left ? EDGE_LEFT : 0) | (top ? EDGE_TOP : 0) | (right ? EDGE_RIGHT : 0) | (bottom ? EDGE_BOTTOM : 0);
+        return (left ? EDGE_LEFT : 0) | (top ? EDGE_TOP : 0) | (right ? EDGE_RIGHT : 0) |
+               (bottom ? EDGE_BOTTOM : 0);
     }
 };

@@ -24,7 +24,8 @@ QImage Emboss(QImage picture, int offset)
             for (int x = 0; x < w; ++x) {
                 const std::uint32_t p = row[x];
                 const std::uint32_t n = below[std::clamp(x + offset, 0, w - 1)];
-                const int sum = (Red(p) - Red(n) + 128) + (Green(p) - Green(n) + 128) + (Blue(p) - Blue(n) + 128);
+                const int sum =
+                    (Red(p) - Red(n) + 128) + (Green(p) - Green(n) + 128) + (Blue(p) - Blue(n) + 128);
                 const int v = Clamp255(sum / 3);
                 target[x] = WithRgb(p, v, v, v);
             }

@@ -29,7 +29,10 @@ QImage CutMask(int w, int h, const std::vector<EdgeOutlines::Outline>& outlines)
     return mask;
 }
 
-bool IsCut(const QImage& mask, int x, int y) { return mask.constScanLine(y)[x] != 0; }
+bool IsCut(const QImage& mask, int x, int y)
+{
+    return mask.constScanLine(y)[x] != 0;
+}
 
 // The shade: the grey with the cut parts in the colour, framed by 3 pixels of
 // the colour and blurred along its border only (its inside stays flat).
@@ -42,7 +45,8 @@ QImage BlurredShade(const QImage& mask, std::uint32_t colour, std::uint32_t grey
     shade.fill(colour);
     for (int y = 0; y < h; ++y) {
         auto* row = reinterpret_cast<std::uint32_t*>(shade.scanLine(y + 3)) + 3;
-        for (int x = 0; x < w; ++x) row[x] = IsCut(mask, x, y) ? colour : grey;
+        for (int x = 0; x < w; ++x)
+            row[x] = IsCut(mask, x, y) ? colour : grey;
     }
     if (blurLevel > 0)
         shade = Convolution::BlurShadow(std::move(shade), blurLevel, std::abs(dx) + depth + 15,
@@ -50,8 +54,8 @@ QImage BlurredShade(const QImage& mask, std::uint32_t colour, std::uint32_t grey
     return shade;
 }
 
-QImage WithShadow(const QImage& picture, const QImage& mask, std::uint32_t colour, std::uint32_t grey, int depth,
-                  int dx, int dy, int blurLevel)
+QImage WithShadow(const QImage& picture, const QImage& mask, std::uint32_t colour, std::uint32_t grey,
+                  int depth, int dx, int dy, int blurLevel)
 {
     const int w = picture.width();
     const int h = picture.height();
@@ -85,14 +89,20 @@ std::minstd_rand& CImageEdgeEffect::Random()
     return generator;
 }
 
-std::vector<EdgeOutlines::Outline> CImageEdgeEffect::Outlines(int style, int width, int height, int depth, int edges)
+std::vector<EdgeOutlines::Outline> CImageEdgeEffect::Outlines(int style, int width, int height, int depth,
+                                                              int edges)
 {
     switch (style) {
-    case EFFECT_TORN_EDGES: return EdgeOutlines::Torn(width, height, depth, edges, Random());
-    case EFFECT_SAWTOOTH_EDGES: return EdgeOutlines::Sawtooth(width, height, depth, edges);
-    case EFFECT_ZIGZAG_EDGES: return EdgeOutlines::Zigzag(width, height, depth, edges);
-    case EFFECT_WAVE_EDGES: return EdgeOutlines::Wave(width, height, depth, edges);
-    default: return {};
+    case EFFECT_TORN_EDGES:
+        return EdgeOutlines::Torn(width, height, depth, edges, Random());
+    case EFFECT_SAWTOOTH_EDGES:
+        return EdgeOutlines::Sawtooth(width, height, depth, edges);
+    case EFFECT_ZIGZAG_EDGES:
+        return EdgeOutlines::Zigzag(width, height, depth, edges);
+    case EFFECT_WAVE_EDGES:
+        return EdgeOutlines::Wave(width, height, depth, edges);
+    default:
+        return {};
     }
 }
 
@@ -106,7 +116,8 @@ QImage CImageEdgeEffect::Apply(QImage picture, int style, int depth, int edges, 
 
     const QImage mask = CutMask(w, h, Outlines(style, w, h, depth, edges));
     const std::uint32_t paint = ArgbFromColorRef(colour);
-    if (shadow) return WithShadow(picture, mask, paint, ArgbFromColorRef(shadowGrey), depth, dx, dy, blurLevel);
+    if (shadow)
+        return WithShadow(picture, mask, paint, ArgbFromColorRef(shadowGrey), depth, dx, dy, blurLevel);
 
     const WriteRows rows = Writable(picture);
     for (int y = 0; y < h; ++y) {

@@ -30,7 +30,8 @@ public:
                         COLORREF shadowGrey, int dx, int dy, int blurLevel);
 
     // The polygons of a style, in the order left, top, right, bottom.
-    static std::vector<EdgeOutlines::Outline> Outlines(int style, int width, int height, int depth, int edges);
+    static std::vector<EdgeOutlines::Outline> Outlines(int style, int width, int height, int depth,
+                                                       int edges);
 
     // The generator of the torn edges' offsets, shared by all torn edges.
     static std::minstd_rand& Random();

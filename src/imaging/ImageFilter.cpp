@@ -27,14 +27,20 @@ void CImageFilter::ApplyLookupTable(QImage* picture) const
     *picture = ToneTables::ApplyTables(std::move(*picture), m_table, m_table, m_table);
 }
 
-void CImageFilter::Grayscale(QImage* picture) const { *picture = PointFilters::Grayscale(std::move(*picture)); }
+void CImageFilter::Grayscale(QImage* picture) const
+{
+    *picture = PointFilters::Grayscale(std::move(*picture));
+}
 
 void CImageFilter::BlackAndWhite(QImage* picture, int threshold) const
 {
     *picture = PointFilters::BlackAndWhite(std::move(*picture), threshold);
 }
 
-void CImageFilter::Invert(QImage* picture) const { *picture = PointFilters::Invert(std::move(*picture)); }
+void CImageFilter::Invert(QImage* picture) const
+{
+    *picture = PointFilters::Invert(std::move(*picture));
+}
 
 void CImageFilter::Solarize(QImage* picture, int threshold) const
 {
@@ -46,8 +52,8 @@ void CImageFilter::Emboss(QImage* picture, int offset) const
     *picture = Emboss::Emboss(std::move(*picture), offset);
 }
 
-void CImageFilter::Convolve(QImage* picture, const Convolution::Kernel& kernel, int divisor, int bias, int marginX,
-                            int marginY) const
+void CImageFilter::Convolve(QImage* picture, const Convolution::Kernel& kernel, int divisor, int bias,
+                            int marginX, int marginY) const
 {
     *picture = Convolution::Convolve(std::move(*picture), kernel, divisor, bias, marginX, marginY);
 }

@@ -23,7 +23,8 @@ void Write(CArchive& ar, const QImage& pixels)
     for (int y = 0; y < h; ++y) {
         const auto* source = reinterpret_cast<const std::uint32_t*>(image.constScanLine(y));
         // 0xAARRGGBB stored big-endian is the bytes alpha, red, green, blue.
-        for (int x = 0; x < w; ++x) row[std::size_t(x)] = qToBigEndian(source[x]);
+        for (int x = 0; x < w; ++x)
+            row[std::size_t(x)] = qToBigEndian(source[x]);
         ar.Write(row.data(), row.size() * kBytesPerPixel);
     }
 }
@@ -33,7 +34,8 @@ QImage Read(CArchive& ar)
     std::int32_t w = 0;
     std::int32_t h = 0;
     ar >> w >> h;
-    if (w < 0 || h < 0) throw CArchiveException(CArchiveException::genericException, QStringLiteral("bad picture size"));
+    if (w < 0 || h < 0)
+        throw CArchiveException(CArchiveException::genericException, QStringLiteral("bad picture size"));
     ar.EnsureAvailable(std::uint64_t(w) * std::uint64_t(h) * kBytesPerPixel);
     if (w == 0 || h == 0) return QImage();
     QImage image(w, h, QImage::Format_ARGB32);
@@ -41,7 +43,8 @@ QImage Read(CArchive& ar)
     for (int y = 0; y < h; ++y) {
         auto* target = reinterpret_cast<std::uint32_t*>(image.scanLine(y));
         ar.Read(target, std::size_t(w) * kBytesPerPixel);
-        for (int x = 0; x < w; ++x) target[x] = qFromBigEndian(target[x]);
+        for (int x = 0; x < w; ++x)
+            target[x] = qFromBigEndian(target[x]);
     }
     return image;
 }

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <system_error>
 #include <thread>
 #include <type_traits>
 #include <vector>
@@ -14,19 +15,30 @@ namespace PixelRows {
 
 inline constexpr std::uint32_t kAlphaMask = 0xFF000000u;
 
-inline int Red(std::uint32_t p) { return int((p >> 16) & 0xFF); }
-inline int Green(std::uint32_t p) { return int((p >> 8) & 0xFF); }
-inline int Blue(std::uint32_t p) { return int(p & 0xFF); }
+inline int Red(std::uint32_t p)
+{
+    return int((p >> 16) & 0xFF);
+}
+inline int Green(std::uint32_t p)
+{
+    return int((p >> 8) & 0xFF);
+}
+inline int Blue(std::uint32_t p)
+{
+    return int(p & 0xFF);
+}
 inline std::uint32_t WithRgb(std::uint32_t p, int r, int g, int b)
 {
     return (p & kAlphaMask) | (std::uint32_t(r) << 16) | (std::uint32_t(g) << 8) | std::uint32_t(b);
 }
-inline std::uint8_t Clamp255(int v) { return std::uint8_t(std::clamp(v, 0, 255)); }
+inline std::uint8_t Clamp255(int v)
+{
+    return std::uint8_t(std::clamp(v, 0, 255));
+}
 
 // The rows of a picture taken once, so worker threads never call into QImage
 // (its non-const accessors detach and count, which is not thread-safe).
-template <class Pixel>
-class Rows {
+template <class Pixel> class Rows {
 public:
     using Byte = std::conditional_t<std::is_const_v<Pixel>, const uchar, uchar>;
     Rows(Byte* bits, qsizetype stride, int width, int height)
@@ -67,8 +79,7 @@ inline QImage Argb32(QImage picture)
 // Runs rowBand(first, last) over bands of rows [first, last) on a few threads
 // when the picture is large. Each row is written by one band only and reads
 // nothing another band writes, so the result does not depend on the split.
-template <class RowBand>
-void ForRowBands(int height, std::int64_t pixels, RowBand rowBand)
+template <class RowBand> void ForRowBands(int height, std::int64_t pixels, RowBand rowBand)
 {
     if (height <= 0) return;
     constexpr std::int64_t kPixelsPerBand = 1 << 20;
@@ -78,29 +89,52 @@ void ForRowBands(int height, std::int64_t pixels, RowBand rowBand)
         rowBand(0, height);
         return;
     }
+    const auto bound = [height, bands](int b) { return int(std::int64_t(height) * b / bands); };
     std::vector<std::thread> threads;
     threads.reserve(std::size_t(bands - 1));
-    for (int b = 1; b < bands; ++b)
-        threads.emplace_back(rowBand, int(std::int64_t(height) * b / bands), int(std::int64_t(height) * (b + 1) / bands));
-    rowBand(0, int(std::int64_t(height) / bands));
-    for (std::thread& t : threads) t.join();
+    try {
+        for (int b = 1; b < bands; ++b)
+            threads.emplace_back(rowBand, bound(b), bound(b + 1));
+    } catch (const std::system_error&) {
+        // No more threads to be had: the bands left run here.
+    }
+    for (int b = int(threads.size()) + 1; b < bands; ++b)
+        rowBand(bound(b), bound(b + 1));
+    rowBand(0, bound(1));
+    for (std::thread& t : threads)
+        t.join();
 }
 
-// Replaces every pixel p of the picture by op(p), detaching it from images
-// that share its pixels.
-template <class PixelOp>
-QImage MapPixels(QImage picture, PixelOp op)
+// out[y][x] := op(in[y][x]) for every pixel; in and out may be the same rows.
+template <class PixelOp> void MapRows(const ReadRows& in, const WriteRows& out, PixelOp op)
 {
-    picture = Argb32(std::move(picture));
-    const WriteRows rows = Writable(picture);
-    const int w = rows.Width();
-    ForRowBands(rows.Height(), std::int64_t(w) * rows.Height(), [&](int first, int last) {
+    const int w = out.Width();
+    ForRowBands(out.Height(), std::int64_t(w) * out.Height(), [&](int first, int last) {
         for (int y = first; y < last; ++y) {
-            std::uint32_t* row = rows[y];
-            for (int x = 0; x < w; ++x) row[x] = op(row[x]);
+            const std::uint32_t* source = in[y];
+            std::uint32_t* target = out[y];
+            for (int x = 0; x < w; ++x)
+                target[x] = op(source[x]);
         }
     });
-    return picture;
+}
+
+// Every pixel p of the picture replaced by op(p). A picture of its own is
+// changed in place; one whose pixels are shared is read while a new one is
+// written, in one pass.
+template <class PixelOp> QImage MapPixels(QImage picture, PixelOp op)
+{
+    picture = Argb32(std::move(picture));
+    if (picture.isNull()) return picture;
+    if (picture.isDetached()) {
+        const WriteRows rows = Writable(picture);
+        MapRows(Readable(picture), rows, op);
+        return picture;
+    }
+    QImage result(picture.size(), QImage::Format_ARGB32);
+    if (result.isNull()) return picture;
+    MapRows(Readable(picture), Writable(result), op);
+    return result;
 }
 
 } // namespace PixelRows

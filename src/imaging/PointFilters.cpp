@@ -24,7 +24,8 @@ public:
     }
     int Grey(std::uint32_t p) const
     {
-        const double v = m_red[std::size_t(Red(p))] + m_green[std::size_t(Green(p))] + m_blue[std::size_t(Blue(p))];
+        const double v =
+            m_red[std::size_t(Red(p))] + m_green[std::size_t(Green(p))] + m_blue[std::size_t(Blue(p))];
         return int(std::clamp(v, 0.0, 255.0));
     }
 
@@ -68,9 +69,11 @@ QImage Invert(QImage picture)
 QImage Solarize(QImage picture, int threshold)
 {
     std::array<std::uint8_t, 256> table{};
-    for (int i = 0; i < 256; ++i) table[std::size_t(i)] = std::uint8_t(i > threshold ? 255 - i : i);
+    for (int i = 0; i < 256; ++i)
+        table[std::size_t(i)] = std::uint8_t(i > threshold ? 255 - i : i);
     return MapPixels(std::move(picture), [&](std::uint32_t p) {
-        return WithRgb(p, table[std::size_t(Red(p))], table[std::size_t(Green(p))], table[std::size_t(Blue(p))]);
+        return WithRgb(p, table[std::size_t(Red(p))], table[std::size_t(Green(p))],
+                       table[std::size_t(Blue(p))]);
     });
 }
 

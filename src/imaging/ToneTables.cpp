@@ -32,7 +32,8 @@ ChannelTable ContrastTable(int amount)
     return TableOf([](double b, double a, int i) { return b * i - a; }, b, a);
 }
 
-QImage ApplyTables(QImage picture, const ChannelTable& red, const ChannelTable& green, const ChannelTable& blue)
+QImage ApplyTables(QImage picture, const ChannelTable& red, const ChannelTable& green,
+                   const ChannelTable& blue)
 {
     using namespace PixelRows;
     return MapPixels(std::move(picture), [&](std::uint32_t p) {

@@ -22,6 +22,7 @@ ChannelTable BrightnessTable(int amount);
 ChannelTable ContrastTable(int amount);
 
 // Red, green and blue of every pixel through their tables; alpha kept.
-QImage ApplyTables(QImage picture, const ChannelTable& red, const ChannelTable& green, const ChannelTable& blue);
+QImage ApplyTables(QImage picture, const ChannelTable& red, const ChannelTable& green,
+                   const ChannelTable& blue);
 
 } // namespace ToneTables

@@ -29,7 +29,8 @@ QImage Noise(int w, int h, unsigned seed = 11)
 QImage Opaque(QImage image)
 {
     for (int y = 0; y < image.height(); ++y)
-        for (int x = 0; x < image.width(); ++x) image.setPixel(x, y, image.pixel(x, y) | 0xFF000000u);
+        for (int x = 0; x < image.width(); ++x)
+            image.setPixel(x, y, image.pixel(x, y) | 0xFF000000u);
     return image;
 }
 
@@ -136,7 +137,8 @@ TEST(PictureElement, OpacityWritesAlphaOfVisiblePixelsOnly)
     picture.m_nOpacity = 0;
     picture.ApplyOpacity();
     for (int y = 0; y < 8; ++y)
-        for (int x = 0; x < 8; ++x) ASSERT_EQ(qAlpha(picture.Pixels().pixel(x, y)), 0);
+        for (int x = 0; x < 8; ++x)
+            ASSERT_EQ(qAlpha(picture.Pixels().pixel(x, y)), 0);
     EXPECT_EQ(picture.Pixels().pixel(3, 3), 0x00123456u);
 
     picture.m_nOpacity = 128;
@@ -183,7 +185,8 @@ TEST(PictureElement, PreviewsStartFromTheBackupAndEndRestoresIt)
 
     picture.SetEffectBackup(EFFECT_PREVIEW_BEGIN);
     EXPECT_TRUE(picture.BackupActive());
-    for (int i = 0; i < 3; ++i) picture.ApplyEffect(EFFECT_BRIGHTNESS, &brighter);
+    for (int i = 0; i < 3; ++i)
+        picture.ApplyEffect(EFFECT_BRIGHTNESS, &brighter);
     EXPECT_EQ(Bytes(picture.Pixels()), Bytes(once.Pixels()));
     picture.SetEffectBackup(EFFECT_PREVIEW_KEEP);
     EXPECT_TRUE(picture.BackupActive());
@@ -210,8 +213,8 @@ TEST(PictureElement, IdsWithoutAnActionChangeNothing)
 {
     const QImage source = Noise(9, 7);
     CPictureElement picture = Picture(source);
-    for (int id : {0, 1999, 2005, 2007, 2011, 2012, 2014, 2015, 2018, 2019, 2020, 2023, 2024, 2025, 2032, 2035, 2039,
-                   2042})
+    for (int id : {0, 1999, 2005, 2007, 2011, 2012, 2014, 2015, 2018, 2019, 2020, 2023, 2024, 2025, 2032,
+                   2035, 2039, 2042})
         Apply(picture, id);
     picture.ApplyEffect(EFFECT_INVERT, nullptr);
     EXPECT_EQ(Bytes(picture.Pixels()), Bytes(source));
@@ -222,10 +225,10 @@ TEST(PictureElement, InvertFlipsAndTurnsUndoThemselves)
     const QImage source = Noise(200, 100);
     CPictureElement picture = Picture(source);
     const CRect rect = picture.m_rect;
-    for (auto [first, second] : {std::pair{EFFECT_INVERT, EFFECT_INVERT},
-                                 std::pair{EFFECT_FLIP_HORIZONTAL, EFFECT_FLIP_HORIZONTAL},
-                                 std::pair{EFFECT_FLIP_VERTICAL, EFFECT_FLIP_VERTICAL},
-                                 std::pair{EFFECT_ROTATE_90, EFFECT_ROTATE_270}}) {
+    for (auto [first, second] :
+         {std::pair{EFFECT_INVERT, EFFECT_INVERT}, std::pair{EFFECT_FLIP_HORIZONTAL, EFFECT_FLIP_HORIZONTAL},
+          std::pair{EFFECT_FLIP_VERTICAL, EFFECT_FLIP_VERTICAL},
+          std::pair{EFFECT_ROTATE_90, EFFECT_ROTATE_270}}) {
         Apply(picture, first);
         EXPECT_NE(Bytes(picture.Pixels()), Bytes(source)) << first;
         Apply(picture, second);
@@ -251,7 +254,8 @@ TEST(PictureElement, EveryEffectRunsOnTinyAndOrdinaryPictures)
         for (int shadow : {0, 1}) {
             params.shadow = shadow;
             CPictureElement picture = Picture(Noise(size.width(), size.height()));
-            for (int id = EFFECT_FIRST; id <= EFFECT_LAST; ++id) picture.ApplyEffect(id, &params);
+            for (int id = EFFECT_FIRST; id <= EFFECT_LAST; ++id)
+                picture.ApplyEffect(id, &params);
             // Turned by 90 and by 270 degrees: the size comes back.
             EXPECT_EQ(picture.Pixels().size(), size);
         }
@@ -263,7 +267,8 @@ TEST(PictureElement, EdgeOutlineKeepsOpacityAndTransparentAreas)
     QImage source(80, 60, QImage::Format_ARGB32);
     source.fill(qRgba(200, 40, 40, 128));
     for (int y = 25; y < 35; ++y)
-        for (int x = 30; x < 50; ++x) source.setPixel(x, y, 0x00FFFFFFu);
+        for (int x = 30; x < 50; ++x)
+            source.setPixel(x, y, 0x00FFFFFFu);
     CPictureElement picture = Picture(source);
     picture.m_nOpacity = 128;
     EffectParams params;
@@ -338,8 +343,7 @@ TEST(BackgroundElement, ClonesShareThePixelsAndDrawStretched)
 
 // ---- the pixel block
 
-template <class Element>
-std::unique_ptr<Element> RoundTrip(const Element& element)
+template <class Element> std::unique_ptr<Element> RoundTrip(const Element& element)
 {
     QBuffer buffer;
     buffer.open(QIODevice::WriteOnly);
@@ -380,7 +384,9 @@ TEST(PicturePixelBlock, PixelsAreAlphaRedGreenBlueAfterTheSize)
         out.Flush();
     }
     const QByteArray tail = buffer.data().right(16);
-    EXPECT_EQ(tail, QByteArray::fromHex("0200000001000000" "11223344" "aabbccdd"));
+    EXPECT_EQ(tail, QByteArray::fromHex("0200000001000000"
+                                        "11223344"
+                                        "aabbccdd"));
 }
 
 QByteArray PictureBlockWithSize(std::int32_t w, std::int32_t h, int pixelBytes)
@@ -400,8 +406,8 @@ QByteArray PictureBlockWithSize(std::int32_t w, std::int32_t h, int pixelBytes)
 
 TEST(PicturePixelBlock, SizesBeyondTheBytesThereAreRejectedBeforeAllocating)
 {
-    for (auto [w, h] : {std::pair{100000, 100000}, std::pair{-1, 5}, std::pair{5, -1}, std::pair{0x7FFFFFFF, 0x7FFFFFFF},
-                        std::pair{3, 3}}) {
+    for (auto [w, h] : {std::pair{100000, 100000}, std::pair{-1, 5}, std::pair{5, -1},
+                        std::pair{0x7FFFFFFF, 0x7FFFFFFF}, std::pair{3, 3}}) {
         CPictureElement picture;
         CArchive in(PictureBlockWithSize(w, h, 8 * 4));
         EXPECT_THROW(picture.Serialize(in), CArchiveException) << w << " x " << h;

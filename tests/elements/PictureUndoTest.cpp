@@ -22,7 +22,8 @@ QImage Noise(int w, int h)
     std::minstd_rand random(5);
     QImage image(w, h, QImage::Format_ARGB32);
     for (int y = 0; y < h; ++y)
-        for (int x = 0; x < w; ++x) image.setPixel(x, y, std::uint32_t(random()) | 0xFF000000u);
+        for (int x = 0; x < w; ++x)
+            image.setPixel(x, y, std::uint32_t(random()) | 0xFF000000u);
     return image;
 }
 
@@ -75,7 +76,8 @@ TEST(PictureUndo, UndoingAnOpacityChangeRestoresThePixelAlpha)
 TEST(PictureUndo, UndoAfterHalvingBringsTheFullResolutionBack)
 {
     CCardDoc doc;
-    doc.m_elements.push_back(std::make_unique<CPictureElement>(CPoint(60, 60), Noise(64, 32), 425, 550, false));
+    doc.m_elements.push_back(
+        std::make_unique<CPictureElement>(CPoint(60, 60), Noise(64, 32), 425, 550, false));
     doc.SaveUndoSnapshot(0);
     dynamic_cast<CPictureElement&>(*doc.m_elements.front()).HalveSize();
     doc.Undo();

@@ -13,12 +13,18 @@ using Convolution::Kernel;
 namespace {
 
 // The filter as its definition reads, pixel by pixel from the source.
-QImage Reference(const QImage& source, const Kernel& k, int divisor, int bias)
+QImage Reference(const QImage& source, const Kernel& k, int divisor, int bias, int marginX = -1,
+                 int marginY = -1)
 {
     QImage out = source.copy();
     const int half = k.n / 2;
-    for (int y = 0; y < source.height(); ++y) {
-        for (int x = 0; x < source.width(); ++x) {
+    const int w = source.width();
+    const int h = source.height();
+    const int mx = marginX == -1 ? w : marginX;
+    const int my = marginY == -1 ? h : marginY;
+    for (int y = 0; y < h; ++y) {
+        for (int x = 0; x < w; ++x) {
+            if (!(y < my || y > h - my || x < mx || x > w - mx)) continue;
             int sums[3] = {0, 0, 0};
             for (int dy = -half; dy < k.n - half; ++dy) {
                 for (int dx = -half; dx < k.n - half; ++dx) {
@@ -31,7 +37,8 @@ QImage Reference(const QImage& source, const Kernel& k, int divisor, int bias)
                 }
             }
             int v[3];
-            for (int c = 0; c < 3; ++c) v[c] = std::clamp((divisor ? sums[c] / divisor : sums[c]) + bias, 0, 255);
+            for (int c = 0; c < 3; ++c)
+                v[c] = std::clamp((divisor ? sums[c] / divisor : sums[c]) + bias, 0, 255);
             out.setPixel(x, y, qRgba(v[0], v[1], v[2], qAlpha(source.pixel(x, y))));
         }
     }
@@ -77,6 +84,25 @@ TEST(Convolution, MatchesTheDefinitionOnALargePicture)
     EXPECT_EQ(Bytes(fast), Bytes(slow));
 }
 
+TEST(Convolution, BlurAndSharpenKernelsMatchTheDefinition)
+{
+    const QImage noise = Noise(1100, 1000, 4);
+    const Kernel blur = Kernel::Ones(5);
+    EXPECT_EQ(Bytes(Convolution::Convolve(noise, blur, 25, 0)), Bytes(Reference(noise, blur, 25, 0)));
+    for (auto [centre, divisor] : {std::pair{15, 7}, std::pair{9, 1}}) {
+        const Kernel sharpen = Kernel::Centred3x3(centre, -1);
+        EXPECT_EQ(Bytes(Convolution::Convolve(noise, sharpen, divisor, 0)),
+                  Bytes(Reference(noise, sharpen, divisor, 0)))
+            << centre;
+    }
+    // The shadow blur on a band along the border.
+    const QImage small = noise.copy(0, 0, 600, 400);
+    EXPECT_EQ(Bytes(Convolution::BlurShadow(small, 5, 40, 30)),
+              Bytes(Reference(small, Kernel::Ones(11), 121, 0, 40, 30)));
+    EXPECT_EQ(Bytes(Convolution::Convolve(small, Kernel::Ones(4), 3, -7)),
+              Bytes(Reference(small, Kernel::Ones(4), 3, -7)));
+}
+
 TEST(Convolution, DivisorZeroAddsTheBiasToTheSum)
 {
     const QImage noise = Noise(16, 9);
@@ -93,7 +119,8 @@ TEST(Convolution, MarginsLimitTheWorkToTheBorderBand)
     for (QPoint inside : {QPoint(5, 5), QPoint(10, 10), QPoint(15, 15), QPoint(15, 5)})
         EXPECT_EQ(out.pixel(inside), noise.pixel(inside)) << inside.x() << "," << inside.y();
     const QImage all = Convolution::Convolve(noise, Kernel::Ones(3), 9, 0);
-    for (QPoint band : {QPoint(4, 10), QPoint(16, 10), QPoint(10, 4), QPoint(10, 16), QPoint(0, 0), QPoint(19, 19)})
+    for (QPoint band :
+         {QPoint(4, 10), QPoint(16, 10), QPoint(10, 4), QPoint(10, 16), QPoint(0, 0), QPoint(19, 19)})
         EXPECT_EQ(out.pixel(band), all.pixel(band)) << band.x() << "," << band.y();
 }
 

@@ -39,12 +39,14 @@ TEST(SoftEdges, MitredBandsOfTheShorterSide)
 {
     // 100 x 40 at 50 percent: a band of 20, s = 128 / 20.
     const QImage out = EdgeFades::SoftEdges(Uniform(100, 40, qRgba(127, 127, 127, 80)), 50);
-    for (int x = 0; x < 100; ++x) ASSERT_EQ(out.pixel(x, 0), qRgba(255, 255, 255, 80)) << x; // top band, d = 20
-    for (int y = 1; y < 40; ++y) ASSERT_EQ(qRed(out.pixel(0, y)), 255) << y;                    // left band, d = 20
-    EXPECT_EQ(qRed(out.pixel(99, 20)), 127 - 121); // right band, d = 19
-    EXPECT_EQ(qRed(out.pixel(50, 39)), 127 - 121); // bottom band, d = 19
-    EXPECT_EQ(qRed(out.pixel(50, 20)), 127);       // outside every band
-    EXPECT_EQ(qRed(out.pixel(80, 20)), 127);       // right band, d = 0
+    for (int x = 0; x < 100; ++x)
+        ASSERT_EQ(out.pixel(x, 0), qRgba(255, 255, 255, 80)) << x; // top band, d = 20
+    for (int y = 1; y < 40; ++y)
+        ASSERT_EQ(qRed(out.pixel(0, y)), 255) << y; // left band, d = 20
+    EXPECT_EQ(qRed(out.pixel(99, 20)), 127 - 121);  // right band, d = 19
+    EXPECT_EQ(qRed(out.pixel(50, 39)), 127 - 121);  // bottom band, d = 19
+    EXPECT_EQ(qRed(out.pixel(50, 20)), 127);        // outside every band
+    EXPECT_EQ(qRed(out.pixel(80, 20)), 127);        // right band, d = 0
 }
 
 TEST(SoftEdges, ZeroBandAndTinyPicturesAreSafe)

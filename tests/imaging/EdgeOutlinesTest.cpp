@@ -1,5 +1,5 @@
-#include "imaging/EdgeFlags.h"
 #include "imaging/EdgeOutlines.h"
+#include "imaging/EdgeFlags.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -46,7 +46,8 @@ TEST(ZigzagOutline, LeftEdgeOf100PixelsAtDepth10)
 {
     // n = 13, step = 10.
     Outline expected = {{0, 0}, {10, 0}};
-    for (int i = 2; i <= 10; ++i) expected.emplace_back(i % 2 ? 10 : 0, 10 * (i - 1));
+    for (int i = 2; i <= 10; ++i)
+        expected.emplace_back(i % 2 ? 10 : 0, 10 * (i - 1));
     expected.emplace_back(10, 100);
     expected.emplace_back(0, 100);
     const auto outlines = EdgeOutlines::Zigzag(200, 100, 10, EDGE_LEFT);
@@ -74,7 +75,7 @@ TEST(EdgeOutlines, SidesTooShortForTheirTeethAreSkipped)
     EXPECT_EQ(EdgeOutlines::Zigzag(200, 15, 10, EDGE_TOP).size(), 1u);
     // A left edge of 20 - 30 pixels (bottom selected) has no length.
     EXPECT_EQ(EdgeOutlines::Sawtooth(300, 20, 30, EDGE_LEFT | EDGE_BOTTOM).size(), 1u); // the bottom only
-    EXPECT_EQ(EdgeOutlines::Sawtooth(300, 20, 1, 15).size(), 0u);                        // no half depth
+    EXPECT_EQ(EdgeOutlines::Sawtooth(300, 20, 1, 15).size(), 0u);                       // no half depth
     std::minstd_rand random(1);
     EXPECT_EQ(EdgeOutlines::Torn(300, 1, 5, EDGE_LEFT, random).size(), 0u);
 }
@@ -123,7 +124,8 @@ TEST(WaveOutline, SwingsBetweenTheSideAndTwiceTheDepth)
         EXPECT_LE(p.x(), 16);
     }
     const Outline& right = outlines[2];
-    for (const QPoint& p : right) EXPECT_GE(p.x(), 100 - 16);
+    for (const QPoint& p : right)
+        EXPECT_GE(p.x(), 100 - 16);
 }
 
 } // namespace

@@ -16,8 +16,8 @@ constexpr QRgb kPaint = 0xFF0A141Eu;
 
 QImage Cut(const QImage& picture, int style, int depth, int edges, bool shadow = false)
 {
-    return CImageEdgeEffect::Apply(picture, style, depth, edges, kColour, shadow, CImageEdgeEffect::kShadowGrey, 5,
-                                   5, 2);
+    return CImageEdgeEffect::Apply(picture, style, depth, edges, kColour, shadow,
+                                   CImageEdgeEffect::kShadowGrey, 5, 5, 2);
 }
 
 TEST(ImageEdgeEffect, WithoutShadowUncutPixelsStayAndCutOnesAreTheColour)
@@ -40,13 +40,15 @@ TEST(ImageEdgeEffect, WithoutShadowUncutPixelsStayAndCutOnesAreTheColour)
             }
         }
         for (int y = 21; y < 59; ++y)
-            for (int x = 21; x < 99; ++x) ASSERT_EQ(out.pixel(x, y), noise.pixel(x, y)) << style;
+            for (int x = 21; x < 99; ++x)
+                ASSERT_EQ(out.pixel(x, y), noise.pixel(x, y)) << style;
         // Each side is cut somewhere along it.
         const QRect strips[] = {{0, 0, 10, 80}, {0, 0, 120, 10}, {110, 0, 10, 80}, {0, 70, 120, 10}};
         for (const QRect& strip : strips) {
             int inStrip = 0;
             for (int y = strip.top(); y <= strip.bottom(); ++y)
-                for (int x = strip.left(); x <= strip.right(); ++x) inStrip += out.pixel(x, y) == kPaint;
+                for (int x = strip.left(); x <= strip.right(); ++x)
+                    inStrip += out.pixel(x, y) == kPaint;
             EXPECT_GT(inStrip, 20) << style << " strip at " << strip.x() << "," << strip.y();
         }
         EXPECT_GT(cut, 200) << style;
@@ -69,7 +71,7 @@ TEST(ImageEdgeEffect, NothingHappensWithoutDepthOrRoom)
     const QImage noise = Noise(40, 60);
     for (int style : kStyles) {
         EXPECT_EQ(Bytes(Cut(noise, style, 0, 15)), Bytes(noise));
-        EXPECT_EQ(Bytes(Cut(noise, style, 35, 15)), Bytes(noise)); // 35 + 5 >= 40
+        EXPECT_EQ(Bytes(Cut(noise, style, 35, 15)), Bytes(noise));       // 35 + 5 >= 40
         EXPECT_EQ(Bytes(Cut(noise, style, 55, 15, true)), Bytes(noise)); // 55 + 5 >= 60
     }
 }
@@ -88,15 +90,17 @@ TEST(ImageEdgeEffect, ShadowFillsTheCutWithShadeOverTheColour)
 {
     const QImage white = Uniform(100, 100, qRgba(255, 255, 255, 255));
     // Saw-tooth on the left at depth 20: between y = 80 and 100 the cut is x < 100 - y.
-    const QImage out = CImageEdgeEffect::Apply(white, EFFECT_SAWTOOTH_EDGES, 20, EDGE_LEFT, RGB(255, 255, 255), true,
-                                               CImageEdgeEffect::kShadowGrey, 5, 5, 0);
+    const QImage out =
+        CImageEdgeEffect::Apply(white, EFFECT_SAWTOOTH_EDGES, 20, EDGE_LEFT, RGB(255, 255, 255), true,
+                                CImageEdgeEffect::kShadowGrey, 5, 5, 0);
     // Without blur the shade is the grey moved by (5, 5), in its frame of the colour.
     EXPECT_EQ(out.pixel(15, 81), qRgba(0x6F, 0x6F, 0x6F, 255)); // the shade of the uncut (10, 76)
     EXPECT_EQ(out.pixel(1, 85), qRgba(255, 255, 255, 255));     // left of the shade
     EXPECT_EQ(out.pixel(50, 50), qRgba(255, 255, 255, 255));    // the picture
     // Blurred, the shade's border softens but the cut still shows it.
-    const QImage soft = CImageEdgeEffect::Apply(white, EFFECT_SAWTOOTH_EDGES, 20, EDGE_LEFT, RGB(255, 255, 255),
-                                                true, CImageEdgeEffect::kShadowGrey, 5, 5, 2);
+    const QImage soft =
+        CImageEdgeEffect::Apply(white, EFFECT_SAWTOOTH_EDGES, 20, EDGE_LEFT, RGB(255, 255, 255), true,
+                                CImageEdgeEffect::kShadowGrey, 5, 5, 2);
     EXPECT_LT(qRed(soft.pixel(15, 81)), 200);
     EXPECT_GT(qRed(soft.pixel(15, 81)), 0x6F - 1);
 }
@@ -112,7 +116,8 @@ TEST(ImageEdgeEffect, ShortWidePictureAtGreatDepthIsSafe)
             EXPECT_EQ(Bytes(out), Bytes(scene)) << style;
         }
         const QImage low = Scene(300, 60);
-        for (bool shadow : {false, true}) EXPECT_FALSE(Cut(low, style, 30, 15, shadow).isNull()) << style;
+        for (bool shadow : {false, true})
+            EXPECT_FALSE(Cut(low, style, 30, 15, shadow).isNull()) << style;
     }
 }
 

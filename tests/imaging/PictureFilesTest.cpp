@@ -30,16 +30,17 @@ TEST(PictureFiles, DecodesEveryRasterFormatOfTheExtensions)
         const char* writer;
         bool exact;
     };
-    for (const Format& f : {Format{".bmp", "bmp", true}, Format{".jpg", "jpeg", false}, Format{".jpeg", "jpeg", false},
-                            Format{".png", "png", true}, Format{".tif", "tiff", true}, Format{".gif", "gif", false}}) {
+    for (const Format& f :
+         {Format{".bmp", "bmp", true}, Format{".jpg", "jpeg", false}, Format{".jpeg", "jpeg", false},
+          Format{".png", "png", true}, Format{".tif", "tiff", true}, Format{".gif", "gif", false}}) {
         const QString path = dir.filePath(QStringLiteral("picture") + QLatin1String(f.extension));
         QImageWriter writer(path, f.writer);
         if (!writer.canWrite()) {
             // Qt reads GIF but cannot write it: a small GIF written byte by byte.
-            static const unsigned char kGif[] = {0x47, 0x49, 0x46, 0x38, 0x39, 0x61, 0x01, 0x00, 0x01, 0x00, 0x80,
-                                                 0x00, 0x00, 0xFF, 0x00, 0x00, 0x00, 0x00, 0x00, 0x2C, 0x00, 0x00,
-                                                 0x00, 0x00, 0x01, 0x00, 0x01, 0x00, 0x00, 0x02, 0x02, 0x44, 0x01,
-                                                 0x00, 0x3B};
+            static const unsigned char kGif[] = {0x47, 0x49, 0x46, 0x38, 0x39, 0x61, 0x01, 0x00, 0x01,
+                                                 0x00, 0x80, 0x00, 0x00, 0xFF, 0x00, 0x00, 0x00, 0x00,
+                                                 0x00, 0x2C, 0x00, 0x00, 0x00, 0x00, 0x01, 0x00, 0x01,
+                                                 0x00, 0x00, 0x02, 0x02, 0x44, 0x01, 0x00, 0x3B};
             QFile file(path);
             ASSERT_TRUE(file.open(QIODevice::WriteOnly));
             file.write(reinterpret_cast<const char*>(kGif), sizeof kGif);

@@ -21,7 +21,10 @@ struct PointCase {
     QRgb out;
 };
 
-QImage Tables(QImage p, const ToneTables::ChannelTable& t) { return ToneTables::ApplyTables(std::move(p), t, t, t); }
+QImage Tables(QImage p, const ToneTables::ChannelTable& t)
+{
+    return ToneTables::ApplyTables(std::move(p), t, t, t);
+}
 
 // Grey of (200, 100, 50): 0.299*200 + 0.587*100 + 0.114*50 = 124.2 -> 124.
 const PointCase kPointCases[] = {
@@ -53,9 +56,11 @@ const PointCase kPointCases[] = {
      qRgba(200, 100, 50, 255), qRgba(255, 255, 255, 255)},
     {"black and white at the threshold", [](QImage p) { return PointFilters::BlackAndWhite(p, 124); },
      qRgba(200, 100, 50, 255), qRgba(0, 0, 0, 255)},
-    {"black and white at 0 whitens any grey above 0", [](QImage p) { return PointFilters::BlackAndWhite(p, 0); },
-     qRgba(0, 0, 9, 255), qRgba(255, 255, 255, 255)},
-    {"invert", [](QImage p) { return PointFilters::Invert(p); }, qRgba(200, 100, 50, 1), qRgba(55, 155, 205, 1)},
+    {"black and white at 0 whitens any grey above 0",
+     [](QImage p) { return PointFilters::BlackAndWhite(p, 0); }, qRgba(0, 0, 9, 255),
+     qRgba(255, 255, 255, 255)},
+    {"invert", [](QImage p) { return PointFilters::Invert(p); }, qRgba(200, 100, 50, 1),
+     qRgba(55, 155, 205, 1)},
     {"solarize 255 changes nothing", [](QImage p) { return PointFilters::Solarize(p, 255); },
      qRgba(255, 128, 0, 40), qRgba(255, 128, 0, 40)},
     {"solarize inverts channels above the threshold", [](QImage p) { return PointFilters::Solarize(p, 100); },
@@ -72,8 +77,8 @@ TEST_P(PointFilterTest, KnownPixel)
     // A picture large enough to be split over threads, the pixel on every row.
     const QImage out = c.filter(Uniform(1500, 1500, c.in));
     for (QPoint at : {QPoint(0, 0), QPoint(1499, 1499), QPoint(750, 1100)})
-        EXPECT_EQ(out.pixel(at), c.out) << c.name << " at " << at.x() << "," << at.y() << ": got " << std::hex
-                                        << out.pixel(at);
+        EXPECT_EQ(out.pixel(at), c.out)
+            << c.name << " at " << at.x() << "," << at.y() << ": got " << std::hex << out.pixel(at);
 }
 
 INSTANTIATE_TEST_SUITE_P(Filters, PointFilterTest, ::testing::ValuesIn(kPointCases),
@@ -107,7 +112,8 @@ TEST(Emboss, UniformPictureIsGrey128)
 {
     const QImage out = Emboss::Emboss(Uniform(30, 20, qRgba(10, 200, 90, 140)), 3);
     for (int y = 0; y < out.height(); ++y)
-        for (int x = 0; x < out.width(); ++x) ASSERT_EQ(out.pixel(x, y), qRgba(128, 128, 128, 140));
+        for (int x = 0; x < out.width(); ++x)
+            ASSERT_EQ(out.pixel(x, y), qRgba(128, 128, 128, 140));
 }
 
 TEST(Emboss, ComparesWithTheNeighbourHeldAtTheEdge)

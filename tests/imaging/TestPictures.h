@@ -1,6 +1,5 @@
 #pragma once
 
-#include <QtCore/QString>
 #include <QtGui/QImage>
 
 #include <cstdint>
@@ -23,7 +22,8 @@ inline QImage Noise(int w, int h, unsigned seed = 7)
     QImage image(w, h, QImage::Format_ARGB32);
     for (int y = 0; y < h; ++y) {
         auto* row = reinterpret_cast<std::uint32_t*>(image.scanLine(y));
-        for (int x = 0; x < w; ++x) row[x] = std::uint32_t(random()) ^ (std::uint32_t(random()) << 16);
+        for (int x = 0; x < w; ++x)
+            row[x] = std::uint32_t(random()) ^ (std::uint32_t(random()) << 16);
     }
     return image;
 }
@@ -53,8 +53,5 @@ inline QByteArray Bytes(const QImage& image)
         bytes.append(reinterpret_cast<const char*>(image.constScanLine(y)), qsizetype(image.width()) * 4);
     return bytes;
 }
-
-// Where tests leave pictures to look at: PW_TEST_OUTPUT, else a temporary folder.
-QString OutputFolder();
 
 } // namespace TestPictures
