@@ -14,6 +14,12 @@ int FloorMulDiv(int value, int numerator, int denominator)
     return int(quotient);
 }
 
+// ceil(value * numerator / denominator) for a positive denominator.
+int CeilMulDiv(int value, int numerator, int denominator)
+{
+    return -FloorMulDiv(-value, numerator, denominator);
+}
+
 } // namespace
 
 CCanvasMapping::CCanvasMapping(CSize cardSize, float zoom, CPoint scroll)
@@ -33,12 +39,12 @@ int CCanvasMapping::ToPixelY(int y) const { return FloorMulDiv(y, m_viewport.cy,
 
 int CCanvasMapping::ToCanvasX(int px) const
 {
-    return m_viewport.cx > 0 ? FloorMulDiv(px + m_scroll.x, m_window.cx, m_viewport.cx) : 0;
+    return m_viewport.cx > 0 ? CeilMulDiv(px + m_scroll.x, m_window.cx, m_viewport.cx) : 0;
 }
 
 int CCanvasMapping::ToCanvasY(int py) const
 {
-    return m_viewport.cy > 0 ? FloorMulDiv(py + m_scroll.y, m_window.cy, m_viewport.cy) : 0;
+    return m_viewport.cy > 0 ? CeilMulDiv(py + m_scroll.y, m_window.cy, m_viewport.cy) : 0;
 }
 
 CRect CCanvasMapping::LogicalToDevice(const CRect& r) const

@@ -8,9 +8,10 @@
 
 // The canvas's device mapping: the canvas (the card plus a margin of 50 on
 // every side) is shown in trunc(card x zoom) pixels, less the scroll
-// position. Every conversion takes the floor of the exact quotient, so a
-// canvas coordinate lands on the device pixel that covers it, and a pixel
-// means the lowest canvas coordinate at or below its left (top) edge.
+// position. A canvas coordinate lands on the device pixel that covers it
+// (the floor of the exact quotient); a pixel means the first canvas
+// coordinate drawn at or after its left (top) edge (the ceiling), so at
+// zooms that show a unit in at most a pixel every pixel maps back onto itself.
 class CCanvasMapping {
 public:
     CCanvasMapping() = default;

@@ -39,18 +39,19 @@ TEST_P(CanvasMappingExample, MapsTheCardExactly)
 INSTANTIATE_TEST_SUITE_P(Zooms, CanvasMappingExample,
                          ::testing::Values(
                              // 50 x 318 / 525 = 30.29; 475 x 318 / 525 = 287.71; 600 x 412 / 650 = 380.3; 10 x 525 / 318 = 16.5
-                             MappingCase{0.75f, {318, 412}, 30, 287, 380, 16},
+                             MappingCase{0.75f, {318, 412}, 30, 287, 380, 17},
                              // 50 x 425 / 525 = 40.48; 475 x 425 / 525 = 384.5; 600 x 550 / 650 = 507.7; 10 x 525 / 425 = 12.35
-                             MappingCase{1.0f, {425, 550}, 40, 384, 507, 12}));
+                             MappingCase{1.0f, {425, 550}, 40, 384, 507, 13}));
 
 TEST(CanvasMapping, ScrollShiftsPixelsAndCanvasPointsConsistently)
 {
     const CCanvasMapping mapping(kCard, 1.0f, CPoint{100, 40});
     EXPECT_EQ(mapping.ToPixelX(475), 384 - 100);
     EXPECT_EQ(mapping.ToCanvasX(-100), 0);
-    EXPECT_EQ(mapping.ToCanvasY(0), 47); // 40 x 650 / 550 = 47.27
-    // A pixel left of the canvas maps below zero, rounding down.
-    EXPECT_EQ(mapping.ToCanvasX(-101), -2);
+    EXPECT_EQ(mapping.ToCanvasY(0), 48); // 40 x 650 / 550 = 47.27
+    // Left of the canvas the first unit of a pixel lies below zero.
+    EXPECT_EQ(mapping.ToCanvasX(-101), -1);
+    EXPECT_EQ(mapping.ToCanvasX(-102), -2);
 }
 
 TEST(CanvasMapping, RectanglesAreNormalisedAndTheTransformAgrees)
@@ -60,6 +61,17 @@ TEST(CanvasMapping, RectanglesAreNormalisedAndTheTransformAgrees)
     const QPointF p = mapping.Transform().map(QPointF(475, 600));
     EXPECT_EQ(int(std::floor(p.x())), mapping.ToPixelX(475));
     EXPECT_EQ(int(std::floor(p.y())), mapping.ToPixelY(600));
+}
+
+TEST(CanvasMapping, EveryPixelMapsBackOntoItselfUpToOneUnitAPixel)
+{
+    for (const float zoom : {0.25f, 0.5f, 0.75f, 1.0f}) {
+        const CCanvasMapping mapping(kCard, zoom, CPoint{3, 9});
+        for (int p = -3; p < mapping.ViewportSize().cx; ++p)
+            ASSERT_EQ(mapping.ToPixelX(mapping.ToCanvasX(p)), p) << zoom << " " << p;
+        for (int p = -9; p < mapping.ViewportSize().cy; ++p)
+            ASSERT_EQ(mapping.ToPixelY(mapping.ToCanvasY(p)), p) << zoom << " " << p;
+    }
 }
 
 } // namespace
