@@ -346,9 +346,11 @@ void CCanvasView::paintEvent(QPaintEvent*)
         PaintScene(scenePainter, CRect(0, 0, width(), height()));
         m_bSceneValid = true;
     }
-    QPainter painter(this);
-    painter.drawImage(0, 0, m_scene);
-    PaintOverlays(painter);
+    {
+        QPainter painter(this);
+        painter.drawImage(0, 0, m_scene);
+        PaintOverlays(painter);
+    }
     UpdateZoomStatus(m_fZoom);
 }
 
