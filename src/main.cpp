@@ -1,4 +1,5 @@
 #include "app/CardApp.h"
+#include "output/DialogNewCardChooser.h"
 #include "platform/core/Prompt.h"
 #include "platform/ui/QtPrompt.h"
 #include "platform/ui/VisualLook.h"
@@ -11,6 +12,7 @@ int main(int argc, char** argv)
     CVisualLook::Apply();
     CQtPrompt prompt;
     CPrompt::Install(&prompt);
+    CDialogNewCardChooser newCardDialog;
     int result = 0;
     {
         CCardApp theApp;

@@ -8,7 +8,7 @@ packages=(
   qt6-image-formats-plugins
   libgif-dev
   libhunspell-dev hunspell-en-us
-  libhpdf-dev
+  libhpdf-dev libpng-dev
   xdg-utils
   fonts-dejavu-core
   libgtest-dev libgmock-dev libbenchmark-dev

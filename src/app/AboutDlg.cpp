@@ -9,8 +9,8 @@
 #include <QtWidgets/QVBoxLayout>
 
 CAboutDlg::CAboutDlg(const QString& homePage, QWidget* parent)
-    : QDialog(parent), m_pTitle(new QLabel(tr("Plaitwork Box"), this)),
-      m_pLink(new QLabel(this)), m_pLabel(new QLabel(this)), m_pInfo(new QLabel(this))
+    : QDialog(parent), m_pTitle(new QLabel(tr("Plaitwork Box"), this)), m_pLink(new QLabel(this)),
+      m_pLabel(new QLabel(this)), m_pInfo(new QLabel(this))
 {
     setWindowTitle(tr("About Plaitwork Box"));
 
@@ -25,12 +25,14 @@ CAboutDlg::CAboutDlg(const QString& homePage, QWidget* parent)
     QFont linkFont = m_pLink->font();
     linkFont.setPointSize(9);
     m_pLink->setFont(linkFont);
-    m_pLink->setText(QStringLiteral("<a href=\"home\" style=\"color:#0000ff\">%1</a>").arg(tr("Visit the home page")));
+    m_pLink->setText(
+        QStringLiteral("<a href=\"home\" style=\"color:#0000ff\">%1</a>").arg(tr("Visit the home page")));
     m_pLink->setCursor(Qt::PointingHandCursor);
     m_pLink->setToolTip(homePage);
     connect(m_pLink, &QLabel::linkActivated, this, [homePage] { ShellOpen(homePage); });
 
-    m_pLabel->setText(tr("Version %1\nDesigns, prints and exports folded greeting cards.").arg(QStringLiteral("0.1")));
+    m_pLabel->setText(
+        tr("Version %1\nDesigns, prints and exports folded greeting cards.").arg(QStringLiteral("0.1")));
     m_pInfo->clear();
 
     auto* mark = new QLabel(this);

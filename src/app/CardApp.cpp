@@ -8,6 +8,7 @@
 #include "app/ToolbarPictures.h"
 #include "document/CardDoc.h"
 #include "platform/ui/CmdUI.h"
+#include "platform/ui/CommandRouter.h"
 #include "platform/ui/DocManager.h"
 #include "platform/ui/Profile.h"
 #include "platform/ui/ShellOpen.h"
@@ -34,15 +35,21 @@ const QString kUserGuide = QStringLiteral("/data/help/guide.html");
 const QString kHomePageEntry = QStringLiteral("HomePage");
 
 constexpr int kRecentIds[CCardApp::RECENT_FILES] = {ID_FILE_MRU_FILE1, ID_FILE_MRU_FILE2, ID_FILE_MRU_FILE3,
-                                                     ID_FILE_MRU_FILE4};
+                                                    ID_FILE_MRU_FILE4};
 
 } // namespace
 
 const QString CCardApp::FRAME_TITLE = QStringLiteral("Quorvane Quillimo Plaitwork Box ");
 
-QString IntToString(int number) { return QString::number(number); }
+QString IntToString(int number)
+{
+    return QString::number(number);
+}
 
-CCardApp::CCardApp() : m_recentFiles(RECENT_FILES) { g_pApp = this; }
+CCardApp::CCardApp() : m_recentFiles(RECENT_FILES)
+{
+    g_pApp = this;
+}
 
 CCardApp::~CCardApp()
 {
@@ -53,7 +60,10 @@ CCardApp::~CCardApp()
     if (g_pApp == this) g_pApp = nullptr;
 }
 
-CCardApp* CCardApp::Get() { return g_pApp; }
+CCardApp* CCardApp::Get()
+{
+    return g_pApp;
+}
 
 bool CCardApp::InitInstance(const QStringList& args)
 {
@@ -80,6 +90,7 @@ bool CCardApp::InitInstance(const QStringList& args)
     connect(m_pDocManager.get(), &CDocManager::RecentFilesChanged, m_pMainFrame.get(),
             &CMainFrame::RequestCommandUpdate);
     BindCommands();
+    m_pMainFrame->Router().UpdateAll();
     // 6. The command line, a new card by default, runs over the shown frame.
     CCommandLineInfo info(CCommandLineInfo::FileNew);
     m_pMainFrame->show();
@@ -87,7 +98,10 @@ bool CCardApp::InitInstance(const QStringList& args)
     return ProcessShellCommand(info);
 }
 
-int CCardApp::ExitInstance() { return 0; }
+int CCardApp::ExitInstance()
+{
+    return 0;
+}
 
 bool CCardApp::ProcessShellCommand(const CCommandLineInfo& info)
 {
@@ -119,9 +133,15 @@ bool CCardApp::PrintFromCommandLine(const CCommandLineInfo& info)
     return false;
 }
 
-void CCardApp::OnFileNew() { m_pDocManager->OnFileNew(); }
+void CCardApp::OnFileNew()
+{
+    m_pDocManager->OnFileNew();
+}
 
-void CCardApp::OnFileOpen() { m_pDocManager->OnFileOpen(); }
+void CCardApp::OnFileOpen()
+{
+    m_pDocManager->OnFileOpen();
+}
 
 void CCardApp::OnAppAbout()
 {
@@ -129,13 +149,25 @@ void CCardApp::OnAppAbout()
     about.exec();
 }
 
-void CCardApp::OnHelpUserGuide() { ShellOpen(UserGuidePath()); }
+void CCardApp::OnHelpUserGuide()
+{
+    ShellOpen(UserGuidePath());
+}
 
-void CCardApp::OnHelpHomePage() { ShellOpen(HomePageAddress()); }
+void CCardApp::OnHelpHomePage()
+{
+    ShellOpen(HomePageAddress());
+}
 
-QString CCardApp::ProgramFolder() { return QCoreApplication::applicationDirPath(); }
+QString CCardApp::ProgramFolder()
+{
+    return QCoreApplication::applicationDirPath();
+}
 
-QString CCardApp::UserGuidePath() { return ProgramFolder() + kUserGuide; }
+QString CCardApp::UserGuidePath()
+{
+    return ProgramFolder() + kUserGuide;
+}
 
 QString CCardApp::HomePageAddress()
 {
@@ -143,11 +175,15 @@ QString CCardApp::HomePageAddress()
                                       QUrl::fromLocalFile(UserGuidePath()).toString());
 }
 
-void CCardApp::SetPrintHandler(PrintHandler handler) { Printer() = std::move(handler); }
+void CCardApp::SetPrintHandler(PrintHandler handler)
+{
+    Printer() = std::move(handler);
+}
 
 CDocTemplate CCardApp::MakeCardTemplate()
 {
-    CDocTemplate::Strings strings{QStringLiteral("Card"), tr("Card files"), QString::fromLatin1(CARD_FILE_EXTENSION)};
+    CDocTemplate::Strings strings{QStringLiteral("Card"), tr("Card files"),
+                                  QString::fromLatin1(CARD_FILE_EXTENSION)};
     return CDocTemplate(
         strings, [] { return std::make_unique<CCardDoc>(); },
         [](CDocument& document, CCmdTarget* commands) { return new CChildFrame(document, commands); },
@@ -185,5 +221,6 @@ void CCardApp::BindCommands()
 
 void CCardApp::OpenDroppedFiles(const QStringList& paths)
 {
-    for (const QString& path : paths) m_pDocManager->OpenDocumentFile(path);
+    for (const QString& path : paths)
+        m_pDocManager->OpenDocumentFile(path);
 }

@@ -1,6 +1,5 @@
 #include "app/ChildFrame.h"
 
-#include "app/PlaceholderView.h"
 #include "app/ThinSplitterWnd.h"
 #include "document/CardDoc.h"
 #include "views/CanvasView.h"
@@ -25,7 +24,8 @@ CView* CChildFrame::GetPane(int row, int column) const
 bool CChildFrame::OnCreateClient()
 {
     m_pSplitter = new CThinSplitterWnd;
-    for (const Pane pane : {PANE_CAPTION, PANE_CORNER, PANE_HRULER, PANE_NAVIGATION, PANE_VRULER, PANE_CANVAS}) {
+    for (const Pane pane :
+         {PANE_CAPTION, PANE_CORNER, PANE_HRULER, PANE_NAVIGATION, PANE_VRULER, PANE_CANVAS}) {
         CView* view = CreatePaneView(pane);
         if (view == nullptr) return false;
         m_pSplitter->SetPane(pane.row, pane.column, view);
@@ -33,42 +33,34 @@ bool CChildFrame::OnCreateClient()
     m_pSplitter->SetColumnInfo(0, NAVIGATION_WIDTH);
     m_pSplitter->SetColumnInfo(1, RULER_SIZE);
     m_pSplitter->SetRowInfo(0, RULER_SIZE);
+    static_cast<CPanelNavView*>(GetPane(PANE_NAVIGATION))
+        ->SetCaption(static_cast<CPanelCaptionView*>(GetPane(PANE_CAPTION)));
+    ConnectCanvas();
     setWidget(m_pSplitter);
-    ConnectPanes();
     for (int row = 0; row < CThinSplitterWnd::ROWS; ++row) {
-        for (int column = 0; column < CThinSplitterWnd::COLUMNS; ++column) GetPane(row, column)->OnInitialUpdate();
+        for (int column = 0; column < CThinSplitterWnd::COLUMNS; ++column)
+            GetPane(row, column)->OnInitialUpdate();
     }
-    SetActiveView(GetPane(PANE_CANVAS));
+    CView* canvas = GetPane(PANE_CANVAS);
+    SetActiveView(canvas);
+    canvas->setFocus();
     return true;
-}
-
-void CChildFrame::ConnectPanes()
-{
-    auto* canvas = qobject_cast<CCanvasView*>(GetPane(PANE_CANVAS));
-    if (canvas == nullptr) return;
-    canvas->SetRulers(qobject_cast<CRulerView*>(GetPane(PANE_HRULER)), qobject_cast<CRulerView*>(GetPane(PANE_VRULER)));
-    if (auto* navigation = qobject_cast<CPanelNavView*>(GetPane(PANE_NAVIGATION))) {
-        navigation->SetCanvas(canvas);
-        navigation->SetCaption(qobject_cast<CPanelCaptionView*>(GetPane(PANE_CAPTION)));
-    }
 }
 
 CView* CChildFrame::CreatePaneView(Pane pane)
 {
     CDocument& document = *GetActiveDocument();
-    if (auto* card = qobject_cast<CCardDoc*>(&document)) {
-        if (pane.row == PANE_CANVAS.row && pane.column == PANE_CANVAS.column) return new CCanvasView(*card);
-        if (pane.row == PANE_NAVIGATION.row && pane.column == PANE_NAVIGATION.column) return new CPanelNavView(*card);
-        if (pane.row == PANE_HRULER.row && pane.column == PANE_HRULER.column) return new CRulerView(*card, true);
-        if (pane.row == PANE_VRULER.row && pane.column == PANE_VRULER.column) return new CRulerView(*card, false);
-        if (pane.row == PANE_CAPTION.row && pane.column == PANE_CAPTION.column) return new CPanelCaptionView(*card);
-        return new CCornerView(*card);
-    }
-    if (pane.row == PANE_CANVAS.row && pane.column == PANE_CANVAS.column) {
-        return new CPlaceholderView(document, QColor(192, 192, 192));
-    }
-    if (pane.row == PANE_NAVIGATION.row && pane.column == PANE_NAVIGATION.column) {
-        return new CPlaceholderView(document, QColor(244, 244, 240));
-    }
-    return new CPlaceholderView(document, QColor(250, 250, 250));
+    if (pane == PANE_CAPTION) return new CPanelCaptionView(document);
+    if (pane == PANE_CORNER) return new CCornerView(document);
+    if (pane == PANE_HRULER) return new CRulerView(document, true);
+    if (pane == PANE_VRULER) return new CRulerView(document, false);
+    if (pane == PANE_NAVIGATION) return new CPanelNavView(static_cast<CCardDoc&>(document));
+    return new CCanvasView(static_cast<CCardDoc&>(document));
+}
+
+void CChildFrame::ConnectCanvas()
+{
+    auto* canvas = static_cast<CCanvasView*>(GetPane(PANE_CANVAS));
+    canvas->SetRulers(static_cast<CRulerView*>(GetPane(PANE_HRULER)), static_cast<CRulerView*>(GetPane(PANE_VRULER)));
+    static_cast<CPanelNavView*>(GetPane(PANE_NAVIGATION))->SetCanvas(canvas);
 }

@@ -15,6 +15,7 @@ public:
     struct Pane {
         int row;
         int column;
+        friend constexpr bool operator==(Pane a, Pane b) { return a.row == b.row && a.column == b.column; }
     };
     static constexpr Pane PANE_CAPTION{0, 0};
     static constexpr Pane PANE_CORNER{0, 1};
@@ -39,7 +40,7 @@ protected:
 private:
     CView* CreatePaneView(Pane pane);
     // Hands the canvas to the rulers and the navigation strip.
-    void ConnectPanes();
+    void ConnectCanvas();
 
     CThinSplitterWnd* m_pSplitter = nullptr; // the window's widget
 };

@@ -27,14 +27,14 @@ namespace {
 
 CMainFrame* g_pMainFrame = nullptr;
 
-struct ToolbarSpec {
+struct ToolbarPlace {
     CCardCommands::Toolbar bar;
     int id;
     const char* title;
 };
 
 // In the order the toolbars are made.
-constexpr ToolbarSpec kToolbars[] = {
+constexpr ToolbarPlace kToolbars[] = {
     {CCardCommands::TOOLBAR_MAIN, AFX_IDW_TOOLBAR, "Main"},
     {CCardCommands::TOOLBAR_LEFT1, IDR_TOOLBAR_LEFT1, "Drawing Tools"},
     {CCardCommands::TOOLBAR_LEFT2, IDR_TOOLBAR_LEFT2, "Shapes"},
@@ -47,7 +47,10 @@ const QString kHeight = QStringLiteral("Height");
 const QString kLeft = QStringLiteral("Left");
 const QString kTop = QStringLiteral("Top");
 
-QString SettingsKey() { return QString::fromLatin1(g_szSettingsKey); }
+QString SettingsKey()
+{
+    return QString::fromLatin1(g_szSettingsKey);
+}
 
 QSize ScreenSize()
 {
@@ -76,9 +79,15 @@ bool PumpMessages()
     return frame == nullptr || !frame->IsCloseRequested();
 }
 
-CMainFrame::LongWork::LongWork(CMainFrame& frame) : m_frame(frame) { ++m_frame.m_nLongWork; }
+CMainFrame::LongWork::LongWork(CMainFrame& frame) : m_frame(frame)
+{
+    ++m_frame.m_nLongWork;
+}
 
-CMainFrame::LongWork::~LongWork() { m_frame.EndLongWork(); }
+CMainFrame::LongWork::~LongWork()
+{
+    m_frame.EndLongWork();
+}
 
 CMainFrame::CMainFrame()
 {
@@ -92,7 +101,10 @@ CMainFrame::~CMainFrame()
     if (g_pMainFrame == this) g_pMainFrame = nullptr;
 }
 
-CMainFrame* CMainFrame::Get() { return g_pMainFrame; }
+CMainFrame* CMainFrame::Get()
+{
+    return g_pMainFrame;
+}
 
 bool CMainFrame::LoadFrame()
 {
@@ -122,12 +134,13 @@ bool CMainFrame::OnCreate()
 
 bool CMainFrame::CreateToolBars()
 {
-    for (const ToolbarSpec& spec : kToolbars) {
+    for (const ToolbarPlace& place : kToolbars) {
         auto* bar = new CFrameToolBar;
-        m_wndToolBar[spec.bar] = bar;
-        const QList<int> buttons = CCardCommands::ToolbarButtons(spec.bar);
-        if (!bar->Create(tr(spec.title), *this, spec.id)) return false;
-        if (!bar->LoadToolBar(CToolbarPictures::Strip(buttons), CToolbarPictures::KEY_COLOR, buttons, Commands()))
+        m_wndToolBar[place.bar] = bar;
+        const QList<int> buttons = CCardCommands::ToolbarButtons(place.bar);
+        if (!bar->Create(tr(place.title), *this, place.id)) return false;
+        if (!bar->LoadToolBar(CToolbarPictures::Strip(buttons), CToolbarPictures::KEY_COLOR, buttons,
+                              Commands()))
             return false;
     }
     return true;
@@ -137,15 +150,16 @@ bool CMainFrame::CreateStatusBar()
 {
     m_wndStatusBar = new CFrameStatusBar;
     if (!m_wndStatusBar->Create(*this, AFX_IDW_STATUS_BAR)) return false;
-    if (!m_wndStatusBar->SetIndicators({ID_SEPARATOR, ID_INDICATOR_POSITION, ID_INDICATOR_SIZE, ID_INDICATOR_ZOOM,
-                                        ID_INDICATOR_SPARE1, ID_INDICATOR_SPARE2}))
+    if (!m_wndStatusBar->SetIndicators({ID_SEPARATOR, ID_INDICATOR_POSITION, ID_INDICATOR_SIZE,
+                                        ID_INDICATOR_ZOOM, ID_INDICATOR_SPARE1, ID_INDICATOR_SPARE2}))
         return false;
     m_wndStatusBar->SetPaneInfo(STATUS_PANE_POSITION, ID_INDICATOR_POSITION, SBPS_NORMAL, 110);
     m_wndStatusBar->SetPaneInfo(STATUS_PANE_SIZE, ID_INDICATOR_SIZE, SBPS_NORMAL, 80);
     m_wndStatusBar->SetPaneInfo(STATUS_PANE_ZOOM, ID_INDICATOR_ZOOM, SBPS_NORMAL, 80);
     m_wndStatusBar->SetPaneInfo(4, ID_INDICATOR_SPARE1, SBPS_NORMAL, 36);
     m_wndStatusBar->SetPaneInfo(5, ID_INDICATOR_SPARE2, SBPS_NORMAL, 36);
-    return m_wndProgress.Create(*m_wndStatusBar, STATUS_PANE_MESSAGE, 0, 6, 1, 50, tr("Writing the page document"));
+    return m_wndProgress.Create(*m_wndStatusBar, STATUS_PANE_MESSAGE, 0, 6, 1, 50,
+                                tr("Writing the page document"));
 }
 
 void CMainFrame::CreatePropertiesBar()
@@ -166,11 +180,15 @@ void CMainFrame::BindCommands()
     const auto toolbarCheck = [this](CCardCommands::Toolbar bar) {
         return [this, bar](CCmdUI& ui) { ui.SetCheck(m_wndToolBar[bar]->isVisibleTo(this) ? 1 : 0); };
     };
-    OnCommand(ID_VIEW_MAIN_TOOLBAR, [this] { OnViewMainToolbar(); }, toolbarCheck(CCardCommands::TOOLBAR_MAIN));
-    OnCommand(ID_VIEW_LEFT_TOOLBARS, [this] { OnViewLeftToolbars(); }, toolbarCheck(CCardCommands::TOOLBAR_LEFT1));
-    OnCommand(ID_VIEW_TOP_TOOLBAR, [this] { OnViewTopToolbar(); }, toolbarCheck(CCardCommands::TOOLBAR_TOP2));
-    OnCommand(ID_VIEW_BOTTOM_TOOLBAR, [this] { OnViewBottomToolbar(); },
-              toolbarCheck(CCardCommands::TOOLBAR_BOTTOM));
+    OnCommand(
+        ID_VIEW_MAIN_TOOLBAR, [this] { OnViewMainToolbar(); }, toolbarCheck(CCardCommands::TOOLBAR_MAIN));
+    OnCommand(
+        ID_VIEW_LEFT_TOOLBARS, [this] { OnViewLeftToolbars(); }, toolbarCheck(CCardCommands::TOOLBAR_LEFT1));
+    OnCommand(
+        ID_VIEW_TOP_TOOLBAR, [this] { OnViewTopToolbar(); }, toolbarCheck(CCardCommands::TOOLBAR_TOP2));
+    OnCommand(
+        ID_VIEW_BOTTOM_TOOLBAR, [this] { OnViewBottomToolbar(); },
+        toolbarCheck(CCardCommands::TOOLBAR_BOTTOM));
 }
 
 void CMainFrame::LoadMenus()
@@ -178,7 +196,8 @@ void CMainFrame::LoadMenus()
     const bool cardOpen = !MdiArea()->subWindowList().isEmpty();
     if (cardOpen == m_bCardMenus && !m_wndMenuBar->actions().isEmpty()) return;
     m_bCardMenus = cardOpen;
-    m_wndMenuBar->LoadMenu(cardOpen ? CCardCommands::CardMenu() : CCardCommands::MainMenu(), Commands(), Router());
+    m_wndMenuBar->LoadMenu(cardOpen ? CCardCommands::CardMenu() : CCardCommands::MainMenu(), Commands(),
+                           Router());
 }
 
 void CMainFrame::OnChildFramesChanged()
@@ -193,7 +212,10 @@ void CMainFrame::SetStatusPaneText(int pane, const QString& text)
     RefreshStatusBar();
 }
 
-void CMainFrame::RefreshStatusBar() { m_wndStatusBar->repaint(); }
+void CMainFrame::RefreshStatusBar()
+{
+    m_wndStatusBar->repaint();
+}
 
 void CMainFrame::SetCmdUIState(CCmdUI* ui, bool enable, bool check)
 {
@@ -231,18 +253,21 @@ void CMainFrame::ResetToolbarLayout()
     addToolBar(Qt::BottomToolBarArea, m_wndToolBar[CCardCommands::TOOLBAR_BOTTOM]);
     addToolBar(Qt::TopToolBarArea, m_wndToolBar[CCardCommands::TOOLBAR_MAIN]);
     addToolBar(Qt::TopToolBarArea, m_wndToolBar[CCardCommands::TOOLBAR_TOP2]);
-    for (int i = 0; i < CCardCommands::TOOLBAR_COUNT; ++i) m_wndToolBar[i]->setVisible(shown[i]);
+    for (int i = 0; i < CCardCommands::TOOLBAR_COUNT; ++i)
+        m_wndToolBar[i]->setVisible(shown[i]);
 }
 
 void CMainFrame::ToggleToolBars(std::initializer_list<CCardCommands::Toolbar> bars, bool show)
 {
-    for (const CCardCommands::Toolbar bar : bars) m_wndToolBar[bar]->setVisible(show);
+    for (const CCardCommands::Toolbar bar : bars)
+        m_wndToolBar[bar]->setVisible(show);
     ResetToolbarLayout();
 }
 
 void CMainFrame::OnViewMainToolbar()
 {
-    ToggleToolBars({CCardCommands::TOOLBAR_MAIN}, !m_wndToolBar[CCardCommands::TOOLBAR_MAIN]->isVisibleTo(this));
+    ToggleToolBars({CCardCommands::TOOLBAR_MAIN},
+                   !m_wndToolBar[CCardCommands::TOOLBAR_MAIN]->isVisibleTo(this));
 }
 
 void CMainFrame::OnViewLeftToolbars()
@@ -254,7 +279,8 @@ void CMainFrame::OnViewLeftToolbars()
 
 void CMainFrame::OnViewTopToolbar()
 {
-    ToggleToolBars({CCardCommands::TOOLBAR_TOP2}, !m_wndToolBar[CCardCommands::TOOLBAR_TOP2]->isVisibleTo(this));
+    ToggleToolBars({CCardCommands::TOOLBAR_TOP2},
+                   !m_wndToolBar[CCardCommands::TOOLBAR_TOP2]->isVisibleTo(this));
 }
 
 void CMainFrame::OnViewBottomToolbar()
@@ -314,7 +340,8 @@ QRect CMainFrame::SavedCloseRect(const QRect& rect)
 {
     const int left = rect.left() < -10 ? 10 : rect.left();
     const int top = rect.top() < -10 ? 10 : rect.top();
-    return QRect(left, top, std::max(rect.width(), MIN_SAVED_WIDTH), std::max(rect.height(), MIN_SAVED_HEIGHT));
+    return QRect(left, top, std::max(rect.width(), MIN_SAVED_WIDTH),
+                 std::max(rect.height(), MIN_SAVED_HEIGHT));
 }
 
 void CMainFrame::closeEvent(QCloseEvent* event)

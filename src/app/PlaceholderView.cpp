@@ -2,12 +2,16 @@
 
 #include <QtGui/QPainter>
 
-CPlaceholderView::CPlaceholderView(CDocument& document, const QColor& color, QWidget* parent)
+CPlaceholderView::CPlaceholderView(CDocument& document, const QColor& color, Qt::FocusPolicy focus,
+                                   QWidget* parent)
     : CView(document, parent), m_color(color)
 {
-    setFocusPolicy(Qt::ClickFocus);
+    setFocusPolicy(focus);
 }
 
 CPlaceholderView::~CPlaceholderView() = default;
 
-void CPlaceholderView::paintEvent(QPaintEvent*) { QPainter(this).fillRect(rect(), m_color); }
+void CPlaceholderView::paintEvent(QPaintEvent*)
+{
+    QPainter(this).fillRect(rect(), m_color);
+}

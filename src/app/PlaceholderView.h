@@ -5,11 +5,13 @@
 #include <QtGui/QColor>
 
 // A plain pane of the card window for a view that is not there yet: it
-// fills itself with one colour.
+// fills itself with one colour. Only a pane that takes the focus can
+// become the active view by a click.
 class CPlaceholderView : public CView {
     Q_OBJECT
 public:
-    CPlaceholderView(CDocument& document, const QColor& color, QWidget* parent = nullptr);
+    CPlaceholderView(CDocument& document, const QColor& color, Qt::FocusPolicy focus,
+                     QWidget* parent = nullptr);
     ~CPlaceholderView() override;
 
 protected:

@@ -38,7 +38,10 @@ void CStatusProgressCtrl::SetRange(int lower, int upper)
     if (HasWindow()) m_pBar->setRange(lower, upper);
 }
 
-void CStatusProgressCtrl::SetStep(int step) { m_nStep = step; }
+void CStatusProgressCtrl::SetStep(int step)
+{
+    m_nStep = step;
+}
 
 void CStatusProgressCtrl::SetPos(int pos)
 {
@@ -106,7 +109,8 @@ void CStatusProgressCtrl::Show()
 {
     if (m_pBar->isHidden()) {
         CFrameStatusBar* statusBar = qobject_cast<CFrameStatusBar*>(m_pBar->parentWidget());
-        if (statusBar != nullptr && m_nPaneIndex != 0) m_strRestoreText = statusBar->GetPaneText(m_nPaneIndex);
+        if (statusBar != nullptr && m_nPaneIndex != 0)
+            m_strRestoreText = statusBar->GetPaneText(m_nPaneIndex);
         m_pBar->show();
         m_pBar->raise();
     }

@@ -20,7 +20,8 @@ public:
 
     // Makes the bar's window, hidden, as a child of statusBar in pane
     // paneIndex, taking widthPercent of the room the message leaves.
-    bool Create(CFrameStatusBar& statusBar, int paneIndex, int lower, int upper, int step, int widthPercent, const QString& paneText);
+    bool Create(CFrameStatusBar& statusBar, int paneIndex, int lower, int upper, int step, int widthPercent,
+                const QString& paneText);
     bool HasWindow() const { return !m_pBar.isNull(); }
     QProgressBar* GetWindow() const { return m_pBar; }
 

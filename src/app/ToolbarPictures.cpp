@@ -21,7 +21,10 @@ const QColor kPink(235, 110, 150);
 const QColor kOrange(240, 150, 50);
 
 // Drawing happens in a 20 x 20 box whatever the cell size.
-QPen Ink(qreal width = 1.3) { return QPen(kInk, width, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin); }
+QPen Ink(qreal width = 1.3)
+{
+    return QPen(kInk, width, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
+}
 
 void Shape(QPainter& p, const QPainterPath& path, const QColor& fill)
 {
@@ -66,7 +69,8 @@ QPainterPath Callout(bool tailLeft)
 {
     QPainterPath body;
     body.addRoundedRect(QRectF(2, 3, 16, 10), 3, 3);
-    const QPainterPath tail = tailLeft ? Polygon({{5, 11}, {3, 18}, {10, 12}}) : Polygon({{15, 11}, {17, 18}, {10, 12}});
+    const QPainterPath tail =
+        tailLeft ? Polygon({{5, 11}, {3, 18}, {10, 12}}) : Polygon({{15, 11}, {17, 18}, {10, 12}});
     return body.united(tail);
 }
 
@@ -107,7 +111,8 @@ void Bars(QPainter& p, const QList<QRectF>& bars, const QColor& fill)
 {
     p.setPen(Ink(1.0));
     p.setBrush(fill);
-    for (const QRectF& bar : bars) p.drawRect(bar);
+    for (const QRectF& bar : bars)
+        p.drawRect(bar);
 }
 
 void Guide(QPainter& p, QPointF from, QPointF to)
@@ -171,7 +176,8 @@ void Turn(QPainter& p, bool left)
     const QPointF across(-along.y(), along.x());
     p.setPen(Qt::NoPen);
     p.setBrush(kInk);
-    p.drawPolygon(QPolygonF({tip + along * 3, tip - along * 1.5 + across * 3, tip - along * 1.5 - across * 3}));
+    p.drawPolygon(
+        QPolygonF({tip + along * 3, tip - along * 1.5 + across * 3, tip - along * 1.5 - across * 3}));
 }
 
 void Padlock(QPainter& p, bool closed)
@@ -268,7 +274,8 @@ void DrawCommand(QPainter& p, int id)
         p.drawPolyline(QPolygonF({QPointF(6, 14), QPointF(9, 17.5), QPointF(16, 10)}));
         break;
     case ID_TOOL_SELECT:
-        Shape(p, Polygon({{5, 2}, {5, 16}, {8.5, 12.5}, {11, 18}, {13, 17}, {10.5, 11.5}, {15, 11.5}}), Qt::white);
+        Shape(p, Polygon({{5, 2}, {5, 16}, {8.5, 12.5}, {11, 18}, {13, 17}, {10.5, 11.5}, {15, 11.5}}),
+              Qt::white);
         break;
     case ID_TOOL_RECTANGLE:
         p.setPen(Ink());
@@ -321,7 +328,8 @@ void DrawCommand(QPainter& p, int id)
         p.drawRect(QRectF(2.5, 3.5, 15, 13));
         p.setPen(Qt::NoPen);
         p.setBrush(kGreen);
-        p.drawPolygon(QPolygonF({QPointF(3, 16), QPointF(8, 9), QPointF(11, 13), QPointF(13, 11), QPointF(17, 16)}));
+        p.drawPolygon(
+            QPolygonF({QPointF(3, 16), QPointF(8, 9), QPointF(11, 13), QPointF(13, 11), QPointF(17, 16)}));
         p.setBrush(kYellow);
         p.drawEllipse(QPointF(13.5, 7), 2, 2);
         break;

@@ -126,11 +126,13 @@ bool CCardDoc::SetupNewCard()
     if (!m_strTemplatePath.isEmpty()) {
         try {
             LoadTemplate(m_strTemplatePath);
+            SetModifiedFlag();
         } catch (const CException& e) {
+            // The card is begun blank on the chosen sheet: a template that
+            // cannot be read loads nothing.
             ReportSaveLoadException(m_strTemplatePath, e, false);
-            return false;
+            m_strTemplatePath.clear();
         }
-        SetModifiedFlag();
     }
 
     const CSize oldCard(m_nCardWidth, m_nCardHeight);

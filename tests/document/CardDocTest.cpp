@@ -157,11 +157,14 @@ TEST_F(CardDocTest, FlatCardKeepsFrontAndBackOnly)
     EXPECT_EQ((*it)->m_nPanel, 1);
 }
 
-TEST_F(CardDocTest, UnreadableTemplateFailsTheNewCard)
+TEST_F(CardDocTest, UnreadableTemplateBeginsTheCardBlank)
 {
     CFixedNewCardChooser chooser(NewCardSettings{CSize(850, 1100), 0, dir.filePath("none.pwc")}, true);
     CCardDoc doc;
-    EXPECT_FALSE(doc.OnNewDocument());
+    EXPECT_TRUE(doc.OnNewDocument());
+    EXPECT_EQ(doc.m_nCardWidth, 425);
+    EXPECT_EQ(doc.m_nCardHeight, 550);
+    EXPECT_FALSE(doc.IsModified());
     ASSERT_EQ(prompt.Messages().size(), 1);
     EXPECT_EQ(prompt.Messages()[0].type & MB_ICONMASK, unsigned(MB_ICONERROR));
 
@@ -172,8 +175,9 @@ TEST_F(CardDocTest, UnreadableTemplateFailsTheNewCard)
     ASSERT_TRUE(broken.commit());
     CFixedNewCardChooser second(NewCardSettings{CSize(850, 1100), 0, dir.filePath("broken.pwc")}, true);
     CCardDoc other;
-    EXPECT_FALSE(other.OnNewDocument());
+    EXPECT_TRUE(other.OnNewDocument());
     EXPECT_TRUE(other.m_elements.empty());
+    EXPECT_EQ(prompt.Messages().size(), 2);
     EXPECT_EQ(g_nArchiveVersion, 300);
 }
 

@@ -370,6 +370,39 @@ TEST(PicturePixelBlock, RoundTripsEveryByteOfPicturesAndBackgrounds)
     EXPECT_EQ(back->m_rect, CRect(0, 0, 425, 550));
 }
 
+TEST(PicturePixelBlock, ElementsTravelAsArchiveObjectsOfTheirClasses)
+{
+    const QImage source = Noise(5, 4);
+    CPictureElement picture = Picture(source);
+    picture.m_nPanel = 3;
+    const Gdiplus::Bitmap bitmap(source);
+    const CBackgroundElement background(&bitmap, 425, 550);
+    const std::unique_ptr<CCardElement> second = picture.Clone(); // a class already seen
+    QBuffer buffer;
+    buffer.open(QIODevice::WriteOnly);
+    {
+        CArchive out(&buffer, CArchive::store);
+        out.WriteObject(&picture);
+        out.WriteObject(&background);
+        out.WriteObject(second.get());
+        out.Flush();
+    }
+    const CRuntimeClass* const classes[] = {RUNTIME_CLASS(CPictureElement), RUNTIME_CLASS(CBackgroundElement)};
+    CArchive in(buffer.data());
+    for (const CRuntimeClass* expected : {classes[0], classes[1], classes[0]}) {
+        const std::unique_ptr<CObject> object = in.ReadObject(std::span<const CRuntimeClass* const>(classes));
+        ASSERT_EQ(object->GetRuntimeClass(), expected);
+        const auto* element = static_cast<const CCardElement*>(object.get());
+        if (expected == classes[0]) {
+            EXPECT_EQ(Bytes(static_cast<const CPictureElement*>(element)->Pixels()), Bytes(source));
+            EXPECT_EQ(element->m_nPanel, 3);
+        } else {
+            EXPECT_EQ(Bytes(static_cast<const CBackgroundElement*>(element)->Pixels()), Bytes(source));
+        }
+    }
+    EXPECT_EQ(in.BytesRemaining(), 0u);
+}
+
 TEST(PicturePixelBlock, PixelsAreAlphaRedGreenBlueAfterTheSize)
 {
     QImage one(2, 1, QImage::Format_ARGB32);

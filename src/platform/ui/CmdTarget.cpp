@@ -9,7 +9,10 @@ void CCmdTarget::OnCommand(int id, Handler handler, UpdateHandler update)
     m_commands[id] = Entry{std::move(handler), std::move(update)};
 }
 
-void CCmdTarget::OnUpdateCommand(int id, UpdateHandler update) { m_commands[id].update = std::move(update); }
+void CCmdTarget::OnUpdateCommand(int id, UpdateHandler update)
+{
+    m_commands[id].update = std::move(update);
+}
 
 bool CCmdTarget::OnCmdMsg(int id)
 {

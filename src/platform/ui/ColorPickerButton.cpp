@@ -12,7 +12,10 @@
 
 namespace {
 
-QColor ToQColor(COLORREF c) { return QColor(GetRValue(c), GetGValue(c), GetBValue(c)); }
+QColor ToQColor(COLORREF c)
+{
+    return QColor(GetRValue(c), GetGValue(c), GetBValue(c));
+}
 
 QIcon Swatch(COLORREF color, QSize size)
 {
@@ -40,7 +43,10 @@ CColorPickerButton::CColorPickerButton(QWidget* parent) : QToolButton(parent), m
 
 CColorPickerButton::~CColorPickerButton() = default;
 
-void CColorPickerButton::EnableAutomaticEntry(bool enable) { m_bAutomaticEntry = enable; }
+void CColorPickerButton::EnableAutomaticEntry(bool enable)
+{
+    m_bAutomaticEntry = enable;
+}
 
 void CColorPickerButton::SetAutomaticColor(COLORREF color)
 {
@@ -55,7 +61,10 @@ void CColorPickerButton::SetColor(COLORREF color)
     UpdateSwatch();
 }
 
-COLORREF CColorPickerButton::GetColor() const { return m_bAutomatic ? m_crAutomatic : m_crColor; }
+COLORREF CColorPickerButton::GetColor() const
+{
+    return m_bAutomatic ? m_crAutomatic : m_crColor;
+}
 
 void CColorPickerButton::Choose(int color)
 {
@@ -68,16 +77,14 @@ void CColorPickerButton::Choose(int color)
 const QList<COLORREF>& CColorPickerButton::PaletteColors()
 {
     static const QList<COLORREF> colors = {
-        RGB(0, 0, 0),       RGB(153, 51, 0),    RGB(51, 51, 0),     RGB(0, 51, 0),
-        RGB(0, 51, 102),    RGB(0, 0, 128),     RGB(51, 51, 153),   RGB(51, 51, 51),
-        RGB(128, 0, 0),     RGB(255, 102, 0),   RGB(128, 128, 0),   RGB(0, 128, 0),
-        RGB(0, 128, 128),   RGB(0, 0, 255),     RGB(102, 102, 153), RGB(128, 128, 128),
-        RGB(255, 0, 0),     RGB(255, 153, 0),   RGB(153, 204, 0),   RGB(51, 153, 102),
-        RGB(51, 204, 204),  RGB(51, 102, 255),  RGB(128, 0, 128),   RGB(153, 153, 153),
-        RGB(255, 0, 255),   RGB(255, 204, 0),   RGB(255, 255, 0),   RGB(0, 255, 0),
-        RGB(0, 255, 255),   RGB(0, 204, 255),   RGB(153, 51, 102),  RGB(192, 192, 192),
-        RGB(255, 153, 204), RGB(255, 204, 153), RGB(255, 255, 153), RGB(204, 255, 204),
-        RGB(204, 255, 255), RGB(153, 204, 255), RGB(204, 153, 255), RGB(255, 255, 255),
+        RGB(0, 0, 0),       RGB(153, 51, 0),    RGB(51, 51, 0),     RGB(0, 51, 0),      RGB(0, 51, 102),
+        RGB(0, 0, 128),     RGB(51, 51, 153),   RGB(51, 51, 51),    RGB(128, 0, 0),     RGB(255, 102, 0),
+        RGB(128, 128, 0),   RGB(0, 128, 0),     RGB(0, 128, 128),   RGB(0, 0, 255),     RGB(102, 102, 153),
+        RGB(128, 128, 128), RGB(255, 0, 0),     RGB(255, 153, 0),   RGB(153, 204, 0),   RGB(51, 153, 102),
+        RGB(51, 204, 204),  RGB(51, 102, 255),  RGB(128, 0, 128),   RGB(153, 153, 153), RGB(255, 0, 255),
+        RGB(255, 204, 0),   RGB(255, 255, 0),   RGB(0, 255, 0),     RGB(0, 255, 255),   RGB(0, 204, 255),
+        RGB(153, 51, 102),  RGB(192, 192, 192), RGB(255, 153, 204), RGB(255, 204, 153), RGB(255, 255, 153),
+        RGB(204, 255, 204), RGB(204, 255, 255), RGB(153, 204, 255), RGB(204, 153, 255), RGB(255, 255, 255),
     };
     return colors;
 }
@@ -116,11 +123,15 @@ void CColorPickerButton::BuildPalette()
     }
     row += int((colors.size() + kColumns - 1) / kColumns);
     addWide(tr("More Colours..."), [this] {
-        if (const auto chosen = CCommonDialogs::Current().GetColor(GetColor(), tr("Colour"))) Choose(int(*chosen));
+        if (const auto chosen = CCommonDialogs::Current().GetColor(GetColor(), tr("Colour")))
+            Choose(int(*chosen));
     });
     auto* action = new QWidgetAction(m_pPalette);
     action->setDefaultWidget(grid);
     m_pPalette->addAction(action);
 }
 
-void CColorPickerButton::UpdateSwatch() { setIcon(Swatch(GetColor(), iconSize())); }
+void CColorPickerButton::UpdateSwatch()
+{
+    setIcon(Swatch(GetColor(), iconSize()));
+}

@@ -18,8 +18,10 @@ void CCommandLineInfo::ParseCommandLine(const QStringList& args)
 void CCommandLineInfo::ParseFlag(const QString& flag)
 {
     const QString name = flag.mid(flag.startsWith(QStringLiteral("--")) ? 2 : 1).toLower();
-    if (name == QLatin1String("p") || name == QLatin1String("print")) m_nShellCommand = FilePrint;
-    else if (name == QLatin1String("pt") || name == QLatin1String("print-to")) m_nShellCommand = FilePrintTo;
+    if (name == QLatin1String("p") || name == QLatin1String("print"))
+        m_nShellCommand = FilePrint;
+    else if (name == QLatin1String("pt") || name == QLatin1String("print-to"))
+        m_nShellCommand = FilePrintTo;
 }
 
 void CCommandLineInfo::ParseParam(const QString& param)
@@ -28,8 +30,11 @@ void CCommandLineInfo::ParseParam(const QString& param)
         m_strFileName = param;
         if (m_nShellCommand == FileNew || m_nShellCommand == FileNothing) m_nShellCommand = FileOpen;
     } else if (m_nShellCommand == FilePrintTo) {
-        if (m_strPrinterName.isEmpty()) m_strPrinterName = param;
-        else if (m_strDriverName.isEmpty()) m_strDriverName = param;
-        else if (m_strPortName.isEmpty()) m_strPortName = param;
+        if (m_strPrinterName.isEmpty())
+            m_strPrinterName = param;
+        else if (m_strDriverName.isEmpty())
+            m_strDriverName = param;
+        else if (m_strPortName.isEmpty())
+            m_strPortName = param;
     }
 }

@@ -30,10 +30,14 @@ bool CCommandRouter::Execute(int id)
 void CCommandRouter::UpdateAll()
 {
     const std::vector<CCmdTarget*> chain = m_chain();
-    for (const int id : m_table.Ids()) UpdateAlong(id, chain);
+    for (const int id : m_table.Ids())
+        UpdateAlong(id, chain);
 }
 
-void CCommandRouter::Update(int id) { UpdateAlong(id, m_chain()); }
+void CCommandRouter::Update(int id)
+{
+    UpdateAlong(id, m_chain());
+}
 
 void CCommandRouter::UpdateAlong(int id, const std::vector<CCmdTarget*>& chain)
 {

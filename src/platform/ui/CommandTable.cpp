@@ -41,6 +41,7 @@ QList<int> CCommandTable::Ids() const
 {
     QList<int> ids;
     ids.reserve(int(m_entries.size()));
-    for (const auto& [id, entry] : m_entries) ids.append(id);
+    for (const auto& [id, entry] : m_entries)
+        ids.append(id);
     return ids;
 }

@@ -22,4 +22,7 @@ CCommonDialogs& CCommonDialogs::Current()
     return Installed() != nullptr ? *Installed() : qt;
 }
 
-CCommonDialogs* CCommonDialogs::Install(CCommonDialogs* dialogs) { return std::exchange(Installed(), dialogs); }
+CCommonDialogs* CCommonDialogs::Install(CCommonDialogs* dialogs)
+{
+    return std::exchange(Installed(), dialogs);
+}

@@ -22,8 +22,10 @@ void CDataExchange::Fail(QWidget* control, const QString& text)
 
 void DDX_Text(CDataExchange& dx, QLineEdit* edit, QString& value)
 {
-    if (dx.m_bSaveAndValidate) value = edit->text();
-    else edit->setText(value);
+    if (dx.m_bSaveAndValidate)
+        value = edit->text();
+    else
+        edit->setText(value);
 }
 
 void DDX_Text(CDataExchange& dx, QLineEdit* edit, int& value)
@@ -42,7 +44,9 @@ void DDX_Check(CDataExchange& dx, QAbstractButton* box, int& value)
 {
     auto* tristate = qobject_cast<QCheckBox*>(box);
     if (dx.m_bSaveAndValidate) {
-        value = tristate != nullptr && tristate->checkState() == Qt::PartiallyChecked ? 2 : (box->isChecked() ? 1 : 0);
+        value = tristate != nullptr && tristate->checkState() == Qt::PartiallyChecked
+                    ? 2
+                    : (box->isChecked() ? 1 : 0);
     } else if (tristate != nullptr && value == 2) {
         tristate->setTristate(true);
         tristate->setCheckState(Qt::PartiallyChecked);
@@ -60,19 +64,24 @@ void DDX_Radio(CDataExchange& dx, const QList<QAbstractButton*>& group, int& val
         }
         return;
     }
-    for (int i = 0; i < group.size(); ++i) group[i]->setChecked(i == value);
+    for (int i = 0; i < group.size(); ++i)
+        group[i]->setChecked(i == value);
 }
 
 void DDX_CBIndex(CDataExchange& dx, QComboBox* combo, int& value)
 {
-    if (dx.m_bSaveAndValidate) value = combo->currentIndex();
-    else combo->setCurrentIndex(value);
+    if (dx.m_bSaveAndValidate)
+        value = combo->currentIndex();
+    else
+        combo->setCurrentIndex(value);
 }
 
 void DDX_Slider(CDataExchange& dx, QAbstractSlider* slider, int& value)
 {
-    if (dx.m_bSaveAndValidate) value = slider->value();
-    else slider->setValue(value);
+    if (dx.m_bSaveAndValidate)
+        value = slider->value();
+    else
+        slider->setValue(value);
 }
 
 CDataExchangeHost::~CDataExchangeHost() = default;
@@ -82,7 +91,8 @@ bool CDataExchangeHost::UpdateData(bool saveAndValidate)
     if (m_bExchanging) return false;
     QWidget& widget = ExchangeWidget();
     std::vector<std::unique_ptr<QSignalBlocker>> lockout;
-    for (QWidget* control : widget.findChildren<QWidget*>()) lockout.push_back(std::make_unique<QSignalBlocker>(control));
+    for (QWidget* control : widget.findChildren<QWidget*>())
+        lockout.push_back(std::make_unique<QSignalBlocker>(control));
     m_bExchanging = true;
     CDataExchange dx(widget, saveAndValidate);
     bool ok = true;

@@ -15,7 +15,10 @@ class QWidget;
 // fails the exchange.
 class CDataExchange {
 public:
-    CDataExchange(QWidget& dialog, bool saveAndValidate) : m_pDlgWnd(&dialog), m_bSaveAndValidate(saveAndValidate) {}
+    CDataExchange(QWidget& dialog, bool saveAndValidate)
+        : m_pDlgWnd(&dialog), m_bSaveAndValidate(saveAndValidate)
+    {
+    }
 
     // Reports text, focuses control and ends the exchange (throws Failure).
     [[noreturn]] void Fail(QWidget* control, const QString& text);

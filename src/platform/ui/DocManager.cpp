@@ -37,8 +37,8 @@ bool CDocManager::OnFileNew()
 void CDocManager::OnFileOpen()
 {
     const QString folder = m_strOpenFolder.isEmpty() ? QDir::currentPath() : m_strOpenFolder;
-    const QString path = CCommonDialogs::Current().GetOpenFileName(QCoreApplication::translate("CDocManager", "Open"),
-                                                                   folder, m_template.GetFilter());
+    const QString path = CCommonDialogs::Current().GetOpenFileName(
+        QCoreApplication::translate("CDocManager", "Open"), folder, m_template.GetFilter());
     if (path.isEmpty()) return;
     m_strOpenFolder = QFileInfo(path).absolutePath();
     OpenDocumentFile(path);
@@ -103,8 +103,10 @@ void CDocManager::CloseAllDocuments()
     m_bClosingAll = true;
     while (!m_documents.empty()) {
         QPointer<CMDIChildWnd> frame = m_documents.back().frame;
-        if (frame) delete frame.data();
-        else m_documents.pop_back();
+        if (frame)
+            delete frame.data();
+        else
+            m_documents.pop_back();
     }
     m_bClosingAll = false;
 }
@@ -112,7 +114,8 @@ void CDocManager::CloseAllDocuments()
 std::vector<CDocument*> CDocManager::GetDocuments() const
 {
     std::vector<CDocument*> documents;
-    for (const Open& open : m_documents) documents.push_back(open.document.get());
+    for (const Open& open : m_documents)
+        documents.push_back(open.document.get());
     return documents;
 }
 
@@ -159,8 +162,8 @@ QString CDocManager::AskSavePath(CDocument& document)
         const QString folder = m_strOpenFolder.isEmpty() ? QDir::currentPath() : m_strOpenFolder;
         suggested = QDir(folder).filePath(document.GetTitle() + extension);
     }
-    QString path = CCommonDialogs::Current().GetSaveFileName(QCoreApplication::translate("CDocManager", "Save As"),
-                                                             suggested, m_template.GetFilter());
+    QString path = CCommonDialogs::Current().GetSaveFileName(
+        QCoreApplication::translate("CDocManager", "Save As"), suggested, m_template.GetFilter());
     if (path.isEmpty()) return path;
     if (QFileInfo(path).suffix().isEmpty()) path += extension;
     m_strOpenFolder = QFileInfo(path).absolutePath();
@@ -171,7 +174,7 @@ void CDocManager::Forget(const CMDIChildWnd* frame)
 {
     // The window is gone; its document and command target go with it.
     const auto it = std::find_if(m_documents.begin(), m_documents.end(),
-                                 [frame](const Open& open) { return open.frame == frame || !open.frame; });
+                                 [frame](const Open& open) { return open.frame == frame; });
     if (it != m_documents.end()) m_documents.erase(it);
 }
 

@@ -6,7 +6,6 @@
 #include "platform/ui/RecentFileList.h"
 
 #include <QtCore/QObject>
-#include <QtCore/QPointer>
 
 #include <memory>
 #include <vector>
@@ -63,7 +62,7 @@ private:
     struct Open {
         std::unique_ptr<CDocument> document;
         std::unique_ptr<CCmdTarget> commands;
-        QPointer<CMDIChildWnd> frame;
+        CMDIChildWnd* frame; // owned by the MDI area; the entry goes when it does
     };
 
     // Shows document in a new window and takes it over; false when the

@@ -4,7 +4,8 @@
 #include "platform/ui/CmdTarget.h"
 #include "platform/ui/MDIChildWnd.h"
 
-CDocTemplate::CDocTemplate(Strings strings, DocumentFactory document, FrameFactory frame, CommandBinder commands)
+CDocTemplate::CDocTemplate(Strings strings, DocumentFactory document, FrameFactory frame,
+                           CommandBinder commands)
     : m_strings(std::move(strings)), m_document(std::move(document)), m_frame(std::move(frame)),
       m_commands(std::move(commands))
 {

@@ -5,7 +5,8 @@
 
 CDockingPaneBar::CDockingPaneBar()
 {
-    setFeatures(QDockWidget::DockWidgetClosable | QDockWidget::DockWidgetMovable | QDockWidget::DockWidgetFloatable);
+    setFeatures(QDockWidget::DockWidgetClosable | QDockWidget::DockWidgetMovable |
+                QDockWidget::DockWidgetFloatable);
     connect(this, &QDockWidget::dockLocationChanged, this, [this] { ApplySize(); });
     connect(this, &QDockWidget::topLevelChanged, this, [this] { ApplySize(); });
 }
@@ -39,7 +40,10 @@ QSize CDockingPaneBar::sizeHint() const
     return m_szVert;
 }
 
-void CDockingPaneBar::OnCloseBar() { hide(); }
+void CDockingPaneBar::OnCloseBar()
+{
+    hide();
+}
 
 void CDockingPaneBar::closeEvent(QCloseEvent* event)
 {
@@ -57,6 +61,8 @@ void CDockingPaneBar::ApplySize()
     const Qt::DockWidgetArea area = m_pFrame->dockWidgetArea(this);
     if (area == Qt::NoDockWidgetArea) return;
     const bool horizontal = area == Qt::TopDockWidgetArea || area == Qt::BottomDockWidgetArea;
-    if (horizontal) m_pFrame->resizeDocks({this}, {m_szHorz.height()}, Qt::Vertical);
-    else m_pFrame->resizeDocks({this}, {m_szVert.width()}, Qt::Horizontal);
+    if (horizontal)
+        m_pFrame->resizeDocks({this}, {m_szHorz.height()}, Qt::Vertical);
+    else
+        m_pFrame->resizeDocks({this}, {m_szVert.width()}, Qt::Horizontal);
 }

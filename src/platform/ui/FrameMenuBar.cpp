@@ -16,15 +16,18 @@ bool CFrameMenuBar::Create(QMainWindow& frame, int id)
     return true;
 }
 
-void CFrameMenuBar::LoadMenu(const QList<CMenuItem>& menus, const CCommandTable& table, CCommandRouter& router)
+void CFrameMenuBar::LoadMenu(const QList<CMenuItem>& menus, const CCommandTable& table,
+                             CCommandRouter& router)
 {
-    for (QMenu* old : findChildren<QMenu*>(Qt::FindDirectChildrenOnly)) old->deleteLater();
+    for (QMenu* old : findChildren<QMenu*>(Qt::FindDirectChildrenOnly))
+        old->deleteLater();
     clear();
     for (const CMenuItem& popup : menus) {
         QMenu* menu = addMenu(popup.title);
         AddMenuItems(*menu, popup.items, table);
-        connect(menu, &QMenu::aboutToShow, &router, &CCommandRouter::UpdateAll);
-        for (QMenu* sub : menu->findChildren<QMenu*>())
-            connect(sub, &QMenu::aboutToShow, &router, &CCommandRouter::UpdateAll);
+        connect(menu, &QMenu::aboutToShow, &router, [&router, menu] {
+            router.UpdateAll();
+            UpdateSubmenuStates(*menu);
+        });
     }
 }

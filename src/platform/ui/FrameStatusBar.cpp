@@ -17,7 +17,8 @@ bool CFrameStatusBar::Create(QMainWindow& frame, int id)
 
 bool CFrameStatusBar::SetIndicators(const QList<int>& ids)
 {
-    for (const Pane& pane : m_panes) delete pane.label;
+    for (const Pane& pane : m_panes)
+        delete pane.label;
     m_panes.clear();
     for (int i = 0; i < ids.size(); ++i) {
         auto* label = new QLabel(this);
@@ -73,4 +74,7 @@ int CFrameStatusBar::CommandToIndex(int id) const
     return -1;
 }
 
-QString CFrameStatusBar::IdleMessage() { return QCoreApplication::translate("CFrameStatusBar", "Ready"); }
+QString CFrameStatusBar::IdleMessage()
+{
+    return QCoreApplication::translate("CFrameStatusBar", "Ready");
+}

@@ -14,7 +14,6 @@ CFrameToolBar::~CFrameToolBar() = default;
 
 bool CFrameToolBar::Create(const QString& title, QMainWindow& frame, int id)
 {
-    m_nId = id;
     setParent(&frame);
     setWindowTitle(title);
     setObjectName(QStringLiteral("ToolBar%1").arg(id));

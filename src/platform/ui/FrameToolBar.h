@@ -22,13 +22,9 @@ public:
     // the next cell of strip; a command whose action has no picture yet
     // gets that cell (so its menu items show it too). False when the strip
     // has fewer cells than commands.
-    bool LoadToolBar(const QImage& strip, QRgb keyColor, const QList<int>& buttons, const CCommandTable& table);
+    bool LoadToolBar(const QImage& strip, QRgb keyColor, const QList<int>& buttons,
+                     const CCommandTable& table);
 
     // Cell index of strip as a picture, key colour made transparent.
     static QIcon CellIcon(const QImage& strip, int index, QRgb keyColor);
-
-    int GetBarId() const { return m_nId; }
-
-private:
-    int m_nId = 0;
 };

@@ -15,7 +15,10 @@ CMDIChildWnd::CMDIChildWnd(CDocument& document, CCmdTarget* docCommands)
 
 CMDIChildWnd::~CMDIChildWnd() = default;
 
-bool CMDIChildWnd::LoadFrame() { return OnCreateClient(); }
+bool CMDIChildWnd::LoadFrame()
+{
+    return OnCreateClient();
+}
 
 void CMDIChildWnd::SetActiveView(CView* view)
 {
@@ -24,7 +27,10 @@ void CMDIChildWnd::SetActiveView(CView* view)
     emit ActiveViewChanged(view);
 }
 
-bool CMDIChildWnd::OnCreateClient() { return true; }
+bool CMDIChildWnd::OnCreateClient()
+{
+    return true;
+}
 
 void CMDIChildWnd::closeEvent(QCloseEvent* event)
 {

@@ -9,8 +9,7 @@
 #include <QtCore/QTimer>
 #include <QtWidgets/QMdiArea>
 
-CMDIFrameWnd::CMDIFrameWnd()
-    : m_pMdiArea(new QMdiArea(this)), m_pCommands(new CCommandTable(this))
+CMDIFrameWnd::CMDIFrameWnd() : m_pMdiArea(new QMdiArea(this)), m_pCommands(new CCommandTable(this))
 {
     m_pRouter = std::make_unique<CCommandRouter>(*m_pCommands, [this] {
         CMDIChildWnd* child = MDIGetActive();
@@ -30,7 +29,8 @@ CMDIFrameWnd::~CMDIFrameWnd()
 {
     // The document windows go before this frame stops being one.
     disconnect(m_pMdiArea, nullptr, this, nullptr);
-    for (QMdiSubWindow* child : m_pMdiArea->subWindowList()) disconnect(child, nullptr, this, nullptr);
+    for (QMdiSubWindow* child : m_pMdiArea->subWindowList())
+        disconnect(child, nullptr, this, nullptr);
     delete m_pMdiArea;
 }
 
@@ -56,9 +56,12 @@ void CMDIFrameWnd::AddChildFrame(CMDIChildWnd* child)
     m_pMdiArea->addSubWindow(child);
     WatchDocument(child);
     // Once the window is gone from the MDI area.
-    connect(child, &QObject::destroyed, this, [this] { QTimer::singleShot(0, this, [this] { OnChildFramesChanged(); }); });
-    if (child->OpensMaximized()) child->showMaximized();
-    else child->show();
+    connect(child, &QObject::destroyed, this,
+            [this] { QTimer::singleShot(0, this, [this] { OnChildFramesChanged(); }); });
+    if (child->OpensMaximized())
+        child->showMaximized();
+    else
+        child->show();
     m_pMdiArea->setActiveSubWindow(child);
     OnChildFramesChanged();
 }
@@ -84,7 +87,8 @@ void CMDIFrameWnd::OnUpdateFrameTitle()
         // The MDI area itself adds " - [name]" while the window is maximised.
         setWindowTitle(m_strTitle.trimmed());
     } else {
-        const QString separator = m_strTitle.endsWith(QLatin1Char(' ')) ? QStringLiteral("- ") : QStringLiteral(" - ");
+        const QString separator =
+            m_strTitle.endsWith(QLatin1Char(' ')) ? QStringLiteral("- ") : QStringLiteral(" - ");
         setWindowTitle(m_strTitle + separator + child->GetActiveDocument()->GetTitle());
     }
 }

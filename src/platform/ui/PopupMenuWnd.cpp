@@ -2,7 +2,10 @@
 
 #include "platform/ui/CommandRouter.h"
 
-CPopupMenuWnd::CPopupMenuWnd() { setAttribute(Qt::WA_DeleteOnClose); }
+CPopupMenuWnd::CPopupMenuWnd()
+{
+    setAttribute(Qt::WA_DeleteOnClose);
+}
 
 CPopupMenuWnd::~CPopupMenuWnd() = default;
 
@@ -11,9 +14,14 @@ bool CPopupMenuWnd::LoadMenu(QWidget& owner, const QList<CMenuItem>& items, cons
 {
     setParent(&owner, windowFlags());
     AddMenuItems(*this, items, table);
-    connect(this, &QMenu::aboutToShow, &router, &CCommandRouter::UpdateAll);
-    for (QMenu* sub : findChildren<QMenu*>()) connect(sub, &QMenu::aboutToShow, &router, &CCommandRouter::UpdateAll);
+    connect(this, &QMenu::aboutToShow, &router, [this, &router] {
+        router.UpdateAll();
+        UpdateSubmenuStates(*this);
+    });
     return !actions().isEmpty();
 }
 
-void CPopupMenuWnd::ShowAt(const QPoint& screenPoint) { popup(screenPoint); }
+void CPopupMenuWnd::ShowAt(const QPoint& screenPoint)
+{
+    popup(screenPoint);
+}

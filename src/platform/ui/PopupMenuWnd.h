@@ -16,6 +16,7 @@ public:
     CPopupMenuWnd();
     ~CPopupMenuWnd() override;
 
-    bool LoadMenu(QWidget& owner, const QList<CMenuItem>& items, const CCommandTable& table, CCommandRouter& router);
+    bool LoadMenu(QWidget& owner, const QList<CMenuItem>& items, const CCommandTable& table,
+                  CCommandRouter& router);
     void ShowAt(const QPoint& screenPoint);
 };

@@ -4,7 +4,10 @@
 
 namespace {
 
-QString Key(const QString& section, const QString& entry) { return section + QLatin1Char('/') + entry; }
+QString Key(const QString& section, const QString& entry)
+{
+    return section + QLatin1Char('/') + entry;
+}
 
 } // namespace
 
@@ -52,4 +55,7 @@ bool CProfile::HasEntry(const QString& section, const QString& entry)
     return QSettings().contains(Key(section, entry));
 }
 
-void CProfile::RemoveEntry(const QString& section, const QString& entry) { QSettings().remove(Key(section, entry)); }
+void CProfile::RemoveEntry(const QString& section, const QString& entry)
+{
+    QSettings().remove(Key(section, entry));
+}

@@ -4,7 +4,8 @@
 #include <QtWidgets/QColorDialog>
 #include <QtWidgets/QFileDialog>
 
-QString CQtCommonDialogs::GetOpenFileName(const QString& caption, const QString& folder, const QString& filter)
+QString CQtCommonDialogs::GetOpenFileName(const QString& caption, const QString& folder,
+                                          const QString& filter)
 {
     return QFileDialog::getOpenFileName(QApplication::activeWindow(), caption, folder, filter);
 }

@@ -56,7 +56,9 @@ int CQtPrompt::MessageBox(const QString& text, unsigned type, const QString& cap
     QMessageBox box(IconOf(type), caption, text, ButtonsOf(type), QApplication::activeWindow());
     const unsigned buttons = type & MB_TYPEMASK;
     // Closing the box answers as Cancel where there is one, else as the only or the last button.
-    if (buttons == MB_YESNOCANCEL || buttons == MB_OKCANCEL) box.setEscapeButton(QMessageBox::Cancel);
-    else if (buttons == MB_YESNO) box.setEscapeButton(QMessageBox::No);
+    if (buttons == MB_YESNOCANCEL || buttons == MB_OKCANCEL)
+        box.setEscapeButton(QMessageBox::Cancel);
+    else if (buttons == MB_YESNO)
+        box.setEscapeButton(QMessageBox::No);
     return AnswerOf(box.exec());
 }

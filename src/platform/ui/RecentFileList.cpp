@@ -9,7 +9,10 @@ namespace {
 const QString kSection = QStringLiteral("Recent File List");
 constexpr int kLongestMenuPath = 60;
 
-QString EntryName(int index) { return QStringLiteral("File%1").arg(index + 1); }
+QString EntryName(int index)
+{
+    return QStringLiteral("File%1").arg(index + 1);
+}
 
 } // namespace
 
@@ -29,7 +32,8 @@ void CRecentFileList::Add(const QString& path)
     const QString full = QFileInfo(path).absoluteFilePath();
     m_files.removeAll(full);
     m_files.prepend(full);
-    while (m_files.size() > m_nSize) m_files.removeLast();
+    while (m_files.size() > m_nSize)
+        m_files.removeLast();
     WriteList();
 }
 
@@ -51,7 +55,9 @@ QString CRecentFileList::GetDisplayName(int index) const
 void CRecentFileList::WriteList() const
 {
     for (int i = 0; i < m_nSize; ++i) {
-        if (i < m_files.size()) CProfile::WriteProfileString(kSection, EntryName(i), m_files[i]);
-        else CProfile::RemoveEntry(kSection, EntryName(i));
+        if (i < m_files.size())
+            CProfile::WriteProfileString(kSection, EntryName(i), m_files[i]);
+        else
+            CProfile::RemoveEntry(kSection, EntryName(i));
     }
 }

@@ -2,15 +2,20 @@
 
 CScriptedCommonDialogs::CScriptedCommonDialogs() : m_previous(CCommonDialogs::Install(this)) {}
 
-CScriptedCommonDialogs::~CScriptedCommonDialogs() { CCommonDialogs::Install(m_previous); }
+CScriptedCommonDialogs::~CScriptedCommonDialogs()
+{
+    CCommonDialogs::Install(m_previous);
+}
 
-QString CScriptedCommonDialogs::GetOpenFileName(const QString& caption, const QString& folder, const QString& filter)
+QString CScriptedCommonDialogs::GetOpenFileName(const QString& caption, const QString& folder,
+                                                const QString& filter)
 {
     m_shown.append({Open, caption, folder, filter});
     return NextFile();
 }
 
-QString CScriptedCommonDialogs::GetSaveFileName(const QString& caption, const QString& path, const QString& filter)
+QString CScriptedCommonDialogs::GetSaveFileName(const QString& caption, const QString& path,
+                                                const QString& filter)
 {
     m_shown.append({Save, caption, path, filter});
     return NextFile();
@@ -22,4 +27,7 @@ std::optional<COLORREF> CScriptedCommonDialogs::GetColor(COLORREF initial, const
     return m_colors.isEmpty() ? std::nullopt : m_colors.takeFirst();
 }
 
-QString CScriptedCommonDialogs::NextFile() { return m_files.isEmpty() ? QString() : m_files.takeFirst(); }
+QString CScriptedCommonDialogs::NextFile()
+{
+    return m_files.isEmpty() ? QString() : m_files.takeFirst();
+}

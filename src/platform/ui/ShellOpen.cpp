@@ -22,6 +22,12 @@ bool DesktopOpen(const QString& target)
 
 } // namespace
 
-bool ShellOpen(const QString& target) { return Opener() ? Opener()(target) : DesktopOpen(target); }
+bool ShellOpen(const QString& target)
+{
+    return Opener() ? Opener()(target) : DesktopOpen(target);
+}
 
-ShellOpener SetShellOpener(ShellOpener opener) { return std::exchange(Opener(), std::move(opener)); }
+ShellOpener SetShellOpener(ShellOpener opener)
+{
+    return std::exchange(Opener(), std::move(opener));
+}

@@ -21,9 +21,15 @@ CMDIChildWnd* CView::GetParentFrame() const
     return nullptr;
 }
 
-void CView::OnInitialUpdate() { OnUpdate(nullptr, 0, nullptr); }
+void CView::OnInitialUpdate()
+{
+    OnUpdate(nullptr, 0, nullptr);
+}
 
-void CView::OnUpdate(CView*, long, const void*) { update(); }
+void CView::OnUpdate(CView*, long, const void*)
+{
+    update();
+}
 
 void CView::focusInEvent(QFocusEvent* event)
 {

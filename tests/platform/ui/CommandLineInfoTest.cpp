@@ -25,16 +25,18 @@ TEST_P(CommandLine, GivesTheShellCommand)
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, CommandLine,
-    ::testing::Values(Case{{}, CCommandLineInfo::FileNew, {}, {}},
-                      Case{{"card.pwc"}, CCommandLineInfo::FileOpen, "card.pwc", {}},
-                      Case{{"/home/me/card.pwc"}, CCommandLineInfo::FileOpen, "/home/me/card.pwc", {}},
-                      Case{{"/card.pwc"}, CCommandLineInfo::FileOpen, "/card.pwc", {}},
-                      Case{{"/p", "card.pwc"}, CCommandLineInfo::FilePrint, "card.pwc", {}},
-                      Case{{"--print", "card.pwc"}, CCommandLineInfo::FilePrint, "card.pwc", {}},
-                      Case{{"/pt", "card.pwc", "Office", "drv", "port"}, CCommandLineInfo::FilePrintTo, "card.pwc",
-                           "Office"},
-                      Case{{"--print-to", "card.pwc", "Office"}, CCommandLineInfo::FilePrintTo, "card.pwc",
-                           "Office"},
-                      Case{{"-unknown", "a.pwc", "b.pwc"}, CCommandLineInfo::FileOpen, "a.pwc", {}}));
+    ::testing::Values(
+        Case{{}, CCommandLineInfo::FileNew, {}, {}},
+        Case{{"card.pwc"}, CCommandLineInfo::FileOpen, "card.pwc", {}},
+        Case{{"/home/me/card.pwc"}, CCommandLineInfo::FileOpen, "/home/me/card.pwc", {}},
+        Case{{"/card.pwc"}, CCommandLineInfo::FileOpen, "/card.pwc", {}},
+        Case{{"/p", "card.pwc"}, CCommandLineInfo::FilePrint, "card.pwc", {}},
+        Case{{"--print", "card.pwc"}, CCommandLineInfo::FilePrint, "card.pwc", {}},
+        Case{{"/pt", "card.pwc", "Office", "drv", "port"},
+             CCommandLineInfo::FilePrintTo,
+             "card.pwc",
+             "Office"},
+        Case{{"--print-to", "card.pwc", "Office"}, CCommandLineInfo::FilePrintTo, "card.pwc", "Office"},
+        Case{{"-unknown", "a.pwc", "b.pwc"}, CCommandLineInfo::FileOpen, "a.pwc", {}}));
 
 } // namespace

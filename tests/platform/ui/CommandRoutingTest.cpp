@@ -16,10 +16,10 @@ namespace {
 enum { ID_A = 1, ID_B, ID_C, ID_D };
 
 struct RouteFixture : ::testing::Test {
-    RouteFixture()
-        : router(table, [this] { return std::vector<CCmdTarget*>{view, &document, &frame}; })
+    RouteFixture() : router(table, [this] { return std::vector<CCmdTarget*>{view, &document, &frame}; })
     {
-        for (const int id : {ID_A, ID_B, ID_C, ID_D}) table.Add({id, QStringLiteral("Item"), {}, {}, false, {}});
+        for (const int id : {ID_A, ID_B, ID_C, ID_D})
+            table.Add({id, QStringLiteral("Item"), {}, {}, false, {}});
     }
 
     CCommandTable table;
@@ -53,10 +53,12 @@ TEST_F(RouteFixture, TheFirstTargetThatHandlesACommandRunsIt)
 TEST_F(RouteFixture, UpdateHandlersSetEnableCheckAndTextAndUnhandledCommandsAreDisabled)
 {
     bool checked = true;
-    viewTarget.OnCommand(ID_A, [] {}, [&checked](CCmdUI& ui) {
-        ui.SetCheck(checked ? 1 : 0);
-        ui.SetText(QStringLiteral("Checked item"));
-    });
+    viewTarget.OnCommand(
+        ID_A, [] {},
+        [&checked](CCmdUI& ui) {
+            ui.SetCheck(checked ? 1 : 0);
+            ui.SetText(QStringLiteral("Checked item"));
+        });
     document.OnCommand(ID_B, [] {});
     // An update handler alone decides the state; the frame's handler runs the command.
     document.OnUpdateCommand(ID_C, [](CCmdUI& ui) { ui.Enable(false); });
@@ -78,8 +80,12 @@ TEST_F(RouteFixture, UpdateHandlersSetEnableCheckAndTextAndUnhandledCommandsAreD
 TEST(CommandTable, ActionsStartDisabledAndCarryTheirTexts)
 {
     CCommandTable table;
-    QAction* action = table.Add({7, QStringLiteral("&Save..."), QStringLiteral("Saves"),
-                                 QKeySequence(QKeySequence::Save), false, {}});
+    QAction* action = table.Add({7,
+                                 QStringLiteral("&Save..."),
+                                 QStringLiteral("Saves"),
+                                 QKeySequence(QKeySequence::Save),
+                                 false,
+                                 {}});
     EXPECT_FALSE(action->isEnabled());
     EXPECT_EQ(action->toolTip(), "Save");
     EXPECT_EQ(action->statusTip(), "Saves");

@@ -1,6 +1,6 @@
 // The exchange between members and controls, with the framework's lockout.
-#include "platform/core/ScriptedPrompt.h"
 #include "platform/ui/DataExchange.h"
+#include "platform/core/ScriptedPrompt.h"
 
 #include <QtWidgets/QCheckBox>
 #include <QtWidgets/QComboBox>

@@ -1,9 +1,9 @@
 // File New, Open, Save, Save As and Close through the document manager,
 // with the file dialogs and questions scripted.
+#include "platform/ui/DocManager.h"
 #include "platform/core/Archive.h"
 #include "platform/core/Document.h"
 #include "platform/core/ScriptedPrompt.h"
-#include "platform/ui/DocManager.h"
 #include "platform/ui/MDIChildWnd.h"
 #include "platform/ui/MDIFrameWnd.h"
 #include "platform/ui/ScriptedCommonDialogs.h"
@@ -21,8 +21,10 @@ class NoteDoc : public CDocument {
 public:
     void Serialize(CArchive& ar) override
     {
-        if (ar.IsStoring()) ar << m_strNote;
-        else ar >> m_strNote;
+        if (ar.IsStoring())
+            ar << m_strNote;
+        else
+            ar >> m_strNote;
     }
     void DeleteContents() override { m_strNote.clear(); }
     QString m_strNote;
@@ -30,11 +32,13 @@ public:
 
 struct DocManagerFixture : ::testing::Test {
     DocManagerFixture()
-        : manager(CDocTemplate({QStringLiteral("Note"), QStringLiteral("Notes"), QStringLiteral(".note")},
-                               [] { return std::make_unique<NoteDoc>(); },
-                               [](CDocument& doc, CCmdTarget* commands) { return new CMDIChildWnd(doc, commands); }),
+        : manager(CDocTemplate(
+                      {QStringLiteral("Note"), QStringLiteral("Notes"), QStringLiteral(".note")},
+                      [] { return std::make_unique<NoteDoc>(); },
+                      [](CDocument& doc, CCmdTarget* commands) { return new CMDIChildWnd(doc, commands); }),
                   recent)
     {
+        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settingsDir.path());
         QCoreApplication::setOrganizationName(QStringLiteral("Plaitwork Tests"));
         QCoreApplication::setApplicationName(QStringLiteral("DocManager"));
         QSettings().clear();
@@ -44,6 +48,7 @@ struct DocManagerFixture : ::testing::Test {
     QString PathOf(const char* name) const { return dir.filePath(QString::fromLatin1(name)); }
     NoteDoc* Only() const { return static_cast<NoteDoc*>(manager.GetDocuments().front()); }
 
+    QTemporaryDir settingsDir; // a settings folder of its own: CTest runs tests side by side
     QTemporaryDir dir;
     CScriptedPrompt prompt;
     CScriptedCommonDialogs dialogs;

@@ -1,12 +1,17 @@
 // The bar kit: toolbar pictures from a strip, status panes, the docking
 // pane's close control and the colour-picker button.
+#include "platform/ui/CmdTarget.h"
+#include "platform/ui/CmdUI.h"
 #include "platform/ui/ColorPickerButton.h"
+#include "platform/ui/CommandRouter.h"
 #include "platform/ui/CommandTable.h"
 #include "platform/ui/DockingPaneBar.h"
 #include "platform/ui/FrameStatusBar.h"
 #include "platform/ui/FrameToolBar.h"
+#include "platform/ui/PopupMenuWnd.h"
 #include "platform/ui/ScriptedCommonDialogs.h"
 
+#include <QtCore/QPointer>
 #include <QtGui/QAction>
 #include <QtGui/QCloseEvent>
 #include <QtWidgets/QApplication>
@@ -33,7 +38,8 @@ TEST(FrameToolBar, CutsTheStripIntoPicturesWithTheKeyColourTransparent)
     EXPECT_EQ(bar->objectName(), "ToolBar59392");
     EXPECT_EQ(bar->actions().size(), 3);
 
-    const QImage second = table.Action(2)->icon().pixmap(16, 16).toImage().convertToFormat(QImage::Format_ARGB32);
+    const QImage second =
+        table.Action(2)->icon().pixmap(16, 16).toImage().convertToFormat(QImage::Format_ARGB32);
     EXPECT_EQ(qAlpha(second.pixel(0, 0)), 0);
     EXPECT_EQ(second.pixel(5, 6), qRgb(0, 0, 255));
 }
@@ -98,8 +104,9 @@ TEST(ColorPickerButton, ReportsTheChoiceWithItsTag)
     button.SetColor(RGB(10, 20, 30));
     button.SetTag(3);
     QList<std::pair<int, int>> chosen;
-    QObject::connect(&button, &CColorPickerButton::ColorChosen,
-                     [&chosen](int color, int tag) { chosen.append({color, tag}); });
+    QObject::connect(&button, &CColorPickerButton::ColorChosen, [&chosen](int color, int tag) {
+        chosen.append({color, tag});
+    });
 
     button.Choose(CColorPickerButton::AUTOMATIC);
     EXPECT_TRUE(button.IsAutomatic());
@@ -110,6 +117,35 @@ TEST(ColorPickerButton, ReportsTheChoiceWithItsTag)
     EXPECT_EQ(chosen[0], std::make_pair(-1, 3));
     EXPECT_EQ(chosen[1], std::make_pair(int(RGB(255, 0, 0)), 3));
     EXPECT_EQ(CColorPickerButton::PaletteColors().size(), 40);
+}
+
+TEST(PopupMenuWnd, RunsTheUpdateHandlersBeforeItShowsAndFreesItselfOnceClosed)
+{
+    CCommandTable table;
+    for (const int id : {1, 2, 3})
+        table.Add({id, QStringLiteral("Item"), {}, {}, false, {}});
+    CCmdTarget owner;
+    owner.OnCommand(1, [] {});
+    owner.OnCommand(
+        3, [] {}, [](CCmdUI& ui) { ui.Enable(false); });
+    CCommandRouter router(table, [&owner] { return std::vector<CCmdTarget*>{&owner}; });
+    QWidget window;
+
+    QPointer<CPopupMenuWnd> menu = new CPopupMenuWnd;
+    ASSERT_TRUE(menu->LoadMenu(
+        window,
+        {CMenuItem::Command(1), CMenuItem::Separator(),
+         CMenuItem::Popup(QStringLiteral("More"), {CMenuItem::Command(2), CMenuItem::Command(3)})},
+        table, router));
+    menu->ShowAt(QPoint(10, 10));
+    EXPECT_TRUE(table.Action(1)->isEnabled());
+    EXPECT_FALSE(table.Action(3)->isEnabled());
+    const QList<QAction*> items = menu->actions();
+    ASSERT_EQ(items.size(), 3);
+    EXPECT_FALSE(items[2]->isEnabled()); // nothing in the submenu can run
+    menu->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(menu.isNull());
 }
 
 } // namespace

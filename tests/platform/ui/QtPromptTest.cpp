@@ -43,15 +43,15 @@ TEST_P(QtPrompt, ShowsTheIconAndButtonsAndAnswersWithThePressedButton)
 
 INSTANTIATE_TEST_SUITE_P(
     Types, QtPrompt,
-    ::testing::Values(Case{MB_OK | MB_ICONERROR, QMessageBox::Critical, QMessageBox::Ok, QMessageBox::Ok, IDOK},
-                      Case{MB_OK, QMessageBox::NoIcon, QMessageBox::Ok, QMessageBox::Ok, IDOK},
-                      Case{MB_OK | MB_ICONINFORMATION, QMessageBox::Information, QMessageBox::Ok, QMessageBox::Ok,
-                           IDOK},
-                      Case{MB_YESNO | MB_ICONQUESTION, QMessageBox::Question, QMessageBox::Yes | QMessageBox::No,
-                           QMessageBox::No, IDNO},
-                      Case{MB_YESNOCANCEL | MB_ICONWARNING, QMessageBox::Warning,
-                           QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, QMessageBox::Cancel, IDCANCEL},
-                      Case{MB_OKCANCEL, QMessageBox::NoIcon, QMessageBox::Ok | QMessageBox::Cancel, QMessageBox::Ok,
-                           IDOK}));
+    ::testing::Values(
+        Case{MB_OK | MB_ICONERROR, QMessageBox::Critical, QMessageBox::Ok, QMessageBox::Ok, IDOK},
+        Case{MB_OK, QMessageBox::NoIcon, QMessageBox::Ok, QMessageBox::Ok, IDOK},
+        Case{MB_OK | MB_ICONINFORMATION, QMessageBox::Information, QMessageBox::Ok, QMessageBox::Ok, IDOK},
+        Case{MB_YESNO | MB_ICONQUESTION, QMessageBox::Question, QMessageBox::Yes | QMessageBox::No,
+             QMessageBox::No, IDNO},
+        Case{MB_YESNOCANCEL | MB_ICONWARNING, QMessageBox::Warning,
+             QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, QMessageBox::Cancel, IDCANCEL},
+        Case{MB_OKCANCEL, QMessageBox::NoIcon, QMessageBox::Ok | QMessageBox::Cancel, QMessageBox::Ok,
+             IDOK}));
 
 } // namespace

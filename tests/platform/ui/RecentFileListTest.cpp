@@ -2,6 +2,7 @@
 
 #include <QtCore/QCoreApplication>
 #include <QtCore/QSettings>
+#include <QtCore/QTemporaryDir>
 #include <gtest/gtest.h>
 
 namespace {
@@ -9,10 +10,13 @@ namespace {
 struct RecentFiles : ::testing::Test {
     void SetUp() override
     {
+        // A settings folder of its own: CTest runs tests side by side.
+        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settingsDir.path());
         QCoreApplication::setOrganizationName(QStringLiteral("Plaitwork Tests"));
         QCoreApplication::setApplicationName(QStringLiteral("RecentFiles"));
         QSettings().clear();
     }
+    QTemporaryDir settingsDir;
 };
 
 TEST_F(RecentFiles, KeepsTheNewestFourOnceEachAndReadsThemBack)

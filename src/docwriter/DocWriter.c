@@ -1,1 +1,0 @@
-/* The document writer module: page documents from sheet pictures. */

@@ -1,0 +1,154 @@
+// The card window with its six panes, and the commands as a card opens and closes.
+#include "AppFixture.h"
+
+#include "app/ChildFrame.h"
+#include "app/Resource.h"
+#include "app/ThinSplitterWnd.h"
+#include "platform/ui/CommandRouter.h"
+#include "platform/ui/CommandTable.h"
+#include "platform/ui/DocManager.h"
+#include "platform/ui/FrameMenuBar.h"
+#include "platform/ui/FrameToolBar.h"
+
+#include <QtGui/QAction>
+#include <QtWidgets/QApplication>
+#include <QtWidgets/QMdiArea>
+
+#include <set>
+
+namespace {
+
+using CardWindow = AppFixture;
+
+CChildFrame* ActiveChild(CMainFrame& frame)
+{
+    return qobject_cast<CChildFrame*>(frame.MDIGetActive());
+}
+
+void CollectIds(const QList<CMenuItem>& items, std::set<int>& ids)
+{
+    for (const CMenuItem& item : items) {
+        if (item.IsPopup())
+            CollectIds(item.items, ids);
+        else if (!item.IsSeparator())
+            ids.insert(item.id);
+    }
+}
+
+TEST_F(CardWindow, OpensMaximisedWithItsPanesInTheirSizesAndTheCanvasActive)
+{
+    ASSERT_TRUE(Start());
+    CChildFrame* child = ActiveChild(*Frame());
+    ASSERT_NE(child, nullptr);
+    QApplication::processEvents();
+    EXPECT_TRUE(child->isMaximized());
+    EXPECT_EQ(child->GetActiveView(), child->GetPane(CChildFrame::PANE_CANVAS));
+    EXPECT_EQ(child->GetPane(CChildFrame::PANE_CANVAS), child->GetPane(1, 2));
+    EXPECT_EQ(child->GetPane(1, 2)->GetDocument(), ActiveCard());
+
+    const auto expectFixedPanes = [child] {
+        EXPECT_EQ(child->GetPane(0, 0)->size(), QSize(80, 20));
+        EXPECT_EQ(child->GetPane(0, 1)->size(), QSize(20, 20));
+        EXPECT_EQ(child->GetPane(0, 2)->height(), 20);
+        EXPECT_EQ(child->GetPane(1, 0)->width(), 80);
+        EXPECT_EQ(child->GetPane(1, 1)->width(), 20);
+        EXPECT_EQ(child->GetPane(0, 2)->width(), child->GetPane(1, 2)->width());
+        EXPECT_EQ(child->GetPane(1, 1)->height(), child->GetPane(1, 2)->height());
+    };
+    expectFixedPanes();
+    const QSize canvas = child->GetPane(1, 2)->size();
+    Frame()->resize(Frame()->width() + 100, Frame()->height() + 60);
+    QApplication::processEvents();
+    expectFixedPanes();
+    EXPECT_EQ(child->GetPane(1, 2)->size(), canvas + QSize(100, 60));
+}
+
+TEST_F(CardWindow, CommandsFollowTheOpenCard)
+{
+    ASSERT_TRUE(Start());
+    CMainFrame& frame = *Frame();
+    CCommandTable& table = frame.Commands();
+    frame.Router().UpdateAll();
+    EXPECT_EQ(frame.GetMenuBar()->actions().size(), CCardCommands::CardMenu().size());
+    EXPECT_TRUE(table.Action(ID_FILE_SAVE)->isEnabled());
+    EXPECT_TRUE(table.Action(ID_TOOL_SELECT)->isChecked());
+    // Commands whose work is not there yet stay disabled.
+    EXPECT_FALSE(table.Action(ID_EDIT_CUT)->isEnabled());
+
+    ASSERT_TRUE(frame.Router().Execute(ID_TOOL_STAR));
+    EXPECT_EQ(ActiveCard()->m_nCurrentTool, KIND_STAR);
+    EXPECT_TRUE(table.Action(ID_TOOL_STAR)->isChecked());
+    EXPECT_FALSE(table.Action(ID_TOOL_SELECT)->isChecked());
+
+    ASSERT_TRUE(frame.Router().Execute(ID_FILE_CLOSE));
+    ProcessDeferred();
+    frame.Router().UpdateAll();
+    EXPECT_EQ(frame.GetMenuBar()->actions().size(), CCardCommands::MainMenu().size());
+    EXPECT_FALSE(table.Action(ID_FILE_SAVE)->isEnabled());
+    EXPECT_FALSE(table.Action(ID_TOOL_STAR)->isEnabled());
+    EXPECT_TRUE(table.Action(ID_FILE_NEW)->isEnabled());
+}
+
+TEST_F(CardWindow, EveryPlacedCommandIsInTheTableAndEveryCommandIsPlaced)
+{
+    ASSERT_TRUE(Start());
+    std::set<int> placed;
+    CollectIds(CCardCommands::CardMenu(), placed);
+    std::set<int> elsewhere;
+    CollectIds(CCardCommands::MainMenu(), elsewhere);
+    CollectIds(CCardCommands::SelectionPopup(), elsewhere);
+    CollectIds(CCardCommands::CanvasPopup(), elsewhere);
+    for (int bar = 0; bar < CCardCommands::TOOLBAR_COUNT; ++bar) {
+        for (const int id : CCardCommands::ToolbarButtons(CCardCommands::Toolbar(bar)))
+            if (id != 0) elsewhere.insert(id);
+    }
+    const QList<int> ids = Frame()->Commands().Ids();
+    for (const int id : placed)
+        EXPECT_TRUE(ids.contains(id)) << id;
+    for (const int id : elsewhere)
+        EXPECT_TRUE(placed.count(id) == 1) << id << " is not in the menus";
+    for (const int id : ids)
+        EXPECT_TRUE(placed.count(id) == 1) << id << " is in no menu";
+    // Every toolbar button has its picture.
+    for (int bar = 0; bar < CCardCommands::TOOLBAR_COUNT; ++bar) {
+        for (QAction* action : Frame()->GetToolBar(CCardCommands::Toolbar(bar))->actions()) {
+            if (!action->isSeparator()) {
+                EXPECT_FALSE(action->icon().isNull()) << action->text().toStdString();
+            }
+        }
+    }
+}
+
+TEST_F(CardWindow, TheRecentFilesAreListedInTheFileMenu)
+{
+    const QString path = WriteCard("recent.pwc");
+    ASSERT_TRUE(Start({path}));
+    CCommandTable& table = Frame()->Commands();
+    Frame()->Router().UpdateAll();
+    EXPECT_TRUE(table.Action(ID_FILE_MRU_FILE1)->isVisible());
+    EXPECT_TRUE(table.Action(ID_FILE_MRU_FILE1)->text().endsWith(QStringLiteral("recent.pwc")));
+    EXPECT_FALSE(table.Action(ID_FILE_MRU_FILE2)->isVisible());
+
+    Frame()->Router().Execute(ID_FILE_CLOSE);
+    ProcessDeferred();
+    Frame()->Router().Execute(ID_FILE_MRU_FILE1);
+    EXPECT_EQ(ActiveCard()->GetPathName(), path);
+}
+
+TEST_F(CardWindow, ClosingAChangedCardAsksFirst)
+{
+    ASSERT_TRUE(Start());
+    ActiveCard()->SetModifiedFlag();
+    prompt.Answer(IDCANCEL);
+    EXPECT_FALSE(Frame()->close());
+    EXPECT_EQ(prompt.Messages().size(), 1);
+    EXPECT_EQ(app->GetDocManager()->GetOpenDocumentCount(), 1);
+
+    // Yes saves through the save dialog.
+    prompt.Answer(IDYES);
+    dialogs.AnswerFile(dir.filePath(QStringLiteral("kept")));
+    EXPECT_TRUE(Frame()->close());
+    EXPECT_TRUE(QFile::exists(dir.filePath(QStringLiteral("kept.pwc"))));
+}
+
+} // namespace
