@@ -128,6 +128,24 @@ void BM_RepaintCanvas(benchmark::State& state)
 }
 BENCHMARK(BM_RepaintCanvas)->DenseRange(0, 6)->Unit(benchmark::kMillisecond);
 
+// A scroll step of 40 pixels down or back up: the scene picture moves and
+// the uncovered strip is drawn.
+void BM_ScrollCanvas(benchmark::State& state)
+{
+    BusyCanvas& canvas = Canvas();
+    CCanvasView& view = *canvas.view;
+    SetZoom(view, kZooms[state.range(0)]);
+    view.ScrollTo({0, 0});
+    canvas.Paint();
+    int step = 0;
+    for (auto _ : state) {
+        view.ScrollTo({0, (++step % 2) * 40});
+        canvas.Paint();
+    }
+    state.SetLabel(QStringLiteral("zoom %1%").arg(int(view.Zoom() * 100)).toStdString());
+}
+BENCHMARK(BM_ScrollCanvas)->DenseRange(2, 6)->Unit(benchmark::kMillisecond);
+
 // One frame of dragging 20 selected elements: the outlines move over the
 // scene picture.
 void BM_DragSelection(benchmark::State& state)

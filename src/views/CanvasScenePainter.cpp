@@ -7,6 +7,7 @@
 #include <QtGui/QFont>
 #include <QtGui/QPainter>
 #include <QtGui/QPen>
+#include <QtGui/QPolygon>
 
 #include <algorithm>
 #include <cmath>
@@ -27,6 +28,37 @@ int MulDiv(int value, int numerator, int denominator)
 void DrawOutline(QPainter& painter, const CRect& r)
 {
     painter.drawRect(r.left, r.top, std::max(r.Width() - 1, 0), std::max(r.Height() - 1, 0));
+}
+
+// A dotted line along a row or column, every second pixel from its start,
+// plotted pixel by pixel so that the dots keep their places however the
+// device clips the line. Points off the device are not generated.
+void DrawDottedLine(QPainter& painter, int x1, int y1, int x2, int y2)
+{
+    const QSize device(painter.device()->width(), painter.device()->height());
+    QPolygon dots;
+    if (y1 == y2) {
+        if (y1 < 0 || y1 >= device.height()) return;
+        const int from = std::max(x1, x1 + ((std::max(0 - x1, 0) + 1) / 2) * 2);
+        for (int x = from; x < std::min(x2, device.width()); x += 2)
+            dots << QPoint(x, y1);
+    } else {
+        if (x1 < 0 || x1 >= device.width()) return;
+        const int from = std::max(y1, y1 + ((std::max(0 - y1, 0) + 1) / 2) * 2);
+        for (int y = from; y < std::min(y2, device.height()); y += 2)
+            dots << QPoint(x1, y);
+    }
+    painter.drawPoints(dots);
+}
+
+// The outline of (l, t)-(r, b) in dots, its right and bottom lines one pixel inside.
+void DrawDottedOutline(QPainter& painter, const CRect& r)
+{
+    if (r.IsRectEmpty()) return;
+    DrawDottedLine(painter, r.left, r.top, r.right, r.top);
+    DrawDottedLine(painter, r.left, r.bottom - 1, r.right, r.bottom - 1);
+    DrawDottedLine(painter, r.left, r.top, r.left, r.bottom);
+    DrawDottedLine(painter, r.right - 1, r.top, r.right - 1, r.bottom);
 }
 
 } // namespace
@@ -103,8 +135,8 @@ void CCanvasScenePainter::DrawPage(QPainter& painter) const
         const int inset = int(m_fZoom * float(MARGIN_FRAME));
         CRect frame(left, top, right, bottom);
         frame.DeflateRect(inset, inset);
-        painter.setPen(QPen(QColor(192, 192, 192), 0, Qt::DotLine));
-        DrawOutline(painter, page.LogicalToDevice(frame));
+        painter.setPen(QPen(QColor(192, 192, 192), 0));
+        DrawDottedOutline(painter, page.LogicalToDevice(frame));
     }
     QFont font(QStringLiteral("DejaVu Sans"));
     font.setPixelSize(std::max(page.LogicalToDevice(CSize(0, CAPTION_FONT_HEIGHT)).cy, 1));
@@ -129,8 +161,14 @@ void CCanvasScenePainter::DrawGrid(QPainter& painter, int left, int top, int rig
 {
     const CCanvasMapping page =
         CCanvasMapping::Decorations({m_doc.m_nCardWidth, m_doc.m_nCardHeight}, m_mapping.Scroll());
-    painter.setPen(QPen(QColor::fromRgb(m_options.gridColor | 0xFF000000u), 0,
-                        m_options.gridSolid ? Qt::SolidLine : Qt::DotLine));
+    painter.setPen(QPen(QColor::fromRgb(m_options.gridColor | 0xFF000000u), 0));
+    const auto line = [&painter, solid = m_options.gridSolid](int x1, int y1, int x2, int y2) {
+        if (solid) {
+            painter.drawLine(x1, y1, x2, y2);
+        } else {
+            DrawDottedLine(painter, x1, y1, x2, y2);
+        }
+    };
     const int pixelTop = page.ToPixelY(top);
     const int pixelBottom = page.ToPixelY(bottom);
     const int pixelLeft = page.ToPixelX(left);
@@ -138,12 +176,12 @@ void CCanvasScenePainter::DrawGrid(QPainter& painter, int left, int top, int rig
     const int stepX = GridStep(true);
     for (int x = left; x < right; x += stepX) {
         const int px = page.ToPixelX(x);
-        painter.drawLine(px, pixelTop, px, pixelBottom);
+        line(px, pixelTop, px, pixelBottom);
     }
     const int stepY = GridStep(false);
     for (int y = top; y < bottom; y += stepY) {
         const int py = page.ToPixelY(y);
-        painter.drawLine(pixelLeft, py, pixelRight, py);
+        line(pixelLeft, py, pixelRight, py);
     }
 }
 

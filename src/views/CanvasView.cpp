@@ -24,6 +24,7 @@
 #include <QtWidgets/QScrollBar>
 
 #include <algorithm>
+#include <cstdlib>
 
 namespace {
 
@@ -31,6 +32,8 @@ namespace {
 constexpr float kScrollExtra = 130.0f;
 constexpr float kScrollScale = 1.0f;
 constexpr int kScrollLine = 5;
+// The side of a hatch pattern tile, in pixels.
+constexpr int kPatternSize = 8;
 
 CPoint PixelOf(const QMouseEvent* event)
 {
@@ -179,7 +182,6 @@ void CCanvasView::OnScrolled()
 {
     m_ptScrollOrigin = DeviceToLogical(CPoint{0, 0});
     ScaleRulers(true, true);
-    InvalidateScene();
     update();
 }
 
@@ -308,8 +310,24 @@ void CCanvasView::InvalidateScene() { m_bSceneValid = false; }
 
 void CCanvasView::PaintScene(QPainter& painter, const CRect& exposed)
 {
-    const CCanvasMapping mapping = Mapping();
-    CCanvasScenePainter(m_doc, mapping, m_fZoom, m_options).Paint(painter, exposed);
+    // Hatch patterns are anchored to the device origin: the piece is drawn on
+    // a picture whose origin lies on the pattern grid of the canvas origin,
+    // so pieces drawn at different scroll positions match.
+    const CPoint scroll = ScrollPosition();
+    auto gridPhase = [](int v) { return ((v % kPatternSize) + kPatternSize) % kPatternSize; };
+    const int left = exposed.left - gridPhase(exposed.left + scroll.x);
+    const int top = exposed.top - gridPhase(exposed.top + scroll.y);
+    QImage piece(exposed.right - left, exposed.bottom - top, QImage::Format_RGB32);
+    if (piece.isNull()) return;
+    {
+        QPainter piecePainter(&piece);
+        const CCanvasMapping mapping({m_doc.m_nCardWidth, m_doc.m_nCardHeight}, m_fZoom,
+                                     CPoint{scroll.x + left, scroll.y + top});
+        CCanvasScenePainter(m_doc, mapping, m_fZoom, m_options)
+            .Paint(piecePainter, CRect(exposed.left - left, exposed.top - top, piece.width(), piece.height()));
+    }
+    painter.drawImage(QPoint(exposed.left, exposed.top), piece, QRect(exposed.left - left, exposed.top - top,
+                                                                        exposed.Width(), exposed.Height()));
 }
 
 void CCanvasView::PaintOverlays(QPainter& painter)
@@ -341,10 +359,12 @@ void CCanvasView::paintEvent(QPaintEvent*)
         m_scene = QImage(size(), QImage::Format_RGB32);
         m_bSceneValid = false;
     }
+    if (m_bSceneValid && ScrollPosition() != m_ptSceneScroll) ScrollScene();
     if (!m_bSceneValid && !m_scene.isNull()) {
         QPainter scenePainter(&m_scene);
         PaintScene(scenePainter, CRect(0, 0, width(), height()));
         m_bSceneValid = true;
+        m_ptSceneScroll = ScrollPosition();
     }
     {
         QPainter painter(this);
@@ -352,6 +372,26 @@ void CCanvasView::paintEvent(QPaintEvent*)
         PaintOverlays(painter);
     }
     UpdateZoomStatus(m_fZoom);
+}
+
+void CCanvasView::ScrollScene()
+{
+    const CPoint scroll = ScrollPosition();
+    const int dx = m_ptSceneScroll.x - scroll.x;
+    const int dy = m_ptSceneScroll.y - scroll.y;
+    m_ptSceneScroll = scroll;
+    if (std::abs(dx) >= width() || std::abs(dy) >= height()) {
+        m_bSceneValid = false;
+        return;
+    }
+    // What stays in view moves with the scroll; only the strips it uncovers are drawn.
+    const QImage before = m_scene.copy();
+    QPainter painter(&m_scene);
+    painter.drawImage(dx, dy, before);
+    if (dx > 0) PaintScene(painter, CRect(0, 0, dx, height()));
+    if (dx < 0) PaintScene(painter, CRect(width() + dx, 0, width(), height()));
+    if (dy > 0) PaintScene(painter, CRect(0, 0, width(), dy));
+    if (dy < 0) PaintScene(painter, CRect(0, height() + dy, width(), height()));
 }
 
 QImage CCanvasView::RenderToImage()

@@ -177,6 +177,8 @@ private:
     // The card changed: the scene is drawn again, the other views told.
     void Changed(bool modified);
     void InvalidateScene();
+    // Moves the scene picture by the scroll since it was drawn.
+    void ScrollScene();
     void PaintScene(QPainter& painter, const CRect& exposed);
     void PaintOverlays(QPainter& painter);
     void ReadTextStyleToolbar(CCmdUI& ui, bool CCanvasEditCommands::TextStyleState::*flag) const;
@@ -213,5 +215,6 @@ private:
     CPoint m_ptBandEnd;
     QImage m_scene;
     bool m_bSceneValid = false;
+    CPoint m_ptSceneScroll; // the scroll position the scene picture shows
     std::map<int, QString> m_statusTexts;
 };

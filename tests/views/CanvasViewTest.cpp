@@ -13,6 +13,19 @@
 
 namespace {
 
+// Pixels that differ, the first one named.
+int Differences(const QImage& a, const QImage& b)
+{
+    int count = 0;
+    for (int y = 0; y < std::min(a.height(), b.height()); ++y) {
+        for (int x = 0; x < std::min(a.width(), b.width()); ++x) {
+            if (a.pixel(x, y) == b.pixel(x, y)) continue;
+            if (count++ == 0) ADD_FAILURE() << "first at " << x << ", " << y << " " << std::hex << a.pixel(x, y) << " " << b.pixel(x, y);
+        }
+    }
+    return count;
+}
+
 struct CanvasFixture : ::testing::Test {
     CCardDoc doc;
     std::unique_ptr<CCanvasView> view;
@@ -54,6 +67,8 @@ struct CanvasFixture : ::testing::Test {
         QTest::mouseMove(view.get(), to);
         QTest::mouseRelease(view.get(), Qt::LeftButton, {}, to);
     }
+    // The view's own painting, without its scroll bars.
+    void Show(QImage& image) { view->render(&image, QPoint(), QRegion(), QWidget::DrawWindowBackground); }
     bool Enabled(int id)
     {
         CCmdUI ui(id);
@@ -280,6 +295,25 @@ TEST_F(CanvasFixture, DoubleClicksReachTheirHooks)
     EXPECT_EQ(calls, (QStringList{QStringLiteral("properties 102"), QStringLiteral("settings")}));
     // The tracker and the list still agree after a double click.
     EXPECT_EQ(view->Tracker().Selected().size(), doc.m_selection.size());
+}
+
+TEST_F(CanvasFixture, ScrollingMovesTheScenePictureAndDrawsWhatItUncovers)
+{
+    Add({100, 100, 300, 250})->m_nFillStyle = 5; // a hatch, anchored to the device
+    Add({250, 200, 450, 580});
+    view->GridOptions().showGrid = true;
+    view->GridOptions().gridSolid = false;
+    view->OnZoom200();
+    QImage shown(view->size(), QImage::Format_RGB32);
+    Show(shown);
+    view->ScrollTo({37, 23});
+    EXPECT_EQ(view->ScrollPosition(), CPoint(37, 23));
+    Show(shown);
+    EXPECT_EQ(Differences(shown, view->RenderToImage()), 0);
+    view->ScrollTo({5, 61});
+    Show(shown);
+    EXPECT_EQ(Differences(shown, view->RenderToImage()), 0);
+    EXPECT_EQ(view->ScrollOrigin(), view->DeviceToLogical(CPoint{0, 0}));
 }
 
 TEST_F(CanvasFixture, PanelSwitchEmptiesTheSelection)
