@@ -48,7 +48,8 @@ QString Settings() { return QString::fromLatin1(g_szSettingsKey); }
 } // namespace
 
 CCanvasView::CCanvasView(CCardDoc& document, QWidget* parent)
-    : CView(document, parent), m_doc(document), m_tracker(&document.m_selection), m_edit(document, m_tracker)
+    : CView(document, parent), m_doc(document), m_pDocAlive(&document), m_tracker(&document.m_selection),
+      m_edit(document, m_tracker)
 {
     m_doc.m_tracker = &m_tracker;
     setMouseTracking(true);
@@ -70,7 +71,8 @@ CCanvasView::CCanvasView(CCardDoc& document, QWidget* parent)
 
 CCanvasView::~CCanvasView()
 {
-    if (m_doc.m_tracker == &m_tracker) m_doc.m_tracker = nullptr;
+    // The card window may outlive its document by a moment.
+    if (m_pDocAlive && m_doc.m_tracker == &m_tracker) m_doc.m_tracker = nullptr;
     m_tracker.SetSelectionList(nullptr);
     if (m_hooks.showProperties) m_hooks.showProperties(nullptr, false);
 }

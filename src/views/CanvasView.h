@@ -1,5 +1,6 @@
 #pragma once
 
+#include "document/CardDoc.h"
 #include "platform/core/ColorTypes.h"
 #include "platform/core/Point.h"
 #include "platform/core/Rect.h"
@@ -10,13 +11,13 @@
 #include "views/CanvasScenePainter.h"
 #include "views/SelectionTracker.h"
 
+#include <QtCore/QPointer>
 #include <QtGui/QImage>
 
 #include <functional>
 #include <map>
 #include <memory>
 
-class CCardDoc;
 class CCardElement;
 class CCmdUI;
 class CRulerView;
@@ -184,6 +185,7 @@ private:
     void ReadTextStyleToolbar(CCmdUI& ui, bool CCanvasEditCommands::TextStyleState::*flag) const;
 
     CCardDoc& m_doc;
+    QPointer<CCardDoc> m_pDocAlive;
     CSelectionTracker m_tracker;
     CCanvasEditCommands m_edit;
     Hooks m_hooks;
