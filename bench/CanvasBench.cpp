@@ -146,6 +146,24 @@ void BM_ScrollCanvas(benchmark::State& state)
 }
 BENCHMARK(BM_ScrollCanvas)->DenseRange(2, 6)->Unit(benchmark::kMillisecond);
 
+// Nudging one selected element: the scene is drawn again where it was and is.
+void BM_NudgeElement(benchmark::State& state)
+{
+    BusyCanvas& canvas = Canvas();
+    CCanvasView& view = *canvas.view;
+    SetZoom(view, kZooms[state.range(0)]);
+    view.ScrollTo({0, 0});
+    view.Tracker().SelectOnly(std::next(canvas.doc.m_elements.begin(), 250)->get());
+    canvas.Paint();
+    int step = 0;
+    for (auto _ : state) {
+        view.NudgeSelection(++step % 2 != 0 ? Qt::Key_Right : Qt::Key_Left, false);
+        canvas.Paint();
+    }
+    state.SetLabel(QStringLiteral("zoom %1%").arg(int(view.Zoom() * 100)).toStdString());
+}
+BENCHMARK(BM_NudgeElement)->DenseRange(0, 6)->Unit(benchmark::kMillisecond);
+
 // One frame of dragging 20 selected elements: the outlines move over the
 // scene picture.
 void BM_DragSelection(benchmark::State& state)

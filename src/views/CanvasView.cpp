@@ -310,6 +310,56 @@ void CCanvasView::OnViewSettings()
 
 void CCanvasView::InvalidateScene() { m_bSceneValid = false; }
 
+std::vector<CCanvasView::SceneEntry> CCanvasView::SceneEntries() const
+{
+    const CCanvasMapping unscrolled({m_doc.m_nCardWidth, m_doc.m_nCardHeight}, m_fZoom);
+    const CCanvasScenePainter painter(m_doc, unscrolled, m_fZoom, m_options);
+    std::vector<SceneEntry> entries;
+    for (const auto& element : m_doc.m_elements) {
+        const CCardElement& e = *element;
+        if (e.m_nPanel != m_doc.m_nCurrentPanel && e.m_nKind != KIND_BACKGROUND) continue;
+        CRect r;
+        e.GetRect(&r);
+        entries.push_back({&e, r, e.m_nAngle, e.m_nPanel, painter.ElementPixels(e)});
+    }
+    return entries;
+}
+
+void CCanvasView::QueueSceneChanges()
+{
+    if (!m_bSceneValid) return;
+    std::vector<SceneEntry> now = SceneEntries();
+    std::map<const CCardElement*, const SceneEntry*> before;
+    for (const SceneEntry& entry : m_sceneEntries)
+        before[entry.element] = &entry;
+    std::map<const CCardElement*, const SceneEntry*> after;
+    for (const SceneEntry& entry : now)
+        after[entry.element] = &entry;
+    // The elements on both sides must keep their drawing order.
+    std::vector<const CCardElement*> keptBefore;
+    std::vector<const CCardElement*> keptAfter;
+    for (const SceneEntry& entry : m_sceneEntries) {
+        if (after.count(entry.element) != 0) keptBefore.push_back(entry.element);
+    }
+    for (const SceneEntry& entry : now) {
+        if (before.count(entry.element) != 0) keptAfter.push_back(entry.element);
+    }
+    if (keptBefore != keptAfter) {
+        InvalidateScene();
+        return;
+    }
+    auto touch = [this](const CRect& reach) { m_sceneDirty.UnionRect(m_sceneDirty, reach); };
+    for (const auto& [element, entry] : before) {
+        const auto it = after.find(element);
+        if (it == after.end() || !entry->SameDrawing(*it->second)) touch(entry->reach);
+    }
+    for (const auto& [element, entry] : after) {
+        const auto it = before.find(element);
+        if (it == before.end() || !entry->SameDrawing(*it->second)) touch(entry->reach);
+    }
+    m_sceneEntries = std::move(now);
+}
+
 void CCanvasView::PaintScene(QPainter& painter, const CRect& exposed)
 {
     // Hatch patterns are anchored to the device origin: the piece is drawn on
@@ -362,11 +412,23 @@ void CCanvasView::paintEvent(QPaintEvent*)
         m_bSceneValid = false;
     }
     if (m_bSceneValid && ScrollPosition() != m_ptSceneScroll) ScrollScene();
+    const CRect window(0, 0, width(), height());
     if (!m_bSceneValid && !m_scene.isNull()) {
         QPainter scenePainter(&m_scene);
-        PaintScene(scenePainter, CRect(0, 0, width(), height()));
+        PaintScene(scenePainter, window);
         m_bSceneValid = true;
         m_ptSceneScroll = ScrollPosition();
+        m_sceneEntries = SceneEntries();
+        m_sceneDirty.SetRectEmpty();
+    } else if (!m_sceneDirty.IsRectEmpty()) {
+        // Only what changed is drawn again.
+        CRect dirty = m_sceneDirty;
+        dirty.OffsetRect(-m_ptSceneScroll.x, -m_ptSceneScroll.y);
+        m_sceneDirty.SetRectEmpty();
+        if (dirty.IntersectRect(dirty, window)) {
+            QPainter scenePainter(&m_scene);
+            PaintScene(scenePainter, dirty);
+        }
     }
     {
         QPainter painter(this);
@@ -405,11 +467,15 @@ QImage CCanvasView::RenderToImage()
     return image;
 }
 
-void CCanvasView::Changed(bool modified)
+void CCanvasView::Changed(bool modified, bool wholeScene)
 {
     if (modified) m_doc.SetModifiedFlag(true);
     m_doc.UpdateAllViews(this);
-    InvalidateScene();
+    if (wholeScene) {
+        InvalidateScene();
+    } else {
+        QueueSceneChanges();
+    }
     update();
     if (CMainFrame* frame = CMainFrame::Get()) frame->Router().UpdateAll();
 }
@@ -420,7 +486,7 @@ void CCanvasView::SetCurrentPanel(int panel)
 {
     if (!m_edit.SetCurrentPanel(panel)) return;
     ShowElementProperties(nullptr, false);
-    Changed(false);
+    Changed(false, true);
 }
 
 void CCanvasView::ActivateCanvas() { setFocus(Qt::OtherFocusReason); }
@@ -455,7 +521,7 @@ void CCanvasView::OnCardLayout()
     m_edit.ChangeCardLayout({dialog.m_nSheetWidth, dialog.m_nSheetHeight}, dialog.m_nLayout);
     ShowElementProperties(nullptr, false);
     UpdateScrollSizes();
-    Changed(true);
+    Changed(true, true);
 }
 
 // ---- selection and properties
@@ -814,7 +880,7 @@ void CCanvasView::OnTextStyle(CCanvasEditCommands::TextStyle style)
     m_bBold = state.bold;
     m_bItalic = state.italic;
     m_bUnderline = state.underline;
-    Changed(true);
+    Changed(true, true);
     if (m_tracker.Selected().size() == 1) ShowElementProperties(m_tracker.Selected().front(), false);
 }
 
@@ -822,14 +888,14 @@ void CCanvasView::OnEditUndo()
 {
     m_tracker.ClearSelection();
     m_doc.Undo();
-    Changed(true);
+    Changed(true, true);
 }
 
 void CCanvasView::OnEditRedo()
 {
     m_tracker.ClearSelection();
     m_doc.Redo();
-    Changed(true);
+    Changed(true, true);
 }
 
 void CCanvasView::ReadTextStyleToolbar(CCmdUI& ui, bool CCanvasEditCommands::TextStyleState::*flag) const

@@ -17,6 +17,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <vector>
 
 class CCardElement;
 class CCmdUI;
@@ -175,9 +176,22 @@ private:
     void MarkRulers(CPoint pixel, bool forget);
     void LayoutScrollBars();
     void OnScrolled();
-    // The card changed: the scene is drawn again, the other views told.
-    void Changed(bool modified);
+    // What the scene picture shows of one element.
+    struct SceneEntry {
+        const CCardElement* element;
+        CRect rect;
+        int angle;
+        int panel;
+        CRect reach; // pixels at scroll position (0, 0)
+        bool SameDrawing(const SceneEntry& o) const { return rect == o.rect && angle == o.angle && panel == o.panel; }
+    };
+    // The card changed: the other views are told and the scene drawn again
+    // where elements moved, appeared or went (wholly with wholeScene, for
+    // changes that alter how elements look).
+    void Changed(bool modified, bool wholeScene = false);
     void InvalidateScene();
+    std::vector<SceneEntry> SceneEntries() const;
+    void QueueSceneChanges();
     // Moves the scene picture by the scroll since it was drawn.
     void ScrollScene();
     void PaintScene(QPainter& painter, const CRect& exposed);
@@ -218,5 +232,7 @@ private:
     QImage m_scene;
     bool m_bSceneValid = false;
     CPoint m_ptSceneScroll; // the scroll position the scene picture shows
+    std::vector<SceneEntry> m_sceneEntries;
+    CRect m_sceneDirty; // pixels at scroll position (0, 0)
     std::map<int, QString> m_statusTexts;
 };

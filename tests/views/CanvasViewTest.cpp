@@ -176,6 +176,10 @@ TEST_F(CanvasFixture, DraggingTheSelectionMovesUnlockedElementsByTheCanvasDelta)
     EXPECT_EQ(RectOf(locked), CRect(200, 100, 250, 150));
     EXPECT_TRUE(doc.IsModified());
     EXPECT_TRUE(doc.CanUndo());
+    // Only the places the element left and took were drawn again.
+    QImage shown(view->size(), QImage::Format_RGB32);
+    Show(shown);
+    EXPECT_EQ(Differences(shown, view->RenderToImage()), 0);
 }
 
 TEST_F(CanvasFixture, EscDuringAResizeLeavesTheElement)
@@ -266,8 +270,13 @@ TEST_F(CanvasFixture, ArrowKeysNudgeAndDeleteKeepsLockedElements)
     ASSERT_EQ(doc.m_elements.size(), 1u);
     EXPECT_EQ(doc.m_elements.front().get(), locked);
     EXPECT_TRUE(doc.m_selection.empty());
+    QImage shown(view->size(), QImage::Format_RGB32);
+    Show(shown);
+    EXPECT_EQ(Differences(shown, view->RenderToImage()), 0);
     view->OnEditUndo();
     EXPECT_EQ(doc.m_elements.size(), 2u);
+    Show(shown);
+    EXPECT_EQ(Differences(shown, view->RenderToImage()), 0);
 }
 
 TEST_F(CanvasFixture, TheStatusShowsThePositionFromTheCardCorner)
