@@ -48,9 +48,9 @@ QImage Photo()
 
 void FillBusyCard(CCardDoc& doc)
 {
-    const std::vector<Factory> kinds = {Make<CRectElement>(),  Make<CEllipseElement>(), Make<CStarElement>(),
-                                        Make<CHeartElement>(), Make<CArrowElement>(),   Make<CSunElement>(),
-                                        Make<CTextElement>(),  Make<CFreehandLineElement>()};
+    const std::vector<Factory> kinds = {
+        Make<CRectElement>(),  Make<CEllipseElement>(), Make<CStarElement>(), Make<CHeartElement>(),
+        Make<CArrowElement>(), Make<CSunElement>(),     Make<CTextElement>(), Make<CFreehandLineElement>()};
     std::srand(11);
     const QImage photo = Photo();
     for (int i = 0; i < 500; ++i) {

@@ -30,7 +30,10 @@ int Refit(int v, float ratio)
     return int(std::clamp(fitted, double(INT_MIN), double(INT_MAX)));
 }
 
-bool IsText(const CCardElement* e) { return e->m_nKind == KIND_TEXT && e->m_font.has_value(); }
+bool IsText(const CCardElement* e)
+{
+    return e->m_nKind == KIND_TEXT && e->m_font.has_value();
+}
 
 } // namespace
 
@@ -116,12 +119,24 @@ bool CCanvasEditCommands::Align(Edge edge)
         const CRect r = RectOf(e);
         CPoint topLeft = r.TopLeft();
         switch (edge) {
-        case Edge::Left: topLeft.x = bounds.left; break;
-        case Edge::Right: topLeft.x = bounds.right - r.Width(); break;
-        case Edge::Top: topLeft.y = bounds.top; break;
-        case Edge::Bottom: topLeft.y = bounds.bottom - r.Height(); break;
-        case Edge::CenterHorz: topLeft.x = centreX - r.Width() / 2; break;
-        case Edge::CenterVert: topLeft.y = centreY - r.Height() / 2; break;
+        case Edge::Left:
+            topLeft.x = bounds.left;
+            break;
+        case Edge::Right:
+            topLeft.x = bounds.right - r.Width();
+            break;
+        case Edge::Top:
+            topLeft.y = bounds.top;
+            break;
+        case Edge::Bottom:
+            topLeft.y = bounds.bottom - r.Height();
+            break;
+        case Edge::CenterHorz:
+            topLeft.x = centreX - r.Width() / 2;
+            break;
+        case Edge::CenterVert:
+            topLeft.y = centreY - r.Height() / 2;
+            break;
         }
         e->MoveTo(CRect(topLeft, r.Size()));
     }
@@ -223,7 +238,8 @@ void CCanvasEditCommands::SelectAll()
 {
     m_tracker.ClearSelection();
     for (const auto& e : m_doc.m_elements) {
-        if (e->m_nPanel == m_doc.m_nCurrentPanel && e->m_nKind != KIND_BACKGROUND) m_tracker.AddToSelection(e.get());
+        if (e->m_nPanel == m_doc.m_nCurrentPanel && e->m_nKind != KIND_BACKGROUND)
+            m_tracker.AddToSelection(e.get());
     }
 }
 
@@ -298,8 +314,10 @@ void CCanvasEditCommands::ChangeCardLayout(CSize sheet, int layout)
         ++it;
     }
     if (layout == LAYOUT_FLAT) {
-        if (m_doc.m_nCurrentPanel == 4) m_doc.m_nCurrentPanel = 2;
-        else if (m_doc.m_nCurrentPanel == 2 || m_doc.m_nCurrentPanel == 3) m_doc.m_nCurrentPanel = 1;
+        if (m_doc.m_nCurrentPanel == 4)
+            m_doc.m_nCurrentPanel = 2;
+        else if (m_doc.m_nCurrentPanel == 2 || m_doc.m_nCurrentPanel == 3)
+            m_doc.m_nCurrentPanel = 1;
     }
     m_doc.m_nLayout = layout;
     m_doc.DiscardUndoLevels();

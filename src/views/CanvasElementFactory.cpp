@@ -35,19 +35,31 @@ struct ClickSize {
 ClickSize ClickSizeOf(int tool)
 {
     switch (tool) {
-    case KIND_TEXT: return {135, 65};
+    case KIND_TEXT:
+        return {135, 65};
     case KIND_CALLOUT_LEFT:
-    case KIND_CALLOUT_RIGHT: return {100, 0};
-    case KIND_STAR: return {75, 75};
-    case KIND_BURST: return {150, 150};
-    case KIND_MOON: return {100, 75};
-    default: return {50, 0};
+    case KIND_CALLOUT_RIGHT:
+        return {100, 0};
+    case KIND_STAR:
+        return {75, 75};
+    case KIND_BURST:
+        return {150, 150};
+    case KIND_MOON:
+        return {100, 75};
+    default:
+        return {50, 0};
     }
 }
 
-CPoint NotNegative(CPoint p) { return {std::max(p.x, 0), std::max(p.y, 0)}; }
+CPoint NotNegative(CPoint p)
+{
+    return {std::max(p.x, 0), std::max(p.y, 0)};
+}
 
-template <class T> std::unique_ptr<CCardElement> Make(CPoint a, CPoint b) { return std::make_unique<T>(a, b); }
+template <class T> std::unique_ptr<CCardElement> Make(CPoint a, CPoint b)
+{
+    return std::make_unique<T>(a, b);
+}
 
 } // namespace
 
@@ -70,23 +82,40 @@ std::unique_ptr<CCardElement> CCanvasElementFactory::CreateElementForTool(int to
     const CRect card(50, 50, 50 + cardSize.cx, 50 + cardSize.cy);
     if (!card.PtInRect(start) && !card.PtInRect(end)) return nullptr;
     switch (tool) {
-    case KIND_LINE: return Make<CLineElement>(start, end);
-    case KIND_RECT: return Make<CRectElement>(start, end);
-    case KIND_ELLIPSE: return Make<CEllipseElement>(start, end);
-    case KIND_DIAMOND: return Make<CDiamondElement>(start, end);
-    case KIND_ROUNDRECT: return Make<CRoundRectElement>(start, end);
-    case KIND_TRIANGLE: return Make<CTriangleElement>(start, end);
-    case KIND_TEXT: return Make<CTextElement>(start, end);
-    case KIND_CALLOUT_LEFT: return Make<CCalloutLeftElement>(start, end);
-    case KIND_CALLOUT_RIGHT: return Make<CCalloutRightElement>(start, end);
-    case KIND_HEART: return Make<CHeartElement>(start, end);
-    case KIND_SMILEY: return Make<CSmileyElement>(start, end);
-    case KIND_STAR: return Make<CStarElement>(start, end);
-    case KIND_BURST: return Make<CBurstElement>(start, end);
-    case KIND_MOON: return Make<CMoonElement>(start, end);
-    case KIND_ARROW: return Make<CArrowElement>(start, end);
-    case KIND_SUN: return Make<CSunElement>(start, end);
-    default: return nullptr;
+    case KIND_LINE:
+        return Make<CLineElement>(start, end);
+    case KIND_RECT:
+        return Make<CRectElement>(start, end);
+    case KIND_ELLIPSE:
+        return Make<CEllipseElement>(start, end);
+    case KIND_DIAMOND:
+        return Make<CDiamondElement>(start, end);
+    case KIND_ROUNDRECT:
+        return Make<CRoundRectElement>(start, end);
+    case KIND_TRIANGLE:
+        return Make<CTriangleElement>(start, end);
+    case KIND_TEXT:
+        return Make<CTextElement>(start, end);
+    case KIND_CALLOUT_LEFT:
+        return Make<CCalloutLeftElement>(start, end);
+    case KIND_CALLOUT_RIGHT:
+        return Make<CCalloutRightElement>(start, end);
+    case KIND_HEART:
+        return Make<CHeartElement>(start, end);
+    case KIND_SMILEY:
+        return Make<CSmileyElement>(start, end);
+    case KIND_STAR:
+        return Make<CStarElement>(start, end);
+    case KIND_BURST:
+        return Make<CBurstElement>(start, end);
+    case KIND_MOON:
+        return Make<CMoonElement>(start, end);
+    case KIND_ARROW:
+        return Make<CArrowElement>(start, end);
+    case KIND_SUN:
+        return Make<CSunElement>(start, end);
+    default:
+        return nullptr;
     }
 }
 
@@ -102,4 +131,7 @@ std::unique_ptr<CCardElement> CCanvasElementFactory::CreateFreehand(int tool, CP
     return nullptr;
 }
 
-const char* CCanvasElementFactory::DefaultText() { return "Type your words here"; }
+const char* CCanvasElementFactory::DefaultText()
+{
+    return "Type your words here";
+}

@@ -20,7 +20,8 @@ public:
     // A new element of the tool's kind between the two points (negative
     // coordinates taken as 0); null for a tool that makes no shape or when
     // neither point lies on the card of cardSize.
-    static std::unique_ptr<CCardElement> CreateElementForTool(int tool, CPoint start, CPoint end, CSize cardSize);
+    static std::unique_ptr<CCardElement> CreateElementForTool(int tool, CPoint start, CPoint end,
+                                                              CSize cardSize);
     // A freehand element of tool's kind starting at the two points; null for another tool.
     static std::unique_ptr<CCardElement> CreateFreehand(int tool, CPoint start, CPoint end);
     static bool IsFreehandTool(int tool);

@@ -23,8 +23,8 @@ int CeilMulDiv(int value, int numerator, int denominator)
 } // namespace
 
 CCanvasMapping::CCanvasMapping(CSize cardSize, float zoom, CPoint scroll)
-    : m_window{cardSize.cx + 100, cardSize.cy + 100},
-      m_viewport{int(float(cardSize.cx) * zoom), int(float(cardSize.cy) * zoom)},
+    : m_window{cardSize.cx + 100, cardSize.cy + 100}, m_viewport{int(float(cardSize.cx) * zoom),
+                                                                 int(float(cardSize.cy) * zoom)},
       m_scroll(scroll)
 {
 }
@@ -34,8 +34,14 @@ CCanvasMapping CCanvasMapping::Decorations(CSize cardSize, CPoint scroll)
     return CCanvasMapping(cardSize, 1.0f, scroll);
 }
 
-int CCanvasMapping::ToPixelX(int x) const { return FloorMulDiv(x, m_viewport.cx, m_window.cx) - m_scroll.x; }
-int CCanvasMapping::ToPixelY(int y) const { return FloorMulDiv(y, m_viewport.cy, m_window.cy) - m_scroll.y; }
+int CCanvasMapping::ToPixelX(int x) const
+{
+    return FloorMulDiv(x, m_viewport.cx, m_window.cx) - m_scroll.x;
+}
+int CCanvasMapping::ToPixelY(int y) const
+{
+    return FloorMulDiv(y, m_viewport.cy, m_window.cy) - m_scroll.y;
+}
 
 int CCanvasMapping::ToCanvasX(int px) const
 {

@@ -194,12 +194,19 @@ QString CCanvasScenePainter::SheetCaption(int layout, int cardWidth, int cardHei
     const double h = cardHeight;
     auto caption = [](const char* format, double a, double b) { return QString::asprintf(format, a, b); };
     switch (layout) {
-    case LAYOUT_QUARTER_FOLD_TALL: return caption("Quarter fold, tall: %.2f x %.2f in sheet", w * twice, h * twice);
-    case LAYOUT_QUARTER_FOLD_WIDE: return caption("Quarter fold, wide: %.2f x %.2f in sheet", h * twice, w * twice);
-    case LAYOUT_HALF_FOLD_SIDE: return caption("Half fold, side: %.2f x %.2f in sheet", h * single, w * twice);
-    case LAYOUT_HALF_FOLD_TOP: return caption("Half fold, top: %.2f x %.2f in sheet", w * single, h * twice);
-    case LAYOUT_FLAT: return caption("Flat card: %.2f x %.2f in sheet", w * single, h * single);
-    case LAYOUT_TWO_UP_TALL: return caption("Two up, tall: %.2f x %.2f in sheet", w * twice, h * twice);
-    default: return caption("Two up, wide: %.2f x %.2f in sheet", h * twice, w * twice);
+    case LAYOUT_QUARTER_FOLD_TALL:
+        return caption("Quarter fold, tall: %.2f x %.2f in sheet", w * twice, h * twice);
+    case LAYOUT_QUARTER_FOLD_WIDE:
+        return caption("Quarter fold, wide: %.2f x %.2f in sheet", h * twice, w * twice);
+    case LAYOUT_HALF_FOLD_SIDE:
+        return caption("Half fold, side: %.2f x %.2f in sheet", h * single, w * twice);
+    case LAYOUT_HALF_FOLD_TOP:
+        return caption("Half fold, top: %.2f x %.2f in sheet", w * single, h * twice);
+    case LAYOUT_FLAT:
+        return caption("Flat card: %.2f x %.2f in sheet", w * single, h * single);
+    case LAYOUT_TWO_UP_TALL:
+        return caption("Two up, tall: %.2f x %.2f in sheet", w * twice, h * twice);
+    default:
+        return caption("Two up, wide: %.2f x %.2f in sheet", h * twice, w * twice);
     }
 }

@@ -26,7 +26,8 @@ public:
     static constexpr int MARGIN_FRAME = 25;
     static constexpr int CAPTION_FONT_HEIGHT = 16;
 
-    CCanvasScenePainter(const CCardDoc& doc, const CCanvasMapping& mapping, float zoom, const Options& options);
+    CCanvasScenePainter(const CCardDoc& doc, const CCanvasMapping& mapping, float zoom,
+                        const Options& options);
 
     // Paints the pixels of exposed.
     void Paint(QPainter& painter, const CRect& exposed) const;

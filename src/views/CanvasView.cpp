@@ -41,9 +41,15 @@ CPoint PixelOf(const QMouseEvent* event)
     return {p.x(), p.y()};
 }
 
-bool CtrlHeld(const QInputEvent* event) { return (event->modifiers() & Qt::ControlModifier) != 0; }
+bool CtrlHeld(const QInputEvent* event)
+{
+    return (event->modifiers() & Qt::ControlModifier) != 0;
+}
 
-QString Settings() { return QString::fromLatin1(g_szSettingsKey); }
+QString Settings()
+{
+    return QString::fromLatin1(g_szSettingsKey);
+}
 
 } // namespace
 
@@ -111,7 +117,10 @@ CCanvasMapping CCanvasView::Mapping() const
     return CCanvasMapping({m_doc.m_nCardWidth, m_doc.m_nCardHeight}, m_fZoom, ScrollPosition());
 }
 
-CPoint CCanvasView::ScrollPosition() const { return {m_pHScroll->value(), m_pVScroll->value()}; }
+CPoint CCanvasView::ScrollPosition() const
+{
+    return {m_pHScroll->value(), m_pVScroll->value()};
+}
 
 void CCanvasView::ScrollTo(CPoint pixels)
 {
@@ -152,7 +161,8 @@ void CCanvasView::UpdateScrollSizes()
     if (r > 1.0f) {
         m_scrollTotal = {int((cw + kScrollExtra * r) * z), int((ch + kScrollExtra) * z)};
     } else {
-        m_scrollTotal = {int((cw + kScrollExtra) * z * kScrollScale), int((ch + kScrollExtra / r) * z * kScrollScale)};
+        m_scrollTotal = {int((cw + kScrollExtra) * z * kScrollScale),
+                         int((ch + kScrollExtra / r) * z * kScrollScale)};
     }
     LayoutScrollBars();
     InvalidateScene();
@@ -207,14 +217,27 @@ void CCanvasView::OnZoomIn()
 {
     float zoom = m_fZoom;
     switch (int(m_fZoom * 100.0f)) {
-    case 25: zoom = 0.5f; break;
-    case 50: zoom = 0.75f; break;
-    case 75: zoom = 1.0f; break;
-    case 100: zoom = 1.5f; break;
-    case 150: zoom = 2.0f; break;
+    case 25:
+        zoom = 0.5f;
+        break;
+    case 50:
+        zoom = 0.75f;
+        break;
+    case 75:
+        zoom = 1.0f;
+        break;
+    case 100:
+        zoom = 1.5f;
+        break;
+    case 150:
+        zoom = 2.0f;
+        break;
     case 200:
-    case 300: zoom = 3.0f; break;
-    default: break;
+    case 300:
+        zoom = 3.0f;
+        break;
+    default:
+        break;
     }
     SetZoom(std::min(zoom, ZOOM_MAX));
 }
@@ -223,14 +246,27 @@ void CCanvasView::OnZoomOut()
 {
     float zoom = m_fZoom;
     switch (int(m_fZoom * 100.0f)) {
-    case 300: zoom = 2.0f; break;
-    case 200: zoom = 1.5f; break;
-    case 150: zoom = 1.0f; break;
-    case 100: zoom = 0.75f; break;
-    case 75: zoom = 0.5f; break;
+    case 300:
+        zoom = 2.0f;
+        break;
+    case 200:
+        zoom = 1.5f;
+        break;
+    case 150:
+        zoom = 1.0f;
+        break;
+    case 100:
+        zoom = 0.75f;
+        break;
+    case 75:
+        zoom = 0.5f;
+        break;
     case 50:
-    case 25: zoom = 0.25f; break;
-    default: break;
+    case 25:
+        zoom = 0.25f;
+        break;
+    default:
+        break;
     }
     SetZoom(std::max(zoom, ZOOM_MIN));
 }
@@ -279,10 +315,13 @@ void CCanvasView::LoadSettings()
         return;
     }
     m_options.showGrid = CProfile::GetProfileInt(key, QStringLiteral("ShowGrid"), 0) != 0;
-    const int colour = CProfile::GetProfileInt(key, QStringLiteral("GridColor"), int(ColorRefFromArgb(m_options.gridColor)));
+    const int colour =
+        CProfile::GetProfileInt(key, QStringLiteral("GridColor"), int(ColorRefFromArgb(m_options.gridColor)));
     m_options.gridColor = ArgbFromColorRef(COLORREF(colour));
-    m_options.gridSolid = CProfile::GetProfileInt(key, QStringLiteral("GridSolid"), m_options.gridSolid ? 1 : 0) != 0;
-    m_options.gridSpacing = CProfile::GetProfileInt(key, QStringLiteral("GridSpacing"), m_options.gridSpacing);
+    m_options.gridSolid =
+        CProfile::GetProfileInt(key, QStringLiteral("GridSolid"), m_options.gridSolid ? 1 : 0) != 0;
+    m_options.gridSpacing =
+        CProfile::GetProfileInt(key, QStringLiteral("GridSpacing"), m_options.gridSpacing);
 }
 
 void CCanvasView::SaveSettings() const
@@ -308,7 +347,10 @@ void CCanvasView::OnViewSettings()
 
 // ---- drawing
 
-void CCanvasView::InvalidateScene() { m_bSceneValid = false; }
+void CCanvasView::InvalidateScene()
+{
+    m_bSceneValid = false;
+}
 
 std::vector<CCanvasView::SceneEntry> CCanvasView::SceneEntries() const
 {
@@ -376,10 +418,11 @@ void CCanvasView::PaintScene(QPainter& painter, const CRect& exposed)
         const CCanvasMapping mapping({m_doc.m_nCardWidth, m_doc.m_nCardHeight}, m_fZoom,
                                      CPoint{scroll.x + left, scroll.y + top});
         CCanvasScenePainter(m_doc, mapping, m_fZoom, m_options)
-            .Paint(piecePainter, CRect(exposed.left - left, exposed.top - top, piece.width(), piece.height()));
+            .Paint(piecePainter,
+                   CRect(exposed.left - left, exposed.top - top, piece.width(), piece.height()));
     }
-    painter.drawImage(QPoint(exposed.left, exposed.top), piece, QRect(exposed.left - left, exposed.top - top,
-                                                                        exposed.Width(), exposed.Height()));
+    painter.drawImage(QPoint(exposed.left, exposed.top), piece,
+                      QRect(exposed.left - left, exposed.top - top, exposed.Width(), exposed.Height()));
 }
 
 void CCanvasView::PaintOverlays(QPainter& painter)
@@ -489,7 +532,10 @@ void CCanvasView::SetCurrentPanel(int panel)
     Changed(false, true);
 }
 
-void CCanvasView::ActivateCanvas() { setFocus(Qt::OtherFocusReason); }
+void CCanvasView::ActivateCanvas()
+{
+    setFocus(Qt::OtherFocusReason);
+}
 
 void CCanvasView::OnInsertGalleryPicture()
 {
@@ -611,7 +657,8 @@ void CCanvasView::OnMouseMove(CPoint pixel, bool leftDown)
     MarkRulers(pixel, false);
     const CPoint point = DeviceToLogical(pixel);
     const int margin = CCardDoc::CANVAS_MARGIN;
-    SetStatusText(STATUS_PANE_POSITION, QStringLiteral("Pos %1, %2").arg(point.x - margin).arg(point.y - margin));
+    SetStatusText(STATUS_PANE_POSITION,
+                  QStringLiteral("Pos %1, %2").arg(point.x - margin).arg(point.y - margin));
     if (m_tracker.Selected().size() == 1) {
         CRect r;
         m_tracker.Selected().front()->GetRect(&r);
@@ -632,7 +679,8 @@ void CCanvasView::OnMouseMove(CPoint pixel, bool leftDown)
     m_ptDragEnd = {std::max(m_ptDragEnd.x, 0), std::max(m_ptDragEnd.y, 0)};
     const int tool = m_doc.m_nCurrentTool;
     if (CCanvasElementFactory::IsFreehandTool(tool)) {
-        if (!m_pNewElement) m_pNewElement = CCanvasElementFactory::CreateFreehand(tool, m_ptDragStart, m_ptDragEnd);
+        if (!m_pNewElement)
+            m_pNewElement = CCanvasElementFactory::CreateFreehand(tool, m_ptDragStart, m_ptDragEnd);
         m_pNewElement->AddPoint(&point);
         m_ptDragEnd = point;
         InvalidateElement(m_pNewElement.get());
@@ -753,7 +801,10 @@ void CCanvasView::OnLButtonDblClk(CPoint pixel)
     m_doc.UpdateAllViews(this);
 }
 
-void CCanvasView::OnRButtonDown(CPoint pixel) { m_bRightClickHit = HitTestElement(DeviceToLogical(pixel)) != nullptr; }
+void CCanvasView::OnRButtonDown(CPoint pixel)
+{
+    m_bRightClickHit = HitTestElement(DeviceToLogical(pixel)) != nullptr;
+}
 
 void CCanvasView::contextMenuEvent(QContextMenuEvent* event)
 {
@@ -761,7 +812,8 @@ void CCanvasView::contextMenuEvent(QContextMenuEvent* event)
     if (frame == nullptr) return;
     const bool overSelection = !m_doc.m_selection.empty() && m_bRightClickHit;
     auto* menu = new CPopupMenuWnd;
-    const QList<CMenuItem> items = overSelection ? CCardCommands::SelectionPopup() : CCardCommands::CanvasPopup();
+    const QList<CMenuItem> items =
+        overSelection ? CCardCommands::SelectionPopup() : CCardCommands::CanvasPopup();
     if (menu->LoadMenu(*this, items, frame->Commands(), frame->Router())) {
         menu->ShowAt(event->globalPos());
     } else {
@@ -813,18 +865,38 @@ void CCanvasView::OnKeyDown(int key, bool ctrl)
     default:
         break;
     }
-    const bool letterOrDigit = (key >= Qt::Key_A && key <= Qt::Key_Z) || (key >= Qt::Key_0 && key <= Qt::Key_9);
-    if (!ctrl && letterOrDigit && IsSingleTextSelected()) ShowElementProperties(m_tracker.Selected().back(), true);
+    const bool letterOrDigit =
+        (key >= Qt::Key_A && key <= Qt::Key_Z) || (key >= Qt::Key_0 && key <= Qt::Key_9);
+    if (!ctrl && letterOrDigit && IsSingleTextSelected())
+        ShowElementProperties(m_tracker.Selected().back(), true);
 }
 
 // ---- editing commands
 
-void CCanvasView::OnBringToFront() { Changed(m_edit.BringToFront()); }
-void CCanvasView::OnBringForward() { Changed(m_edit.BringForward()); }
-void CCanvasView::OnSendToBack() { Changed(m_edit.SendToBack()); }
-void CCanvasView::OnSendBackward() { Changed(m_edit.SendBackward()); }
-void CCanvasView::OnAlign(CCanvasEditCommands::Edge edge) { Changed(m_edit.Align(edge)); }
-void CCanvasView::MakeSameSize(int what) { Changed(m_edit.MakeSameSize(what)); }
+void CCanvasView::OnBringToFront()
+{
+    Changed(m_edit.BringToFront());
+}
+void CCanvasView::OnBringForward()
+{
+    Changed(m_edit.BringForward());
+}
+void CCanvasView::OnSendToBack()
+{
+    Changed(m_edit.SendToBack());
+}
+void CCanvasView::OnSendBackward()
+{
+    Changed(m_edit.SendBackward());
+}
+void CCanvasView::OnAlign(CCanvasEditCommands::Edge edge)
+{
+    Changed(m_edit.Align(edge));
+}
+void CCanvasView::MakeSameSize(int what)
+{
+    Changed(m_edit.MakeSameSize(what));
+}
 
 void CCanvasView::OnCenterOnPanel(bool horizontally, bool vertically)
 {
@@ -852,11 +924,20 @@ void CCanvasView::NudgeSelection(int key, bool bigStep)
     int dx = 0;
     int dy = 0;
     switch (key) {
-    case Qt::Key_Left: dx = -step; break;
-    case Qt::Key_Right: dx = step; break;
-    case Qt::Key_Up: dy = -step; break;
-    case Qt::Key_Down: dy = step; break;
-    default: return;
+    case Qt::Key_Left:
+        dx = -step;
+        break;
+    case Qt::Key_Right:
+        dx = step;
+        break;
+    case Qt::Key_Up:
+        dy = -step;
+        break;
+    case Qt::Key_Down:
+        dy = step;
+        break;
+    default:
+        return;
     }
     Changed(m_edit.Nudge(dx, dy));
 }
@@ -925,11 +1006,16 @@ void CCanvasView::BindCommands()
     OnCommand(ID_ZOOM_150, [this] { OnZoom150(); });
     OnCommand(ID_ZOOM_200, [this] { OnZoom200(); });
     OnCommand(ID_ZOOM_300, [this] { OnZoom300(); });
-    OnCommand(ID_ZOOM_IN, [this] { OnZoomIn(); }, [this](CCmdUI& ui) { ui.Enable(m_fZoom < ZOOM_MAX); });
-    OnCommand(ID_ZOOM_OUT, [this] { OnZoomOut(); }, [this](CCmdUI& ui) { ui.Enable(m_fZoom > ZOOM_MIN); });
-    OnCommand(ID_VIEW_GRID, [this] { OnViewGrid(); }, [this](CCmdUI& ui) { ui.SetCheck(m_options.showGrid ? 1 : 0); });
-    OnCommand(ID_VIEW_SETTINGS, [this] { OnViewSettings(); },
-              [this](CCmdUI& ui) { ui.Enable(static_cast<bool>(m_hooks.viewSettings)); });
+    OnCommand(
+        ID_ZOOM_IN, [this] { OnZoomIn(); }, [this](CCmdUI& ui) { ui.Enable(m_fZoom < ZOOM_MAX); });
+    OnCommand(
+        ID_ZOOM_OUT, [this] { OnZoomOut(); }, [this](CCmdUI& ui) { ui.Enable(m_fZoom > ZOOM_MIN); });
+    OnCommand(
+        ID_VIEW_GRID, [this] { OnViewGrid(); },
+        [this](CCmdUI& ui) { ui.SetCheck(m_options.showGrid ? 1 : 0); });
+    OnCommand(
+        ID_VIEW_SETTINGS, [this] { OnViewSettings(); },
+        [this](CCmdUI& ui) { ui.Enable(static_cast<bool>(m_hooks.viewSettings)); });
 
     withSelection(ID_BRING_TO_FRONT, [this] { OnBringToFront(); });
     withSelection(ID_BRING_FORWARD, [this] { OnBringForward(); });
@@ -952,18 +1038,27 @@ void CCanvasView::BindCommands()
     withSelection(ID_LOCK_SELECTION, [this] { OnLock(true, false); });
     withSelection(ID_UNLOCK_SELECTION, [this] { OnLock(false, false); });
     withSelection(ID_EDIT_CLEAR, [this] { DeleteSelection(); });
-    OnCommand(ID_LOCK_ALL, [this] { OnLock(true, true); }, [anyElement](CCmdUI& ui) { ui.Enable(anyElement()); });
-    OnCommand(ID_UNLOCK_ALL, [this] { OnLock(false, true); }, [anyElement](CCmdUI& ui) { ui.Enable(anyElement()); });
+    OnCommand(
+        ID_LOCK_ALL, [this] { OnLock(true, true); }, [anyElement](CCmdUI& ui) { ui.Enable(anyElement()); });
+    OnCommand(
+        ID_UNLOCK_ALL, [this] { OnLock(false, true); },
+        [anyElement](CCmdUI& ui) { ui.Enable(anyElement()); });
     OnCommand(ID_EDIT_SELECT_ALL, [this] { OnEditSelectAll(); });
-    OnCommand(ID_EDIT_UNDO, [this] { OnEditUndo(); }, [this](CCmdUI& ui) { ui.Enable(m_doc.CanUndo()); });
-    OnCommand(ID_EDIT_REDO, [this] { OnEditRedo(); }, [this](CCmdUI& ui) { ui.Enable(m_doc.CanRedo()); });
-    OnCommand(ID_SHOW_PROPERTIES, [this] { OnShowProperties(); },
-              [this](CCmdUI& ui) { ui.Enable(m_tracker.Selected().size() == 1); });
-    OnCommand(ID_TEXT_BOLD, [this] { OnTextStyle(Style::Bold); },
-              [this](CCmdUI& ui) { ReadTextStyleToolbar(ui, &CCanvasEditCommands::TextStyleState::bold); });
-    OnCommand(ID_TEXT_ITALIC, [this] { OnTextStyle(Style::Italic); },
-              [this](CCmdUI& ui) { ReadTextStyleToolbar(ui, &CCanvasEditCommands::TextStyleState::italic); });
-    OnCommand(ID_TEXT_UNDERLINE, [this] { OnTextStyle(Style::Underline); },
-              [this](CCmdUI& ui) { ReadTextStyleToolbar(ui, &CCanvasEditCommands::TextStyleState::underline); });
+    OnCommand(
+        ID_EDIT_UNDO, [this] { OnEditUndo(); }, [this](CCmdUI& ui) { ui.Enable(m_doc.CanUndo()); });
+    OnCommand(
+        ID_EDIT_REDO, [this] { OnEditRedo(); }, [this](CCmdUI& ui) { ui.Enable(m_doc.CanRedo()); });
+    OnCommand(
+        ID_SHOW_PROPERTIES, [this] { OnShowProperties(); },
+        [this](CCmdUI& ui) { ui.Enable(m_tracker.Selected().size() == 1); });
+    OnCommand(
+        ID_TEXT_BOLD, [this] { OnTextStyle(Style::Bold); },
+        [this](CCmdUI& ui) { ReadTextStyleToolbar(ui, &CCanvasEditCommands::TextStyleState::bold); });
+    OnCommand(
+        ID_TEXT_ITALIC, [this] { OnTextStyle(Style::Italic); },
+        [this](CCmdUI& ui) { ReadTextStyleToolbar(ui, &CCanvasEditCommands::TextStyleState::italic); });
+    OnCommand(
+        ID_TEXT_UNDERLINE, [this] { OnTextStyle(Style::Underline); },
+        [this](CCmdUI& ui) { ReadTextStyleToolbar(ui, &CCanvasEditCommands::TextStyleState::underline); });
     OnCommand(ID_CARD_LAYOUT, [this] { OnCardLayout(); });
 }

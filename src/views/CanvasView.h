@@ -183,7 +183,10 @@ private:
         int angle;
         int panel;
         CRect reach; // pixels at scroll position (0, 0)
-        bool SameDrawing(const SceneEntry& o) const { return rect == o.rect && angle == o.angle && panel == o.panel; }
+        bool SameDrawing(const SceneEntry& o) const
+        {
+            return rect == o.rect && angle == o.angle && panel == o.panel;
+        }
     };
     // The card changed: the other views are told and the scene drawn again
     // where elements moved, appeared or went (wholly with wholeScene, for

@@ -26,15 +26,21 @@ int HandleStart(int low, int high, int place)
     const int outerLow = low - (size - 1);
     const int outerHigh = high + (size - 1);
     switch (place) {
-    case 0: return outerLow;
-    case 1: return outerLow + (outerHigh - outerLow - size) / 2;
-    default: return outerHigh - size;
+    case 0:
+        return outerLow;
+    case 1:
+        return outerLow + (outerHigh - outerLow - size) / 2;
+    default:
+        return outerHigh - size;
     }
 }
 
 } // namespace
 
-CSelectionTracker::CSelectionTracker(CCardElementRefList* list) : m_pList(list) { SyncList(); }
+CSelectionTracker::CSelectionTracker(CCardElementRefList* list) : m_pList(list)
+{
+    SyncList();
+}
 
 void CSelectionTracker::SetSelectionList(CCardElementRefList* list)
 {
@@ -116,14 +122,19 @@ Qt::CursorShape CSelectionTracker::CursorForHit(int hit)
 {
     switch (hit) {
     case hitTopLeft:
-    case hitBottomRight: return Qt::SizeFDiagCursor;
+    case hitBottomRight:
+        return Qt::SizeFDiagCursor;
     case hitTopRight:
-    case hitBottomLeft: return Qt::SizeBDiagCursor;
+    case hitBottomLeft:
+        return Qt::SizeBDiagCursor;
     case hitTop:
-    case hitBottom: return Qt::SizeVerCursor;
+    case hitBottom:
+        return Qt::SizeVerCursor;
     case hitRight:
-    case hitLeft: return Qt::SizeHorCursor;
-    default: return Qt::SizeAllCursor;
+    case hitLeft:
+        return Qt::SizeHorCursor;
+    default:
+        return Qt::SizeAllCursor;
     }
 }
 
@@ -234,7 +245,8 @@ void CSelectionTracker::ResizeEdgesTo(CPoint point)
     const bool movesLeft = m_nHandle == hitTopLeft || m_nHandle == hitBottomLeft || m_nHandle == hitLeft;
     const bool movesRight = m_nHandle == hitTopRight || m_nHandle == hitBottomRight || m_nHandle == hitRight;
     const bool movesTop = m_nHandle == hitTopLeft || m_nHandle == hitTopRight || m_nHandle == hitTop;
-    const bool movesBottom = m_nHandle == hitBottomLeft || m_nHandle == hitBottomRight || m_nHandle == hitBottom;
+    const bool movesBottom =
+        m_nHandle == hitBottomLeft || m_nHandle == hitBottomRight || m_nHandle == hitBottom;
     if (movesLeft) m_rect.left = std::min(point.x, m_rect.right - MIN_SIZE);
     if (movesRight) m_rect.right = std::max(point.x, m_rect.left + MIN_SIZE);
     if (movesTop) m_rect.top = std::min(point.y, m_rect.bottom - MIN_SIZE);

@@ -1,9 +1,9 @@
+#include "views/CanvasEditCommands.h"
 #include "document/CardDoc.h"
 #include "elements/BackgroundElement.h"
 #include "elements/EllipseElement.h"
 #include "elements/RectElement.h"
 #include "elements/TextElement.h"
-#include "views/CanvasEditCommands.h"
 #include "views/CanvasHitTest.h"
 #include "views/SelectionTracker.h"
 
@@ -260,7 +260,8 @@ TEST_F(EditFixture, BackgroundsAreNeverClickedButBandedAndHit)
     EXPECT_EQ(CCanvasHitTest::ClickSelect(doc, {200, 301}), line);
     EXPECT_EQ(CCanvasHitTest::ElementsInBand(doc, CRect(-10, -10, 500, 600)),
               (std::vector<CCardElement*>{background, line}));
-    EXPECT_EQ(CCanvasHitTest::ElementsInBand(doc, CRect(90, 290, 310, 310)), (std::vector<CCardElement*>{line}));
+    EXPECT_EQ(CCanvasHitTest::ElementsInBand(doc, CRect(90, 290, 310, 310)),
+              (std::vector<CCardElement*>{line}));
 }
 
 } // namespace

@@ -36,12 +36,13 @@ TEST_P(CanvasMappingExample, MapsTheCardExactly)
     EXPECT_EQ(mapping.DeviceToLogical(CPoint{c.viewport.cx, c.viewport.cy}), CPoint(525, 650));
 }
 
-INSTANTIATE_TEST_SUITE_P(Zooms, CanvasMappingExample,
-                         ::testing::Values(
-                             // 50 x 318 / 525 = 30.29; 475 x 318 / 525 = 287.71; 600 x 412 / 650 = 380.3; 10 x 525 / 318 = 16.5
-                             MappingCase{0.75f, {318, 412}, 30, 287, 380, 17},
-                             // 50 x 425 / 525 = 40.48; 475 x 425 / 525 = 384.5; 600 x 550 / 650 = 507.7; 10 x 525 / 425 = 12.35
-                             MappingCase{1.0f, {425, 550}, 40, 384, 507, 13}));
+INSTANTIATE_TEST_SUITE_P(
+    Zooms, CanvasMappingExample,
+    ::testing::Values(
+        // 50 x 318 / 525 = 30.29; 475 x 318 / 525 = 287.71; 600 x 412 / 650 = 380.3; 10 x 525 / 318 = 16.5
+        MappingCase{0.75f, {318, 412}, 30, 287, 380, 17},
+        // 50 x 425 / 525 = 40.48; 475 x 425 / 525 = 384.5; 600 x 550 / 650 = 507.7; 10 x 525 / 425 = 12.35
+        MappingCase{1.0f, {425, 550}, 40, 384, 507, 13}));
 
 TEST(CanvasMapping, ScrollShiftsPixelsAndCanvasPointsConsistently)
 {

@@ -1,10 +1,10 @@
+#include "views/CanvasView.h"
 #include "app/Resource.h"
 #include "document/CardDoc.h"
 #include "elements/BackgroundElement.h"
 #include "elements/FreehandElement.h"
 #include "elements/RectElement.h"
 #include "platform/ui/CmdUI.h"
-#include "views/CanvasView.h"
 
 #include <QtGui/QImage>
 #include <QtTest/QTest>
@@ -20,7 +20,9 @@ int Differences(const QImage& a, const QImage& b)
     for (int y = 0; y < std::min(a.height(), b.height()); ++y) {
         for (int x = 0; x < std::min(a.width(), b.width()); ++x) {
             if (a.pixel(x, y) == b.pixel(x, y)) continue;
-            if (count++ == 0) ADD_FAILURE() << "first at " << x << ", " << y << " " << std::hex << a.pixel(x, y) << " " << b.pixel(x, y);
+            if (count++ == 0)
+                ADD_FAILURE() << "first at " << x << ", " << y << " " << std::hex << a.pixel(x, y) << " "
+                              << b.pixel(x, y);
         }
     }
     return count;
@@ -102,7 +104,8 @@ TEST_F(CanvasFixture, ZoomStepsAndTheirEnds)
     EXPECT_FALSE(Enabled(ID_ZOOM_OUT));
     EXPECT_TRUE(Enabled(ID_ZOOM_IN));
     view->OnZoom150();
-    EXPECT_EQ(view->ScrollTotal(), CSize(int((525 + 130) * 1.5f), int((650 + 130.0f / (525.0f / 650.0f)) * 1.5f)));
+    EXPECT_EQ(view->ScrollTotal(),
+              CSize(int((525 + 130) * 1.5f), int((650 + 130.0f / (525.0f / 650.0f)) * 1.5f)));
 }
 
 TEST_F(CanvasFixture, AHalfFoldSideCardStartsAtHalfSize)

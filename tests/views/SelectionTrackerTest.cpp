@@ -1,6 +1,6 @@
+#include "views/SelectionTracker.h"
 #include "document/CardDoc.h"
 #include "elements/RectElement.h"
-#include "views/SelectionTracker.h"
 
 #include <QtGui/QImage>
 #include <QtGui/QPainter>
@@ -44,19 +44,21 @@ TEST_P(TrackerHitTable, HandlesThenBody)
         << c.point.x << "," << c.point.y;
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Points, TrackerHitTable,
-    ::testing::Values(HitCase{{97, 97}, CSelectionTracker::hitTopLeft}, HitCase{{100, 100}, CSelectionTracker::hitTopLeft},
-                      HitCase{{203, 97}, CSelectionTracker::hitTopRight},
-                      HitCase{{203, 153}, CSelectionTracker::hitBottomRight},
-                      HitCase{{97, 153}, CSelectionTracker::hitBottomLeft}, HitCase{{149, 97}, CSelectionTracker::hitTop},
-                      HitCase{{203, 124}, CSelectionTracker::hitRight},
-                      HitCase{{149, 153}, CSelectionTracker::hitBottom}, HitCase{{97, 124}, CSelectionTracker::hitLeft},
-                      HitCase{{101, 101}, CSelectionTracker::hitMiddle},
-                      HitCase{{150, 125}, CSelectionTracker::hitMiddle},
-                      // Between two handles outside the rectangle, and far away.
-                      HitCase{{120, 97}, CSelectionTracker::hitNothing},
-                      HitCase{{300, 300}, CSelectionTracker::hitNothing}));
+INSTANTIATE_TEST_SUITE_P(Points, TrackerHitTable,
+                         ::testing::Values(HitCase{{97, 97}, CSelectionTracker::hitTopLeft},
+                                           HitCase{{100, 100}, CSelectionTracker::hitTopLeft},
+                                           HitCase{{203, 97}, CSelectionTracker::hitTopRight},
+                                           HitCase{{203, 153}, CSelectionTracker::hitBottomRight},
+                                           HitCase{{97, 153}, CSelectionTracker::hitBottomLeft},
+                                           HitCase{{149, 97}, CSelectionTracker::hitTop},
+                                           HitCase{{203, 124}, CSelectionTracker::hitRight},
+                                           HitCase{{149, 153}, CSelectionTracker::hitBottom},
+                                           HitCase{{97, 124}, CSelectionTracker::hitLeft},
+                                           HitCase{{101, 101}, CSelectionTracker::hitMiddle},
+                                           HitCase{{150, 125}, CSelectionTracker::hitMiddle},
+                                           // Between two handles outside the rectangle, and far away.
+                                           HitCase{{120, 97}, CSelectionTracker::hitNothing},
+                                           HitCase{{300, 300}, CSelectionTracker::hitNothing}));
 
 TEST(SelectionTracker, CursorsFollowTheHandles)
 {
@@ -145,7 +147,7 @@ TEST_F(TrackerFixture, AResizeSetsTheEdgesAndStopsAtTheMinimum)
     tracker.AddToSelection(b);
     ASSERT_TRUE(tracker.BeginTrack({97, 124})); // left handle of a
     EXPECT_EQ(tracker.Selected(), (std::vector<CCardElement*>{a}));
-    tracker.TrackTo({260, 124});                // past the right edge
+    tracker.TrackTo({260, 124}); // past the right edge
     EXPECT_TRUE(tracker.EndTrack({260, 124}, doc));
     EXPECT_EQ(RectOf(a), CRect(200 - CSelectionTracker::MIN_SIZE, 100, 200, 150));
     EXPECT_TRUE(doc.CanUndo());
