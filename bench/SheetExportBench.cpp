@@ -1,0 +1,123 @@
+// Exporting and printing a busy flat letter card: its two sheet pictures at
+// scale 3 (300 pixels per inch) written as PNG, and the card printed to PDF.
+#include "document/CardDoc.h"
+#include "elements/EllipseElement.h"
+#include "elements/PictureElement.h"
+#include "elements/RectElement.h"
+#include "elements/StarElement.h"
+#include "elements/TextElement.h"
+#include "output/CardPrinter.h"
+#include "output/SheetPictures.h"
+#include "platform/graphics/Bitmap.h"
+
+#include <QtCore/QTemporaryDir>
+#include <QtGui/QImage>
+#include <QtGui/QPainter>
+#include <QtPrintSupport/QPrinter>
+#include <QtWidgets/QApplication>
+
+#include <benchmark/benchmark.h>
+
+namespace {
+
+// A photograph-like picture: smooth colour ramps with a pattern over them.
+QImage Photo(int width, int height)
+{
+    QImage image(width, height, QImage::Format_RGB32);
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x)
+            image.setPixel(x, y, qRgb((x * 255) / width, (y * 255) / height, ((x ^ y) * 7) & 0xFF));
+    return image;
+}
+
+std::unique_ptr<CCardElement> MakeElement(int i, int panel)
+{
+    const CPoint a(60 + (i * 67) % 700, 60 + (i * 89) % 950);
+    std::unique_ptr<CCardElement> e;
+    switch (i % 5) {
+    case 0:
+        e = std::make_unique<CRectElement>(a, CPoint(a.x + 120, a.y + 80));
+        e->m_nFillStyle = 2 + i % 41;
+        break;
+    case 1:
+        e = std::make_unique<CEllipseElement>(a, CPoint(a.x + 100, a.y + 100));
+        e->m_nFillStyle = 36 + i % 7; // radial and rectangular gradients
+        break;
+    case 2:
+        e = std::make_unique<CStarElement>(a, CPoint(a.x + 90, a.y + 90));
+        e->m_bShadow = 1;
+        break;
+    case 3: {
+        auto text = std::make_unique<CTextElement>(a, CPoint(a.x + 300, a.y + 80));
+        text->m_strText = QStringLiteral("With warmest wishes for a happy birthday, number %1").arg(i);
+        e = std::move(text);
+        break;
+    }
+    default:
+        e = std::make_unique<CPictureElement>(a, Photo(400, 300), 300, 225, false);
+        break;
+    }
+    e->m_nPanel = panel;
+    e->m_nAngle = (i * 15) % 90;
+    return e;
+}
+
+// A flat letter card with 40 elements on each side.
+std::unique_ptr<CCardDoc> BusyFlatCard()
+{
+    auto doc = std::make_unique<CCardDoc>();
+    doc->m_nLayout = LAYOUT_FLAT;
+    doc->SetCardSize(850, 1100);
+    doc->m_panelColors = {0xFFFFF0E0u, 0xFFE0F0FFu, 0xFFFFFFFFu, 0xFFFFFFFFu};
+    for (int panel = 1; panel <= 2; ++panel)
+        for (int i = 0; i < 40; ++i)
+            doc->m_elements.push_back(MakeElement(i, panel));
+    return doc;
+}
+
+void BM_SheetPicturesPngScale3(benchmark::State& state)
+{
+    const auto doc = BusyFlatCard();
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("sheet.png"));
+    for (auto _ : state)
+        if (!CSheetPictures::SaveFoldedSheetImages(*doc, path, 3.0f, false))
+            state.SkipWithError("not written");
+}
+BENCHMARK(BM_SheetPicturesPngScale3)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+void BM_ComposeSheetScale3(benchmark::State& state)
+{
+    const auto doc = BusyFlatCard();
+    const CSheetPictures sheets(*doc, 3.0f);
+    for (auto _ : state)
+        benchmark::DoNotOptimize(sheets.Compose(1));
+}
+BENCHMARK(BM_ComposeSheetScale3)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+void BM_PrintToPdf(benchmark::State& state)
+{
+    const auto doc = BusyFlatCard();
+    QTemporaryDir dir;
+    for (auto _ : state) {
+        QPrinter printer(QPrinter::HighResolution);
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(dir.filePath(QStringLiteral("card.pdf")));
+        CCardPrinter cardPrinter(*doc);
+        cardPrinter.SetUpPrinter(printer);
+        if (!cardPrinter.Print(printer)) state.SkipWithError("not printed");
+    }
+}
+BENCHMARK(BM_PrintToPdf)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QtCore/QString>
+
+namespace Gdiplus {
+class Bitmap;
+}
+
+// What became of a picture file.
+enum class ImageSaveResult { Written, Declined, Failed };
+
+// The file a picture of path is written to: the path up to the first dot of
+// its file name, then the number when it is 0 or more, then a dot and the
+// path's extension. A path without an extension keeps its whole name.
+QString ImageFileName(const QString& path, int number);
+
+// The MIME type of the encoder for a file extension (any case): BMP, JPEG,
+// GIF, TIFF or PNG by the extension's own format, PNG for any other.
+QString ImageMimeType(const QString& extension);
+
+// Writes every picture of the card: to ImageFileName(path, number), with the
+// encoder of the path's extension. With askOverwrite an existing file is
+// replaced only when the user agrees. A failed write is reported to the user.
+ImageSaveResult SaveImageFile(const QString& path, const Gdiplus::Bitmap& picture, int number,
+                              bool askOverwrite);
+
+// Writes the picture under path itself, whatever its extension, with the
+// encoder of the first recognised extension (PNG); nothing is asked or
+// reported. True when the file was written.
+bool SaveImageFileQuietly(const QString& path, const Gdiplus::Bitmap& picture);

@@ -1,0 +1,72 @@
+// Loads a metafile from arbitrary bytes and plays it. A file that loads must
+// draw without fault and come back unchanged through its archive form; a file
+// that does not load must leave the picture empty.
+#include "imaging/MetafilePicture.h"
+#include "platform/core/Archive.h"
+
+#include <QtCore/QBuffer>
+#include <QtGui/QGuiApplication>
+#include <QtGui/QImage>
+#include <QtGui/QPainter>
+
+#include <cstdint>
+#include <cstdlib>
+
+namespace {
+
+QByteArray Store(CMetafilePicture& picture)
+{
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    CArchive ar(&buffer, CArchive::store);
+    picture.Serialize(ar);
+    ar.Flush();
+    return bytes;
+}
+
+} // namespace
+
+// The font database keeps what fontconfig found for each face name a metafile
+// asks for until the process ends; that is not a leak of the player.
+extern "C" const char* __lsan_default_suppressions()
+{
+    return "leak:libfontconfig.so\n";
+}
+
+extern "C" int LLVMFuzzerInitialize(int*, char***)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    static int argc = 1;
+    static char name[] = "fuzz_MetafilePlayer";
+    static char* argv[] = {name, nullptr};
+    static QGuiApplication app(argc, argv);
+    return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
+{
+    QBuffer buffer;
+    buffer.setData(reinterpret_cast<const char*>(data), qsizetype(size));
+    buffer.open(QIODevice::ReadOnly);
+    CMetafilePicture picture;
+    if (!picture.Load(&buffer)) {
+        if (picture.HasMetafile()) std::abort();
+        return 0;
+    }
+    picture.GetNaturalSize();
+
+    QImage image(96, 64, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    picture.Draw(painter, CRect(0, 0, 96, 64), 0);
+    picture.Draw(painter, CRect(10, 10, 50, 40), 11);
+    painter.end();
+
+    const QByteArray stored = Store(picture);
+    CMetafilePicture again;
+    CArchive ar(stored);
+    again.Serialize(ar); // throws, and so fails the run, if the picture does not read back
+    if (again.m_metafile != picture.m_metafile || again.m_header != picture.m_header) std::abort();
+    return 0;
+}
