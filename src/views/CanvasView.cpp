@@ -602,7 +602,7 @@ void CCanvasView::mousePressEvent(QMouseEvent* event)
     if (event->button() == Qt::LeftButton) {
         OnLButtonDown(PixelOf(event), CtrlHeld(event));
     } else if (event->button() == Qt::RightButton) {
-        if (m_tracker.IsTracking()) {
+        if (m_drag != Drag::None) {
             CancelDrag();
         } else {
             OnRButtonDown(PixelOf(event));
