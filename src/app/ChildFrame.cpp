@@ -1,8 +1,8 @@
 #include "app/ChildFrame.h"
 
-#include "app/PlaceholderView.h"
 #include "app/ThinSplitterWnd.h"
 #include "document/CardDoc.h"
+#include "views/CanvasView.h"
 #include "views/CornerView.h"
 #include "views/PanelCaptionView.h"
 #include "views/PanelNavView.h"
@@ -33,11 +33,9 @@ bool CChildFrame::OnCreateClient()
     m_pSplitter->SetColumnInfo(0, NAVIGATION_WIDTH);
     m_pSplitter->SetColumnInfo(1, RULER_SIZE);
     m_pSplitter->SetRowInfo(0, RULER_SIZE);
-    // Half size until the canvas gives the rulers its own zoom.
-    static_cast<CRulerView*>(GetPane(PANE_HRULER))->SetScale(true, 0.5f);
-    static_cast<CRulerView*>(GetPane(PANE_VRULER))->SetScale(false, 0.5f);
     static_cast<CPanelNavView*>(GetPane(PANE_NAVIGATION))
         ->SetCaption(static_cast<CPanelCaptionView*>(GetPane(PANE_CAPTION)));
+    ConnectCanvas();
     setWidget(m_pSplitter);
     for (int row = 0; row < CThinSplitterWnd::ROWS; ++row) {
         for (int column = 0; column < CThinSplitterWnd::COLUMNS; ++column)
@@ -57,5 +55,12 @@ CView* CChildFrame::CreatePaneView(Pane pane)
     if (pane == PANE_HRULER) return new CRulerView(document, true);
     if (pane == PANE_VRULER) return new CRulerView(document, false);
     if (pane == PANE_NAVIGATION) return new CPanelNavView(static_cast<CCardDoc&>(document));
-    return new CPlaceholderView(document, QColor(192, 192, 192), Qt::StrongFocus);
+    return new CCanvasView(static_cast<CCardDoc&>(document));
+}
+
+void CChildFrame::ConnectCanvas()
+{
+    auto* canvas = static_cast<CCanvasView*>(GetPane(PANE_CANVAS));
+    canvas->SetRulers(static_cast<CRulerView*>(GetPane(PANE_HRULER)), static_cast<CRulerView*>(GetPane(PANE_VRULER)));
+    static_cast<CPanelNavView*>(GetPane(PANE_NAVIGATION))->SetCanvas(canvas);
 }

@@ -39,6 +39,8 @@ protected:
 
 private:
     CView* CreatePaneView(Pane pane);
+    // Hands the canvas to the rulers and the navigation strip.
+    void ConnectCanvas();
 
     CThinSplitterWnd* m_pSplitter = nullptr; // the window's widget
 };

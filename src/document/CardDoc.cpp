@@ -349,6 +349,16 @@ void CCardDoc::Redo()
     emit SelectionReset();
 }
 
+void CCardDoc::DiscardUndoLevels()
+{
+    for (auto& level : m_undoLists)
+        level.clear();
+    for (auto& level : m_redoLists)
+        level.clear();
+    m_nUndoCount = 0;
+    m_nRedoCount = 0;
+}
+
 bool CCardDoc::HasBackground() const
 {
     return std::any_of(m_elements.begin(), m_elements.end(),

@@ -95,6 +95,8 @@ public:
     // nothing happens when there is none. The selection is emptied.
     void Undo();
     void Redo();
+    // Drops every undo and redo level (after a change the levels no longer fit).
+    void DiscardUndoLevels();
 
     // Tool commands: each stores its kind in m_nCurrentTool.
     void OnToolSelect() { SetTool(KIND_SELECT); }

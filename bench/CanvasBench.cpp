@@ -1,0 +1,205 @@
+// The canvas of a busy card: 500 elements of every kind on the front panel,
+// two of them 3000 x 2000 pictures, in a 1200 x 900 window. Repainting the
+// whole window at each zoom step, and one frame of a drag of the selection
+// (the outlines over the scene picture).
+#include "document/CardDoc.h"
+#include "elements/ArrowElement.h"
+#include "elements/EllipseElement.h"
+#include "elements/FreehandLineElement.h"
+#include "elements/HeartElement.h"
+#include "elements/PictureElement.h"
+#include "elements/RectElement.h"
+#include "elements/StarElement.h"
+#include "elements/SunElement.h"
+#include "elements/TextElement.h"
+#include "views/CanvasView.h"
+
+#include <QtGui/QImage>
+#include <QtGui/QPainter>
+#include <QtWidgets/QApplication>
+#include <benchmark/benchmark.h>
+
+#include <cstdlib>
+#include <functional>
+#include <memory>
+
+namespace {
+
+using Factory = std::function<std::unique_ptr<CCardElement>(CPoint, CPoint)>;
+
+template <class T> Factory Make()
+{
+    return [](CPoint a, CPoint b) { return std::unique_ptr<CCardElement>(new T(a, b)); };
+}
+
+QImage Photo()
+{
+    QImage image(3000, 2000, QImage::Format_ARGB32);
+    QPainter painter(&image);
+    QLinearGradient gradient(0, 0, 3000, 2000);
+    gradient.setColorAt(0, QColor(40, 90, 160));
+    gradient.setColorAt(1, QColor(240, 200, 90));
+    painter.fillRect(image.rect(), gradient);
+    painter.setBrush(QColor(200, 40, 40));
+    for (int i = 0; i < 40; ++i)
+        painter.drawEllipse(QPoint(75 * i, 50 * i), 120, 80);
+    return image;
+}
+
+void FillBusyCard(CCardDoc& doc)
+{
+    const std::vector<Factory> kinds = {
+        Make<CRectElement>(),  Make<CEllipseElement>(), Make<CStarElement>(), Make<CHeartElement>(),
+        Make<CArrowElement>(), Make<CSunElement>(),     Make<CTextElement>(), Make<CFreehandLineElement>()};
+    std::srand(11);
+    const QImage photo = Photo();
+    for (int i = 0; i < 500; ++i) {
+        std::unique_ptr<CCardElement> e;
+        if (i == 100 || i == 300) {
+            e = std::make_unique<CPictureElement>(CPoint(60 + i / 5, 80 + i / 3), photo, 400, 300, false);
+        } else {
+            const int w = 20 + std::rand() % 60;
+            const int h = 20 + std::rand() % 60;
+            const CPoint corner(50 + std::rand() % (425 - w), 50 + std::rand() % (550 - h));
+            e = kinds[std::size_t(i) % kinds.size()](corner, CPoint(corner.x + w, corner.y + h));
+            if (auto* stroke = dynamic_cast<CFreehandLineElement*>(e.get())) {
+                for (int k = 0; k < 30; ++k) {
+                    const CPoint p(corner.x + k * w / 30, corner.y + (k * k) % h);
+                    stroke->AddPoint(&p);
+                }
+            }
+            e->m_nFillStyle = 1 + i % 37;
+            e->m_nLineWidth = 1 + i % 2;
+            e->m_bShadow = i % 4 == 0;
+            e->m_nAngle = (i % 6 == 0) ? 30 : 0;
+            e->m_strText = QStringLiteral("Happy birthday");
+        }
+        e->m_nPanel = 1;
+        doc.m_elements.push_back(std::move(e));
+    }
+}
+
+struct BusyCanvas {
+    CCardDoc doc;
+    std::unique_ptr<CCanvasView> view;
+    QImage window{1200, 900, QImage::Format_RGB32};
+
+    // The view paints itself as it does onto the screen.
+    void Paint() { view->render(&window); }
+
+    BusyCanvas()
+    {
+        FillBusyCard(doc);
+        view = std::make_unique<CCanvasView>(doc);
+        view->resize(1200, 900);
+        view->OnInitialUpdate();
+        view->show();
+    }
+};
+
+BusyCanvas& Canvas()
+{
+    static BusyCanvas canvas;
+    return canvas;
+}
+
+const float kZooms[] = {0.25f, 0.5f, 0.75f, 1.0f, 1.5f, 2.0f, 3.0f};
+
+void SetZoom(CCanvasView& view, float zoom)
+{
+    while (view.Zoom() > zoom)
+        view.OnZoomOut();
+    while (view.Zoom() < zoom)
+        view.OnZoomIn();
+}
+
+// A full repaint: the scene drawn again and shown.
+void BM_RepaintCanvas(benchmark::State& state)
+{
+    BusyCanvas& canvas = Canvas();
+    CCanvasView& view = *canvas.view;
+    SetZoom(view, kZooms[state.range(0)]);
+    canvas.Paint();
+    for (auto _ : state) {
+        canvas.doc.UpdateAllViews(nullptr);
+        canvas.Paint();
+    }
+    state.SetLabel(QStringLiteral("zoom %1%").arg(int(view.Zoom() * 100)).toStdString());
+}
+BENCHMARK(BM_RepaintCanvas)->DenseRange(0, 6)->Unit(benchmark::kMillisecond);
+
+// A scroll step of 40 pixels down or back up: the scene picture moves and
+// the uncovered strip is drawn.
+void BM_ScrollCanvas(benchmark::State& state)
+{
+    BusyCanvas& canvas = Canvas();
+    CCanvasView& view = *canvas.view;
+    SetZoom(view, kZooms[state.range(0)]);
+    view.ScrollTo({0, 0});
+    canvas.Paint();
+    int step = 0;
+    for (auto _ : state) {
+        view.ScrollTo({0, (++step % 2) * 40});
+        canvas.Paint();
+    }
+    state.SetLabel(QStringLiteral("zoom %1%").arg(int(view.Zoom() * 100)).toStdString());
+}
+BENCHMARK(BM_ScrollCanvas)->DenseRange(2, 6)->Unit(benchmark::kMillisecond);
+
+// Nudging one selected element: the scene is drawn again where it was and is.
+void BM_NudgeElement(benchmark::State& state)
+{
+    BusyCanvas& canvas = Canvas();
+    CCanvasView& view = *canvas.view;
+    SetZoom(view, kZooms[state.range(0)]);
+    view.ScrollTo({0, 0});
+    view.Tracker().SelectOnly(std::next(canvas.doc.m_elements.begin(), 250)->get());
+    canvas.Paint();
+    int step = 0;
+    for (auto _ : state) {
+        view.NudgeSelection(++step % 2 != 0 ? Qt::Key_Right : Qt::Key_Left, false);
+        canvas.Paint();
+    }
+    state.SetLabel(QStringLiteral("zoom %1%").arg(int(view.Zoom() * 100)).toStdString());
+}
+BENCHMARK(BM_NudgeElement)->DenseRange(0, 6)->Unit(benchmark::kMillisecond);
+
+// One frame of dragging 20 selected elements: the outlines move over the
+// scene picture.
+void BM_DragSelection(benchmark::State& state)
+{
+    BusyCanvas& canvas = Canvas();
+    CCanvasView& view = *canvas.view;
+    SetZoom(view, kZooms[state.range(0)]);
+    view.Tracker().ClearSelection();
+    int n = 0;
+    for (const auto& e : canvas.doc.m_elements) {
+        if (n++ % 25 == 0) view.Tracker().AddToSelection(e.get());
+    }
+    CRect first;
+    view.Tracker().Selected().front()->GetRect(&first);
+    const CPoint start = first.CenterPoint();
+    canvas.Paint();
+    if (!view.Tracker().BeginTrack(start)) state.SkipWithError("nothing to drag");
+    int step = 0;
+    for (auto _ : state) {
+        ++step;
+        view.Tracker().TrackTo({start.x + step % 50, start.y + step % 37});
+        canvas.Paint();
+    }
+    view.Tracker().CancelTrack(canvas.doc);
+    state.SetLabel(QStringLiteral("zoom %1%").arg(int(view.Zoom() * 100)).toStdString());
+}
+BENCHMARK(BM_DragSelection)->DenseRange(0, 6)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    setenv("QT_QPA_PLATFORM", "offscreen", 0);
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -1,0 +1,49 @@
+#pragma once
+
+#include "platform/core/ColorTypes.h"
+#include "platform/core/Rect.h"
+
+class CCanvasMapping;
+class CCardDoc;
+class CCardElement;
+class QPainter;
+
+// Draws the card as the canvas shows it, in device pixels: the silver
+// canvas, the card in its panel colour, the page decorations (grid, dotted
+// margin frame, sheet caption, black border) and the current panel's
+// elements in list order, the decorations drawn again over every background
+// picture. Only elements that meet the exposed area are drawn.
+class CCanvasScenePainter {
+public:
+    struct Options {
+        bool showGrid = false;
+        ARGB gridColor = 0xFFE6E6E6u;
+        bool gridSolid = true;
+        int gridSpacing = 40;
+        bool showMargin = true;
+    };
+    // The frame's distance inside the card, in canvas units at zoom 1.
+    static constexpr int MARGIN_FRAME = 25;
+    static constexpr int CAPTION_FONT_HEIGHT = 16;
+
+    CCanvasScenePainter(const CCardDoc& doc, const CCanvasMapping& mapping, float zoom,
+                        const Options& options);
+
+    // Paints the pixels of exposed.
+    void Paint(QPainter& painter, const CRect& exposed) const;
+    void DrawPage(QPainter& painter) const;
+    void DrawGrid(QPainter& painter, int left, int top, int right, int bottom) const;
+    // The pixels an element's drawing may reach (turn, outline and shadow included).
+    CRect ElementPixels(const CCardElement& e) const;
+    // The sheet caption for the card.
+    static QString SheetCaption(int layout, int cardWidth, int cardHeight);
+    // The grid step in decoration units: the spacing at the zoom, at least
+    // one pixel.
+    int GridStep(bool horizontal) const;
+
+private:
+    const CCardDoc& m_doc;
+    const CCanvasMapping& m_mapping;
+    float m_fZoom;
+    Options m_options;
+};

@@ -1,0 +1,1064 @@
+#include "views/CanvasView.h"
+
+#include "app/CardCommands.h"
+#include "app/MainFrame.h"
+#include "app/Resource.h"
+#include "document/CardDoc.h"
+#include "elements/CardElement.h"
+#include "elements/FreehandElement.h"
+#include "output/CardLayoutDlg.h"
+#include "platform/core/Prompt.h"
+#include "platform/ui/CmdUI.h"
+#include "platform/ui/CommandRouter.h"
+#include "platform/ui/PopupMenuWnd.h"
+#include "platform/ui/Profile.h"
+#include "views/CanvasElementFactory.h"
+#include "views/CanvasHitTest.h"
+#include "views/RulerView.h"
+
+#include <QtGui/QContextMenuEvent>
+#include <QtGui/QKeyEvent>
+#include <QtGui/QMouseEvent>
+#include <QtGui/QPainter>
+#include <QtGui/QWheelEvent>
+#include <QtWidgets/QScrollBar>
+
+#include <algorithm>
+#include <cstdlib>
+
+namespace {
+
+// The scroll area beyond the canvas, in canvas units, and its scale.
+constexpr float kScrollExtra = 130.0f;
+constexpr float kScrollScale = 1.0f;
+constexpr int kScrollLine = 5;
+// The side of a hatch pattern tile, in pixels.
+constexpr int kPatternSize = 8;
+
+CPoint PixelOf(const QMouseEvent* event)
+{
+    const QPoint p = event->position().toPoint();
+    return {p.x(), p.y()};
+}
+
+bool CtrlHeld(const QInputEvent* event)
+{
+    return (event->modifiers() & Qt::ControlModifier) != 0;
+}
+
+QString Settings()
+{
+    return QString::fromLatin1(g_szSettingsKey);
+}
+
+} // namespace
+
+CCanvasView::CCanvasView(CCardDoc& document, QWidget* parent)
+    : CView(document, parent), m_doc(document), m_pDocAlive(&document), m_tracker(&document.m_selection),
+      m_edit(document, m_tracker)
+{
+    m_doc.m_tracker = &m_tracker;
+    setMouseTracking(true);
+    setFocusPolicy(Qt::StrongFocus);
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    m_pHScroll = new QScrollBar(Qt::Horizontal, this);
+    m_pVScroll = new QScrollBar(Qt::Vertical, this);
+    for (QScrollBar* bar : {m_pHScroll, m_pVScroll}) {
+        bar->setSingleStep(kScrollLine);
+        connect(bar, &QScrollBar::valueChanged, this, [this] { OnScrolled(); });
+    }
+    connect(&m_doc, &CCardDoc::SelectionReset, this, [this] {
+        m_tracker.ClearSelection();
+        ShowElementProperties(nullptr, false);
+    });
+    LoadSettings();
+    BindCommands();
+}
+
+CCanvasView::~CCanvasView()
+{
+    // The card window may outlive its document by a moment.
+    if (m_pDocAlive && m_doc.m_tracker == &m_tracker) m_doc.m_tracker = nullptr;
+    m_tracker.SetSelectionList(nullptr);
+    if (m_hooks.showProperties) m_hooks.showProperties(nullptr, false);
+}
+
+void CCanvasView::SetRulers(CRulerView* horizontal, CRulerView* vertical)
+{
+    m_pHRuler = horizontal;
+    m_pVRuler = vertical;
+    for (CRulerView* ruler : {horizontal, vertical}) {
+        if (ruler != nullptr) ruler->SetCanvas(this);
+    }
+    ScaleRulers(true, true);
+}
+
+void CCanvasView::OnInitialUpdate()
+{
+    if (m_doc.m_nLayout == LAYOUT_HALF_FOLD_SIDE) {
+        m_fZoom = 0.5f;
+        m_fSavedZoom = 0.75f;
+    }
+    UpdateScrollSizes();
+    ScaleRulers(true, true);
+    CView::OnInitialUpdate();
+}
+
+void CCanvasView::OnUpdate(CView*, long, const void*)
+{
+    InvalidateScene();
+    update();
+}
+
+// ---- coordinates
+
+CCanvasMapping CCanvasView::Mapping() const
+{
+    return CCanvasMapping({m_doc.m_nCardWidth, m_doc.m_nCardHeight}, m_fZoom, ScrollPosition());
+}
+
+CPoint CCanvasView::ScrollPosition() const
+{
+    return {m_pHScroll->value(), m_pVScroll->value()};
+}
+
+void CCanvasView::ScrollTo(CPoint pixels)
+{
+    m_pHScroll->setValue(pixels.x);
+    m_pVScroll->setValue(pixels.y);
+}
+
+int CCanvasView::CanvasToPixel(Qt::Orientation axis, int canvasUnits) const
+{
+    const CCanvasMapping mapping = Mapping();
+    return axis == Qt::Horizontal ? mapping.ToPixelX(canvasUnits) : mapping.ToPixelY(canvasUnits);
+}
+
+int CCanvasView::PixelToCanvas(Qt::Orientation axis, int pixel) const
+{
+    const CCanvasMapping mapping = Mapping();
+    return axis == Qt::Horizontal ? mapping.ToCanvasX(pixel) : mapping.ToCanvasY(pixel);
+}
+
+void CCanvasView::InvalidateElement(const CCardElement* e)
+{
+    CRect r;
+    e->GetRect(&r);
+    CRect pixels = LogicalToDevice(r);
+    pixels.InflateRect(4, 5, 5, 4);
+    pixels.InflateRect(7, 7);
+    update(pixels.ToQRect());
+}
+
+// ---- scrolling and zoom
+
+void CCanvasView::UpdateScrollSizes()
+{
+    const float cw = float(m_doc.m_nCanvasWidth);
+    const float ch = float(m_doc.m_nCanvasHeight);
+    const float z = m_fZoom;
+    const float r = cw / ch;
+    if (r > 1.0f) {
+        m_scrollTotal = {int((cw + kScrollExtra * r) * z), int((ch + kScrollExtra) * z)};
+    } else {
+        m_scrollTotal = {int((cw + kScrollExtra) * z * kScrollScale),
+                         int((ch + kScrollExtra / r) * z * kScrollScale)};
+    }
+    LayoutScrollBars();
+    InvalidateScene();
+    update();
+}
+
+void CCanvasView::LayoutScrollBars()
+{
+    const int barWidth = m_pVScroll->sizeHint().width();
+    const int barHeight = m_pHScroll->sizeHint().height();
+    m_pHScroll->setGeometry(0, height() - barHeight, std::max(width() - barWidth, 0), barHeight);
+    m_pVScroll->setGeometry(width() - barWidth, 0, barWidth, std::max(height() - barHeight, 0));
+    const int visibleWidth = std::max(width() - barWidth, 1);
+    const int visibleHeight = std::max(height() - barHeight, 1);
+    m_pHScroll->setRange(0, std::max(m_scrollTotal.cx - visibleWidth, 0));
+    m_pVScroll->setRange(0, std::max(m_scrollTotal.cy - visibleHeight, 0));
+    m_pHScroll->setPageStep(visibleWidth);
+    m_pVScroll->setPageStep(visibleHeight);
+}
+
+void CCanvasView::resizeEvent(QResizeEvent* event)
+{
+    CView::resizeEvent(event);
+    LayoutScrollBars();
+    InvalidateScene();
+}
+
+void CCanvasView::OnScrolled()
+{
+    m_ptScrollOrigin = DeviceToLogical(CPoint{0, 0});
+    ScaleRulers(true, true);
+    update();
+}
+
+void CCanvasView::wheelEvent(QWheelEvent* event)
+{
+    QScrollBar* bar = (event->modifiers() & Qt::ShiftModifier) != 0 ? m_pHScroll : m_pVScroll;
+    bar->setValue(bar->value() - event->angleDelta().y() / 120 * bar->singleStep() * 8);
+    event->accept();
+}
+
+void CCanvasView::SetZoom(float zoom)
+{
+    m_fZoom = zoom;
+    UpdateZoomStatus(m_fZoom);
+    ScaleRulers(true, true);
+    UpdateScrollSizes();
+    m_ptScrollOrigin = DeviceToLogical(CPoint{0, 0});
+}
+
+void CCanvasView::OnZoomIn()
+{
+    float zoom = m_fZoom;
+    switch (int(m_fZoom * 100.0f)) {
+    case 25:
+        zoom = 0.5f;
+        break;
+    case 50:
+        zoom = 0.75f;
+        break;
+    case 75:
+        zoom = 1.0f;
+        break;
+    case 100:
+        zoom = 1.5f;
+        break;
+    case 150:
+        zoom = 2.0f;
+        break;
+    case 200:
+    case 300:
+        zoom = 3.0f;
+        break;
+    default:
+        break;
+    }
+    SetZoom(std::min(zoom, ZOOM_MAX));
+}
+
+void CCanvasView::OnZoomOut()
+{
+    float zoom = m_fZoom;
+    switch (int(m_fZoom * 100.0f)) {
+    case 300:
+        zoom = 2.0f;
+        break;
+    case 200:
+        zoom = 1.5f;
+        break;
+    case 150:
+        zoom = 1.0f;
+        break;
+    case 100:
+        zoom = 0.75f;
+        break;
+    case 75:
+        zoom = 0.5f;
+        break;
+    case 50:
+    case 25:
+        zoom = 0.25f;
+        break;
+    default:
+        break;
+    }
+    SetZoom(std::max(zoom, ZOOM_MIN));
+}
+
+void CCanvasView::UpdateZoomStatus(float zoom)
+{
+    SetStatusText(STATUS_PANE_ZOOM, QStringLiteral("Zoom %1%").arg(int(zoom * 100.0f)));
+}
+
+void CCanvasView::SetStatusText(int pane, const QString& text)
+{
+    auto& current = m_statusTexts[pane];
+    if (current == text) return;
+    current = text;
+    if (CMainFrame* frame = CMainFrame::Get()) {
+        frame->SetStatusPaneText(pane, text);
+        frame->RefreshStatusBar();
+    }
+}
+
+QString CCanvasView::StatusText(int pane) const
+{
+    const auto it = m_statusTexts.find(pane);
+    return it != m_statusTexts.end() ? it->second : QString();
+}
+
+void CCanvasView::ScaleRulers(bool horizontal, bool vertical)
+{
+    if (horizontal && m_pHRuler != nullptr) m_pHRuler->SetScale(true, m_fZoom);
+    if (vertical && m_pVRuler != nullptr) m_pVRuler->SetScale(false, m_fZoom);
+}
+
+void CCanvasView::MarkRulers(CPoint pixel, bool forget)
+{
+    if (m_pHRuler != nullptr) m_pHRuler->MarkPosition(pixel.x, pixel.y, true, forget);
+    if (m_pVRuler != nullptr) m_pVRuler->MarkPosition(pixel.x, pixel.y, false, forget);
+}
+
+// ---- grid settings
+
+void CCanvasView::LoadSettings()
+{
+    const QString key = Settings();
+    if (!CProfile::HasEntry(key, QStringLiteral("ShowGrid"))) {
+        SaveSettings();
+        return;
+    }
+    m_options.showGrid = CProfile::GetProfileInt(key, QStringLiteral("ShowGrid"), 0) != 0;
+    const int colour =
+        CProfile::GetProfileInt(key, QStringLiteral("GridColor"), int(ColorRefFromArgb(m_options.gridColor)));
+    m_options.gridColor = ArgbFromColorRef(COLORREF(colour));
+    m_options.gridSolid =
+        CProfile::GetProfileInt(key, QStringLiteral("GridSolid"), m_options.gridSolid ? 1 : 0) != 0;
+    m_options.gridSpacing =
+        CProfile::GetProfileInt(key, QStringLiteral("GridSpacing"), m_options.gridSpacing);
+}
+
+void CCanvasView::SaveSettings() const
+{
+    const QString key = Settings();
+    CProfile::WriteProfileInt(key, QStringLiteral("ShowGrid"), m_options.showGrid ? 1 : 0);
+    CProfile::WriteProfileInt(key, QStringLiteral("GridColor"), int(ColorRefFromArgb(m_options.gridColor)));
+    CProfile::WriteProfileInt(key, QStringLiteral("GridSolid"), m_options.gridSolid ? 1 : 0);
+    CProfile::WriteProfileInt(key, QStringLiteral("GridSpacing"), m_options.gridSpacing);
+}
+
+void CCanvasView::OnViewGrid()
+{
+    m_options.showGrid = !m_options.showGrid;
+    InvalidateScene();
+    update();
+}
+
+void CCanvasView::OnViewSettings()
+{
+    if (m_hooks.viewSettings) m_hooks.viewSettings();
+}
+
+// ---- drawing
+
+void CCanvasView::InvalidateScene()
+{
+    m_bSceneValid = false;
+}
+
+std::vector<CCanvasView::SceneEntry> CCanvasView::SceneEntries() const
+{
+    const CCanvasMapping unscrolled({m_doc.m_nCardWidth, m_doc.m_nCardHeight}, m_fZoom);
+    const CCanvasScenePainter painter(m_doc, unscrolled, m_fZoom, m_options);
+    std::vector<SceneEntry> entries;
+    for (const auto& element : m_doc.m_elements) {
+        const CCardElement& e = *element;
+        if (e.m_nPanel != m_doc.m_nCurrentPanel && e.m_nKind != KIND_BACKGROUND) continue;
+        CRect r;
+        e.GetRect(&r);
+        entries.push_back({&e, r, e.m_nAngle, e.m_nPanel, painter.ElementPixels(e)});
+    }
+    return entries;
+}
+
+void CCanvasView::QueueSceneChanges()
+{
+    if (!m_bSceneValid) return;
+    std::vector<SceneEntry> now = SceneEntries();
+    std::map<const CCardElement*, const SceneEntry*> before;
+    for (const SceneEntry& entry : m_sceneEntries)
+        before[entry.element] = &entry;
+    std::map<const CCardElement*, const SceneEntry*> after;
+    for (const SceneEntry& entry : now)
+        after[entry.element] = &entry;
+    // The elements on both sides must keep their drawing order.
+    std::vector<const CCardElement*> keptBefore;
+    std::vector<const CCardElement*> keptAfter;
+    for (const SceneEntry& entry : m_sceneEntries) {
+        if (after.count(entry.element) != 0) keptBefore.push_back(entry.element);
+    }
+    for (const SceneEntry& entry : now) {
+        if (before.count(entry.element) != 0) keptAfter.push_back(entry.element);
+    }
+    if (keptBefore != keptAfter) {
+        InvalidateScene();
+        return;
+    }
+    auto touch = [this](const CRect& reach) { m_sceneDirty.UnionRect(m_sceneDirty, reach); };
+    for (const auto& [element, entry] : before) {
+        const auto it = after.find(element);
+        if (it == after.end() || !entry->SameDrawing(*it->second)) touch(entry->reach);
+    }
+    for (const auto& [element, entry] : after) {
+        const auto it = before.find(element);
+        if (it == before.end() || !entry->SameDrawing(*it->second)) touch(entry->reach);
+    }
+    m_sceneEntries = std::move(now);
+}
+
+void CCanvasView::PaintScene(QPainter& painter, const CRect& exposed)
+{
+    // Hatch patterns are anchored to the device origin: the piece is drawn on
+    // a picture whose origin lies on the pattern grid of the canvas origin,
+    // so pieces drawn at different scroll positions match.
+    const CPoint scroll = ScrollPosition();
+    auto gridPhase = [](int v) { return ((v % kPatternSize) + kPatternSize) % kPatternSize; };
+    const int left = exposed.left - gridPhase(exposed.left + scroll.x);
+    const int top = exposed.top - gridPhase(exposed.top + scroll.y);
+    QImage piece(exposed.right - left, exposed.bottom - top, QImage::Format_RGB32);
+    if (piece.isNull()) return;
+    {
+        QPainter piecePainter(&piece);
+        const CCanvasMapping mapping({m_doc.m_nCardWidth, m_doc.m_nCardHeight}, m_fZoom,
+                                     CPoint{scroll.x + left, scroll.y + top});
+        CCanvasScenePainter(m_doc, mapping, m_fZoom, m_options)
+            .Paint(piecePainter,
+                   CRect(exposed.left - left, exposed.top - top, piece.width(), piece.height()));
+    }
+    painter.drawImage(QPoint(exposed.left, exposed.top), piece,
+                      QRect(exposed.left - left, exposed.top - top, exposed.Width(), exposed.Height()));
+}
+
+void CCanvasView::PaintOverlays(QPainter& painter)
+{
+    const CCanvasMapping mapping = Mapping();
+    m_tracker.DrawSelection(painter, mapping);
+    if (m_pNewElement) {
+        painter.save();
+        painter.setTransform(mapping.Transform());
+        m_pNewElement->DrawToDC(&painter);
+        painter.restore();
+    }
+    m_tracker.DrawTrackerRects(painter, mapping);
+    if (m_drag == Drag::Band) {
+        CRect band(m_ptBandStart, m_ptBandEnd);
+        band.NormalizeRect();
+        painter.save();
+        painter.setPen(QPen(QColor(0, 0, 0), 0, Qt::DotLine));
+        painter.setBrush(Qt::NoBrush);
+        painter.drawRect(band.left, band.top, band.Width(), band.Height());
+        painter.restore();
+    }
+}
+
+void CCanvasView::paintEvent(QPaintEvent*)
+{
+    m_ptScrollOrigin = DeviceToLogical(CPoint{0, 0});
+    if (m_scene.size() != size()) {
+        m_scene = QImage(size(), QImage::Format_RGB32);
+        m_bSceneValid = false;
+    }
+    if (m_bSceneValid && ScrollPosition() != m_ptSceneScroll) ScrollScene();
+    const CRect window(0, 0, width(), height());
+    if (!m_bSceneValid && !m_scene.isNull()) {
+        QPainter scenePainter(&m_scene);
+        PaintScene(scenePainter, window);
+        m_bSceneValid = true;
+        m_ptSceneScroll = ScrollPosition();
+        m_sceneEntries = SceneEntries();
+        m_sceneDirty.SetRectEmpty();
+    } else if (!m_sceneDirty.IsRectEmpty()) {
+        // Only what changed is drawn again.
+        CRect dirty = m_sceneDirty;
+        dirty.OffsetRect(-m_ptSceneScroll.x, -m_ptSceneScroll.y);
+        m_sceneDirty.SetRectEmpty();
+        if (dirty.IntersectRect(dirty, window)) {
+            QPainter scenePainter(&m_scene);
+            PaintScene(scenePainter, dirty);
+        }
+    }
+    {
+        QPainter painter(this);
+        painter.drawImage(0, 0, m_scene);
+        PaintOverlays(painter);
+    }
+    UpdateZoomStatus(m_fZoom);
+}
+
+void CCanvasView::ScrollScene()
+{
+    const CPoint scroll = ScrollPosition();
+    const int dx = m_ptSceneScroll.x - scroll.x;
+    const int dy = m_ptSceneScroll.y - scroll.y;
+    m_ptSceneScroll = scroll;
+    if (std::abs(dx) >= width() || std::abs(dy) >= height()) {
+        m_bSceneValid = false;
+        return;
+    }
+    // What stays in view moves with the scroll; only the strips it uncovers are drawn.
+    const QImage before = m_scene.copy();
+    QPainter painter(&m_scene);
+    painter.drawImage(dx, dy, before);
+    if (dx > 0) PaintScene(painter, CRect(0, 0, dx, height()));
+    if (dx < 0) PaintScene(painter, CRect(width() + dx, 0, width(), height()));
+    if (dy > 0) PaintScene(painter, CRect(0, 0, width(), dy));
+    if (dy < 0) PaintScene(painter, CRect(0, height() + dy, width(), height()));
+}
+
+QImage CCanvasView::RenderToImage()
+{
+    QImage image(size(), QImage::Format_RGB32);
+    QPainter painter(&image);
+    PaintScene(painter, CRect(0, 0, width(), height()));
+    PaintOverlays(painter);
+    return image;
+}
+
+void CCanvasView::Changed(bool modified, bool wholeScene)
+{
+    if (modified) m_doc.SetModifiedFlag(true);
+    m_doc.UpdateAllViews(this);
+    if (wholeScene) {
+        InvalidateScene();
+    } else {
+        QueueSceneChanges();
+    }
+    update();
+    if (CMainFrame* frame = CMainFrame::Get()) frame->Router().UpdateAll();
+}
+
+// ---- the panel and the card
+
+void CCanvasView::SetCurrentPanel(int panel)
+{
+    if (!m_edit.SetCurrentPanel(panel)) return;
+    ShowElementProperties(nullptr, false);
+    Changed(false, true);
+}
+
+void CCanvasView::ActivateCanvas()
+{
+    setFocus(Qt::OtherFocusReason);
+}
+
+void CCanvasView::OnInsertGalleryPicture()
+{
+    if (CMainFrame* frame = CMainFrame::Get()) frame->Router().Execute(ID_INSERT_GALLERY_PICTURE);
+}
+
+void CCanvasView::OnInsertPhrase()
+{
+    if (CMainFrame* frame = CMainFrame::Get()) frame->Router().Execute(ID_INSERT_PHRASE);
+}
+
+void CCanvasView::OnInsertPicture()
+{
+    if (CMainFrame* frame = CMainFrame::Get()) frame->Router().Execute(ID_INSERT_PICTURE);
+}
+
+void CCanvasView::OnSendCardByMail()
+{
+    if (CMainFrame* frame = CMainFrame::Get()) frame->Router().Execute(ID_FILE_SEND_MAIL);
+}
+
+void CCanvasView::OnCardLayout()
+{
+    CCardLayoutDlg dialog(this);
+    dialog.m_nCardWidth = m_doc.m_nCardWidth;
+    dialog.m_nCardHeight = m_doc.m_nCardHeight;
+    dialog.m_nLayout = m_doc.m_nLayout;
+    if (dialog.DoModal() != IDOK || !dialog.IsChanged()) return;
+    m_edit.ChangeCardLayout({dialog.m_nSheetWidth, dialog.m_nSheetHeight}, dialog.m_nLayout);
+    ShowElementProperties(nullptr, false);
+    UpdateScrollSizes();
+    Changed(true, true);
+}
+
+// ---- selection and properties
+
+CCardElement* CCanvasView::HitTestElement(CPoint canvasPoint) const
+{
+    return CCanvasHitTest::HitTestElement(m_doc, canvasPoint);
+}
+
+void CCanvasView::ShowElementProperties(CCardElement* e, bool showBar)
+{
+    if (m_hooks.showProperties) m_hooks.showProperties(e, showBar);
+    setFocus(Qt::OtherFocusReason);
+}
+
+void CCanvasView::OnShowProperties()
+{
+    if (m_tracker.Selected().size() == 1) ShowElementProperties(m_tracker.Selected().front(), true);
+}
+
+void CCanvasView::AfterSelectionChange()
+{
+    const auto& selected = m_tracker.Selected();
+    ShowElementProperties(selected.size() == 1 ? selected.front() : nullptr, false);
+    Changed(false);
+}
+
+// ---- the mouse
+
+void CCanvasView::mousePressEvent(QMouseEvent* event)
+{
+    if (event->button() == Qt::LeftButton) {
+        OnLButtonDown(PixelOf(event), CtrlHeld(event));
+    } else if (event->button() == Qt::RightButton) {
+        if (m_drag != Drag::None) {
+            CancelDrag();
+        } else {
+            OnRButtonDown(PixelOf(event));
+        }
+    }
+    event->accept();
+}
+
+void CCanvasView::mouseMoveEvent(QMouseEvent* event)
+{
+    OnMouseMove(PixelOf(event), (event->buttons() & Qt::LeftButton) != 0);
+    event->accept();
+}
+
+void CCanvasView::mouseReleaseEvent(QMouseEvent* event)
+{
+    if (event->button() == Qt::LeftButton) OnLButtonUp(PixelOf(event), CtrlHeld(event));
+    event->accept();
+}
+
+void CCanvasView::mouseDoubleClickEvent(QMouseEvent* event)
+{
+    if (event->button() == Qt::LeftButton) OnLButtonDblClk(PixelOf(event));
+    event->accept();
+}
+
+void CCanvasView::OnLButtonDown(CPoint pixel, bool ctrl)
+{
+    const CPoint point = DeviceToLogical(pixel);
+    m_ptDragStart = m_ptDragEnd = point;
+    m_bCapture = m_doc.m_nCurrentTool != KIND_SELECT;
+    if (!m_bCapture && m_tracker.BeginTrack(point)) {
+        m_drag = Drag::Track;
+        update();
+        return;
+    }
+    m_bBold = m_bItalic = m_bUnderline = false;
+    if (!ctrl) m_tracker.ClearSelection();
+    if (m_bCapture) {
+        // A drawing tool holds the mouse: no band, the click selects at once.
+        m_tracker.AddToSelection(CCanvasHitTest::ClickSelect(m_doc, point));
+        AfterSelectionChange();
+        return;
+    }
+    m_drag = Drag::Band;
+    m_ptBandStart = m_ptBandEnd = pixel;
+    update();
+}
+
+void CCanvasView::OnMouseMove(CPoint pixel, bool leftDown)
+{
+    MarkRulers(pixel, false);
+    const CPoint point = DeviceToLogical(pixel);
+    const int margin = CCardDoc::CANVAS_MARGIN;
+    SetStatusText(STATUS_PANE_POSITION,
+                  QStringLiteral("Pos %1, %2").arg(point.x - margin).arg(point.y - margin));
+    if (m_tracker.Selected().size() == 1) {
+        CRect r;
+        m_tracker.Selected().front()->GetRect(&r);
+        SetStatusText(STATUS_PANE_SIZE, QStringLiteral("Size %1 x %2").arg(r.Width()).arg(r.Height()));
+    }
+    if (m_drag == Drag::Track) {
+        if (m_tracker.TrackTo(point)) update();
+        return;
+    }
+    if (m_drag == Drag::Band) {
+        m_ptBandEnd = pixel;
+        update();
+        return;
+    }
+    UpdateCursor(point);
+    if (!leftDown || !m_bCapture) return;
+    m_ptDragStart = {std::max(m_ptDragStart.x, 0), std::max(m_ptDragStart.y, 0)};
+    m_ptDragEnd = {std::max(m_ptDragEnd.x, 0), std::max(m_ptDragEnd.y, 0)};
+    const int tool = m_doc.m_nCurrentTool;
+    if (CCanvasElementFactory::IsFreehandTool(tool)) {
+        if (!m_pNewElement)
+            m_pNewElement = CCanvasElementFactory::CreateFreehand(tool, m_ptDragStart, m_ptDragEnd);
+        m_pNewElement->AddPoint(&point);
+        m_ptDragEnd = point;
+        InvalidateElement(m_pNewElement.get());
+        return;
+    }
+    if (m_pNewElement) InvalidateElement(m_pNewElement.get());
+    m_pNewElement.reset();
+    m_ptDragEnd = point;
+    m_pNewElement = CreateElementForTool();
+    if (m_pNewElement) InvalidateElement(m_pNewElement.get());
+}
+
+std::unique_ptr<CCardElement> CCanvasView::CreateElementForTool()
+{
+    if (!m_tracker.Selected().empty()) {
+        m_tracker.ClearSelection();
+        update();
+    }
+    return CCanvasElementFactory::CreateElementForTool(m_doc.m_nCurrentTool, m_ptDragStart, m_ptDragEnd,
+                                                       {m_doc.m_nCardWidth, m_doc.m_nCardHeight});
+}
+
+void CCanvasView::OnLButtonUp(CPoint pixel, bool ctrl)
+{
+    MarkRulers(pixel, true);
+    const CPoint point = DeviceToLogical(pixel);
+    m_ptDragEnd = point;
+    if (m_drag == Drag::Track) {
+        m_drag = Drag::None;
+        if (m_tracker.EndTrack(point, m_doc)) m_doc.SetModifiedFlag(true);
+        AfterSelectionChange();
+        return;
+    }
+    if (m_drag == Drag::Band) {
+        FinishBand(pixel);
+        return;
+    }
+    if (!m_bCapture) return;
+    if (!ctrl) {
+        m_tracker.ClearSelection();
+        m_bBold = m_bItalic = m_bUnderline = false;
+    }
+    m_ptDragEnd = CCanvasElementFactory::ApplyDefaultSize(m_doc.m_nCurrentTool, m_ptDragStart, m_ptDragEnd);
+    FinishCreation();
+    m_bCapture = false;
+    Changed(false);
+}
+
+void CCanvasView::FinishBand(CPoint pixel)
+{
+    m_drag = Drag::None;
+    m_ptBandEnd = pixel;
+    CRect band(m_ptBandStart, m_ptBandEnd);
+    band.NormalizeRect();
+    if (!band.IsRectEmpty()) {
+        for (CCardElement* e : CCanvasHitTest::ElementsInBand(m_doc, DeviceToLogical(band)))
+            m_tracker.AddToSelection(e);
+    } else {
+        m_tracker.AddToSelection(CCanvasHitTest::ClickSelect(m_doc, DeviceToLogical(m_ptBandStart)));
+    }
+    AfterSelectionChange();
+}
+
+void CCanvasView::FinishCreation()
+{
+    const int tool = m_doc.m_nCurrentTool;
+    if (tool == KIND_FREEHAND_SHAPE && m_pNewElement) {
+        auto* stroke = dynamic_cast<CFreehandElement*>(m_pNewElement.get());
+        if (stroke != nullptr && stroke->GetCount() > 0) {
+            const CPoint first{int(stroke->GetPoints()[0].X), int(stroke->GetPoints()[0].Y)};
+            stroke->AddPoint(&first);
+        }
+    } else if (tool != KIND_FREEHAND_LINE && tool != KIND_SELECT) {
+        m_pNewElement = CreateElementForTool();
+        if (!m_pNewElement) ShowElementProperties(nullptr, false);
+    }
+    if (!m_pNewElement) return;
+    CCardElement* e = m_pNewElement.get();
+    if (e->m_nKind == KIND_TEXT) e->m_strText = QString::fromLatin1(CCanvasElementFactory::DefaultText());
+    e->m_nPanel = m_doc.m_nCurrentPanel;
+    if (m_bDefaultShadow == 1) {
+        e->m_shadowColor = m_defaultShadow.color;
+        e->m_nShadowAlpha = m_defaultShadow.alpha;
+        e->m_nShadowDX = m_defaultShadow.dx;
+        e->m_nShadowDY = m_defaultShadow.dy;
+    }
+    m_doc.SaveUndoSnapshot(0);
+    m_doc.m_elements.push_back(std::move(m_pNewElement));
+    m_tracker.SelectOnly(e);
+    m_doc.SetModifiedFlag(true);
+    m_doc.m_nCurrentTool = KIND_SELECT;
+    ShowElementProperties(e, true);
+}
+
+void CCanvasView::CancelDrag()
+{
+    if (m_drag == Drag::Track) {
+        m_drag = Drag::None;
+        if (m_tracker.CancelTrack(m_doc)) m_doc.SetModifiedFlag(true);
+        AfterSelectionChange();
+    } else if (m_drag == Drag::Band) {
+        m_drag = Drag::None;
+        AfterSelectionChange();
+    }
+}
+
+void CCanvasView::OnLButtonDblClk(CPoint pixel)
+{
+    CCardElement* e = HitTestElement(DeviceToLogical(pixel));
+    if (e != nullptr && e->m_nKind == KIND_TEXT && e->m_nPanel == m_doc.m_nCurrentPanel) {
+        if (m_hooks.editText) m_hooks.editText(e);
+    } else if (e == nullptr || e->m_nKind == KIND_BACKGROUND) {
+        OnViewSettings();
+    } else {
+        m_doc.SaveUndoSnapshot(0);
+        ShowElementProperties(e, true);
+    }
+    m_doc.UpdateAllViews(this);
+}
+
+void CCanvasView::OnRButtonDown(CPoint pixel)
+{
+    m_bRightClickHit = HitTestElement(DeviceToLogical(pixel)) != nullptr;
+}
+
+void CCanvasView::contextMenuEvent(QContextMenuEvent* event)
+{
+    CMainFrame* frame = CMainFrame::Get();
+    if (frame == nullptr) return;
+    const bool overSelection = !m_doc.m_selection.empty() && m_bRightClickHit;
+    auto* menu = new CPopupMenuWnd;
+    const QList<CMenuItem> items =
+        overSelection ? CCardCommands::SelectionPopup() : CCardCommands::CanvasPopup();
+    if (menu->LoadMenu(*this, items, frame->Commands(), frame->Router())) {
+        menu->ShowAt(event->globalPos());
+    } else {
+        delete menu;
+    }
+}
+
+void CCanvasView::UpdateCursor(CPoint canvasPoint)
+{
+    if (const auto shape = m_tracker.CursorAt(canvasPoint)) {
+        setCursor(*shape);
+        return;
+    }
+    setCursor(m_doc.m_nCurrentTool == KIND_SELECT ? Qt::ArrowCursor : Qt::CrossCursor);
+}
+
+// ---- keys
+
+void CCanvasView::keyPressEvent(QKeyEvent* event)
+{
+    if (m_drag != Drag::None) {
+        if (event->key() == Qt::Key_Escape) CancelDrag();
+        event->accept();
+        return;
+    }
+    OnKeyDown(event->key(), CtrlHeld(event));
+    event->accept();
+}
+
+void CCanvasView::OnKeyDown(int key, bool ctrl)
+{
+    switch (key) {
+    case Qt::Key_Left:
+    case Qt::Key_Up:
+    case Qt::Key_Right:
+    case Qt::Key_Down:
+        NudgeSelection(key, ctrl);
+        return;
+    case Qt::Key_Delete:
+        DeleteSelection();
+        return;
+    case Qt::Key_A:
+        if (ctrl) {
+            OnEditSelectAll();
+        } else if (IsSingleTextSelected()) {
+            ShowElementProperties(m_tracker.Selected().back(), true);
+        }
+        return;
+    default:
+        break;
+    }
+    const bool letterOrDigit =
+        (key >= Qt::Key_A && key <= Qt::Key_Z) || (key >= Qt::Key_0 && key <= Qt::Key_9);
+    if (!ctrl && letterOrDigit && IsSingleTextSelected())
+        ShowElementProperties(m_tracker.Selected().back(), true);
+}
+
+// ---- editing commands
+
+void CCanvasView::OnBringToFront()
+{
+    Changed(m_edit.BringToFront());
+}
+void CCanvasView::OnBringForward()
+{
+    Changed(m_edit.BringForward());
+}
+void CCanvasView::OnSendToBack()
+{
+    Changed(m_edit.SendToBack());
+}
+void CCanvasView::OnSendBackward()
+{
+    Changed(m_edit.SendBackward());
+}
+void CCanvasView::OnAlign(CCanvasEditCommands::Edge edge)
+{
+    Changed(m_edit.Align(edge));
+}
+void CCanvasView::MakeSameSize(int what)
+{
+    Changed(m_edit.MakeSameSize(what));
+}
+
+void CCanvasView::OnCenterOnPanel(bool horizontally, bool vertically)
+{
+    Changed(m_edit.CenterOnCard(horizontally, vertically));
+    if (m_tracker.Selected().size() == 1) ShowElementProperties(m_tracker.Selected().front(), false);
+}
+
+void CCanvasView::OnLock(bool locked, bool everyElement)
+{
+    m_edit.SetLocked(locked, everyElement);
+    Changed(false);
+    if (m_tracker.Selected().size() == 1) ShowElementProperties(m_tracker.Selected().front(), false);
+}
+
+void CCanvasView::OnRotate(bool left)
+{
+    Changed(m_edit.Rotate(left));
+    for (CCardElement* e : m_tracker.Selected())
+        ShowElementProperties(e, false);
+}
+
+void CCanvasView::NudgeSelection(int key, bool bigStep)
+{
+    const int step = bigStep ? 10 : 1;
+    int dx = 0;
+    int dy = 0;
+    switch (key) {
+    case Qt::Key_Left:
+        dx = -step;
+        break;
+    case Qt::Key_Right:
+        dx = step;
+        break;
+    case Qt::Key_Up:
+        dy = -step;
+        break;
+    case Qt::Key_Down:
+        dy = step;
+        break;
+    default:
+        return;
+    }
+    Changed(m_edit.Nudge(dx, dy));
+}
+
+void CCanvasView::DeleteSelection()
+{
+    if (!m_edit.DeleteSelection()) return;
+    ShowElementProperties(nullptr, false);
+    Changed(true);
+}
+
+void CCanvasView::OnEditSelectAll()
+{
+    m_edit.SelectAll();
+    Changed(false);
+}
+
+void CCanvasView::OnTextStyle(CCanvasEditCommands::TextStyle style)
+{
+    const CCanvasEditCommands::TextStyleState state = m_edit.ToggleTextStyle(style);
+    m_bBold = state.bold;
+    m_bItalic = state.italic;
+    m_bUnderline = state.underline;
+    Changed(true, true);
+    if (m_tracker.Selected().size() == 1) ShowElementProperties(m_tracker.Selected().front(), false);
+}
+
+void CCanvasView::OnEditUndo()
+{
+    m_tracker.ClearSelection();
+    m_doc.Undo();
+    Changed(true, true);
+}
+
+void CCanvasView::OnEditRedo()
+{
+    m_tracker.ClearSelection();
+    m_doc.Redo();
+    Changed(true, true);
+}
+
+void CCanvasView::ReadTextStyleToolbar(CCmdUI& ui, bool CCanvasEditCommands::TextStyleState::*flag) const
+{
+    CCanvasEditCommands::TextStyleState state;
+    if (m_edit.ReadSelectedTextStyle(state)) {
+        CMainFrame::SetCmdUIState(&ui, true, state.*flag);
+    } else {
+        CMainFrame::SetCmdUIState(&ui, false, false);
+    }
+}
+
+void CCanvasView::BindCommands()
+{
+    using Edge = CCanvasEditCommands::Edge;
+    using Style = CCanvasEditCommands::TextStyle;
+    const auto selection = [this] { return !m_tracker.Selected().empty(); };
+    const auto anyElement = [this] { return m_doc.HasElements(); };
+    const auto withSelection = [this, selection](int id, std::function<void()> handler) {
+        OnCommand(id, std::move(handler), [selection](CCmdUI& ui) { ui.Enable(selection()); });
+    };
+
+    OnCommand(ID_ZOOM_25, [this] { OnZoom25(); });
+    OnCommand(ID_ZOOM_50, [this] { OnZoom50(); });
+    OnCommand(ID_ZOOM_75, [this] { OnZoom75(); });
+    OnCommand(ID_ZOOM_100, [this] { OnZoom100(); });
+    OnCommand(ID_ZOOM_150, [this] { OnZoom150(); });
+    OnCommand(ID_ZOOM_200, [this] { OnZoom200(); });
+    OnCommand(ID_ZOOM_300, [this] { OnZoom300(); });
+    OnCommand(
+        ID_ZOOM_IN, [this] { OnZoomIn(); }, [this](CCmdUI& ui) { ui.Enable(m_fZoom < ZOOM_MAX); });
+    OnCommand(
+        ID_ZOOM_OUT, [this] { OnZoomOut(); }, [this](CCmdUI& ui) { ui.Enable(m_fZoom > ZOOM_MIN); });
+    OnCommand(
+        ID_VIEW_GRID, [this] { OnViewGrid(); },
+        [this](CCmdUI& ui) { ui.SetCheck(m_options.showGrid ? 1 : 0); });
+    OnCommand(
+        ID_VIEW_SETTINGS, [this] { OnViewSettings(); },
+        [this](CCmdUI& ui) { ui.Enable(static_cast<bool>(m_hooks.viewSettings)); });
+
+    withSelection(ID_BRING_TO_FRONT, [this] { OnBringToFront(); });
+    withSelection(ID_BRING_FORWARD, [this] { OnBringForward(); });
+    withSelection(ID_SEND_TO_BACK, [this] { OnSendToBack(); });
+    withSelection(ID_SEND_BACKWARD, [this] { OnSendBackward(); });
+    withSelection(ID_ALIGN_LEFT, [this] { OnAlign(Edge::Left); });
+    withSelection(ID_ALIGN_RIGHT, [this] { OnAlign(Edge::Right); });
+    withSelection(ID_ALIGN_TOP, [this] { OnAlign(Edge::Top); });
+    withSelection(ID_ALIGN_BOTTOM, [this] { OnAlign(Edge::Bottom); });
+    withSelection(ID_ALIGN_CENTER_HORZ, [this] { OnAlign(Edge::CenterHorz); });
+    withSelection(ID_ALIGN_CENTER_VERT, [this] { OnAlign(Edge::CenterVert); });
+    withSelection(ID_SAME_WIDTH, [this] { MakeSameSize(CCanvasEditCommands::SAME_WIDTH); });
+    withSelection(ID_SAME_HEIGHT, [this] { MakeSameSize(CCanvasEditCommands::SAME_HEIGHT); });
+    withSelection(ID_SAME_SIZE, [this] { MakeSameSize(CCanvasEditCommands::SAME_BOTH); });
+    withSelection(ID_CENTER_ON_PANEL_HORZ, [this] { OnCenterOnPanel(true, false); });
+    withSelection(ID_CENTER_ON_PANEL_VERT, [this] { OnCenterOnPanel(false, true); });
+    withSelection(ID_CENTER_ON_PANEL, [this] { OnCenterOnPanel(true, true); });
+    withSelection(ID_ROTATE_LEFT, [this] { OnRotate(true); });
+    withSelection(ID_ROTATE_RIGHT, [this] { OnRotate(false); });
+    withSelection(ID_LOCK_SELECTION, [this] { OnLock(true, false); });
+    withSelection(ID_UNLOCK_SELECTION, [this] { OnLock(false, false); });
+    withSelection(ID_EDIT_CLEAR, [this] { DeleteSelection(); });
+    OnCommand(
+        ID_LOCK_ALL, [this] { OnLock(true, true); }, [anyElement](CCmdUI& ui) { ui.Enable(anyElement()); });
+    OnCommand(
+        ID_UNLOCK_ALL, [this] { OnLock(false, true); },
+        [anyElement](CCmdUI& ui) { ui.Enable(anyElement()); });
+    OnCommand(ID_EDIT_SELECT_ALL, [this] { OnEditSelectAll(); });
+    OnCommand(
+        ID_EDIT_UNDO, [this] { OnEditUndo(); }, [this](CCmdUI& ui) { ui.Enable(m_doc.CanUndo()); });
+    OnCommand(
+        ID_EDIT_REDO, [this] { OnEditRedo(); }, [this](CCmdUI& ui) { ui.Enable(m_doc.CanRedo()); });
+    OnCommand(
+        ID_SHOW_PROPERTIES, [this] { OnShowProperties(); },
+        [this](CCmdUI& ui) { ui.Enable(m_tracker.Selected().size() == 1); });
+    OnCommand(
+        ID_TEXT_BOLD, [this] { OnTextStyle(Style::Bold); },
+        [this](CCmdUI& ui) { ReadTextStyleToolbar(ui, &CCanvasEditCommands::TextStyleState::bold); });
+    OnCommand(
+        ID_TEXT_ITALIC, [this] { OnTextStyle(Style::Italic); },
+        [this](CCmdUI& ui) { ReadTextStyleToolbar(ui, &CCanvasEditCommands::TextStyleState::italic); });
+    OnCommand(
+        ID_TEXT_UNDERLINE, [this] { OnTextStyle(Style::Underline); },
+        [this](CCmdUI& ui) { ReadTextStyleToolbar(ui, &CCanvasEditCommands::TextStyleState::underline); });
+    OnCommand(ID_CARD_LAYOUT, [this] { OnCardLayout(); });
+}

@@ -1,0 +1,241 @@
+#pragma once
+
+#include "document/CardDoc.h"
+#include "platform/core/ColorTypes.h"
+#include "platform/core/Point.h"
+#include "platform/core/Rect.h"
+#include "platform/ui/View.h"
+#include "views/CanvasEditCommands.h"
+#include "views/CanvasEnvironment.h"
+#include "views/CanvasMapping.h"
+#include "views/CanvasScenePainter.h"
+#include "views/SelectionTracker.h"
+
+#include <QtCore/QPointer>
+#include <QtGui/QImage>
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <vector>
+
+class CCardElement;
+class CCmdUI;
+class CRulerView;
+class QScrollBar;
+
+// The shadow given to each new element while a default shadow is set.
+struct ShadowParams {
+    int bOn = 0;
+    COLORREF color = 0;
+    int alpha = 255;
+    int dx = 0;
+    int dy = 0;
+};
+
+// The view in which the user edits a card: one panel at a time on a grey
+// canvas at one of seven zoom steps, with grid, margin frame, sheet caption
+// and border, the selection handles and the element being drawn. Mouse and
+// keys select, move, resize and create elements; the editing commands act
+// on the selection.
+//
+// What is drawn is kept as a scene picture; handles, drag outlines, the
+// rubber band and the element being created are painted over it, so a drag
+// never redraws the card.
+class CCanvasView : public CView, public CCanvasEnvironment {
+    Q_OBJECT
+public:
+    static constexpr float ZOOM_MIN = 0.25f;
+    static constexpr float ZOOM_MAX = 3.0f;
+    // What other windows plug into the canvas: the property pages, the
+    // in-place text edit and the view settings.
+    struct Hooks {
+        std::function<void(CCardElement*, bool showBar)> showProperties;
+        std::function<void(CCardElement*)> editText;
+        std::function<void()> viewSettings;
+    };
+
+    explicit CCanvasView(CCardDoc& document, QWidget* parent = nullptr);
+    ~CCanvasView() override;
+
+    CCardDoc& GetDocument() const { return m_doc; }
+    CSelectionTracker& Tracker() { return m_tracker; }
+    void SetHooks(Hooks hooks) { m_hooks = std::move(hooks); }
+    // The rulers that follow the canvas (not owned).
+    void SetRulers(CRulerView* horizontal, CRulerView* vertical);
+
+    void OnInitialUpdate() override;
+
+    // ---- coordinates
+    CCanvasMapping Mapping() const;
+    CPoint DeviceToLogical(CPoint p) const { return Mapping().DeviceToLogical(p); }
+    CRect DeviceToLogical(const CRect& r) const { return Mapping().DeviceToLogical(r); }
+    CPoint LogicalToDevice(CPoint p) const { return Mapping().LogicalToDevice(p); }
+    CRect LogicalToDevice(const CRect& r) const { return Mapping().LogicalToDevice(r); }
+    void InvalidateElement(const CCardElement* e);
+    CPoint ScrollOrigin() const { return m_ptScrollOrigin; }
+    CPoint ScrollPosition() const;
+    void ScrollTo(CPoint pixels);
+
+    // ---- CCanvasEnvironment
+    QWidget* CanvasSurface() override { return this; }
+    int CanvasToPixel(Qt::Orientation axis, int canvasUnits) const override;
+    int PixelToCanvas(Qt::Orientation axis, int pixel) const override;
+    void SetCurrentPanel(int panel) override;
+    void ActivateCanvas() override;
+    void OnInsertGalleryPicture() override;
+    void OnInsertPhrase() override;
+    void OnInsertPicture() override;
+    void OnCardLayout() override;
+    void OnSendCardByMail() override;
+
+    // ---- zoom
+    float Zoom() const { return m_fZoom; }
+    void OnZoom25() { SetZoom(0.25f); }
+    void OnZoom50() { SetZoom(0.5f); }
+    void OnZoom75() { SetZoom(0.75f); }
+    void OnZoom100() { SetZoom(1.0f); }
+    void OnZoom150() { SetZoom(1.5f); }
+    void OnZoom200() { SetZoom(2.0f); }
+    void OnZoom300() { SetZoom(3.0f); }
+    void OnZoomIn();
+    void OnZoomOut();
+    void UpdateScrollSizes();
+    CSize ScrollTotal() const { return m_scrollTotal; }
+
+    // ---- grid settings
+    CCanvasScenePainter::Options& GridOptions() { return m_options; }
+    void LoadSettings();
+    void SaveSettings() const;
+    void OnViewGrid();
+    void OnViewSettings();
+
+    // ---- editing commands
+    void OnBringToFront();
+    void OnBringForward();
+    void OnSendToBack();
+    void OnSendBackward();
+    void OnAlign(CCanvasEditCommands::Edge edge);
+    void MakeSameSize(int what);
+    void OnCenterOnPanel(bool horizontally, bool vertically);
+    void OnLock(bool locked, bool everyElement);
+    void OnRotate(bool left);
+    void NudgeSelection(int key, bool bigStep);
+    void DeleteSelection();
+    void OnEditSelectAll();
+    void OnTextStyle(CCanvasEditCommands::TextStyle style);
+    void OnEditUndo();
+    void OnEditRedo();
+    void OnShowProperties();
+    bool IsSingleTextSelected() const { return m_edit.IsSingleTextSelected(); }
+
+    // ---- selection and properties
+    CCardElement* HitTestElement(CPoint canvasPoint) const;
+    void ShowElementProperties(CCardElement* e, bool showBar);
+    // The element a drag is creating, or null.
+    const CCardElement* NewElement() const { return m_pNewElement.get(); }
+    // The last text written to a status pane.
+    QString StatusText(int pane) const;
+    // The whole scene as drawn now, handles and overlays included.
+    QImage RenderToImage();
+
+protected:
+    void OnUpdate(CView* sender, long hint, const void* pHint) override;
+    void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void wheelEvent(QWheelEvent* event) override;
+
+private:
+    enum class Drag { None, Track, Band };
+
+    void BindCommands();
+
+    void OnLButtonDown(CPoint pixel, bool ctrl);
+    void OnMouseMove(CPoint pixel, bool leftDown);
+    void OnLButtonUp(CPoint pixel, bool ctrl);
+    void OnLButtonDblClk(CPoint pixel);
+    void OnRButtonDown(CPoint pixel);
+    void OnKeyDown(int key, bool ctrl);
+    void FinishBand(CPoint pixel);
+    void FinishCreation();
+    void CancelDrag();
+    void UpdateCursor(CPoint canvasPoint);
+    std::unique_ptr<CCardElement> CreateElementForTool();
+    void AfterSelectionChange();
+
+    void SetZoom(float zoom);
+    void UpdateZoomStatus(float zoom);
+    void SetStatusText(int pane, const QString& text);
+    void ScaleRulers(bool horizontal, bool vertical);
+    void MarkRulers(CPoint pixel, bool forget);
+    void LayoutScrollBars();
+    void OnScrolled();
+    // What the scene picture shows of one element.
+    struct SceneEntry {
+        const CCardElement* element;
+        CRect rect;
+        int angle;
+        int panel;
+        CRect reach; // pixels at scroll position (0, 0)
+        bool SameDrawing(const SceneEntry& o) const
+        {
+            return rect == o.rect && angle == o.angle && panel == o.panel;
+        }
+    };
+    // The card changed: the other views are told and the scene drawn again
+    // where elements moved, appeared or went (wholly with wholeScene, for
+    // changes that alter how elements look).
+    void Changed(bool modified, bool wholeScene = false);
+    void InvalidateScene();
+    std::vector<SceneEntry> SceneEntries() const;
+    void QueueSceneChanges();
+    // Moves the scene picture by the scroll since it was drawn.
+    void ScrollScene();
+    void PaintScene(QPainter& painter, const CRect& exposed);
+    void PaintOverlays(QPainter& painter);
+    void ReadTextStyleToolbar(CCmdUI& ui, bool CCanvasEditCommands::TextStyleState::*flag) const;
+
+    CCardDoc& m_doc;
+    QPointer<CCardDoc> m_pDocAlive;
+    CSelectionTracker m_tracker;
+    CCanvasEditCommands m_edit;
+    Hooks m_hooks;
+    CRulerView* m_pHRuler = nullptr;
+    CRulerView* m_pVRuler = nullptr;
+    QScrollBar* m_pHScroll = nullptr; // children of the view
+    QScrollBar* m_pVScroll = nullptr;
+
+public:
+    ShadowParams m_defaultShadow;
+    int m_bDefaultShadow = 0;
+    std::unique_ptr<CCardElement> m_pNewElement;
+    CPoint m_ptDragStart;
+    CPoint m_ptDragEnd;
+    float m_fZoom = 0.75f;
+    float m_fSavedZoom = 0.75f;
+    bool m_bBold = false;
+    bool m_bItalic = false;
+    bool m_bUnderline = false;
+    CPoint m_ptScrollOrigin;
+    bool m_bRightClickHit = false;
+
+private:
+    CCanvasScenePainter::Options m_options;
+    CSize m_scrollTotal;
+    bool m_bCapture = false; // a drawing tool's drag holds the mouse
+    Drag m_drag = Drag::None;
+    CPoint m_ptBandStart; // pixels
+    CPoint m_ptBandEnd;
+    QImage m_scene;
+    bool m_bSceneValid = false;
+    CPoint m_ptSceneScroll; // the scroll position the scene picture shows
+    std::vector<SceneEntry> m_sceneEntries;
+    CRect m_sceneDirty; // pixels at scroll position (0, 0)
+    std::map<int, QString> m_statusTexts;
+};

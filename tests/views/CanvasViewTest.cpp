@@ -1,0 +1,344 @@
+#include "views/CanvasView.h"
+#include "app/Resource.h"
+#include "document/CardDoc.h"
+#include "elements/BackgroundElement.h"
+#include "elements/FreehandElement.h"
+#include "elements/RectElement.h"
+#include "platform/ui/CmdUI.h"
+
+#include <QtGui/QImage>
+#include <QtTest/QTest>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// Pixels that differ, the first one named.
+int Differences(const QImage& a, const QImage& b)
+{
+    int count = 0;
+    for (int y = 0; y < std::min(a.height(), b.height()); ++y) {
+        for (int x = 0; x < std::min(a.width(), b.width()); ++x) {
+            if (a.pixel(x, y) == b.pixel(x, y)) continue;
+            if (count++ == 0)
+                ADD_FAILURE() << "first at " << x << ", " << y << " " << std::hex << a.pixel(x, y) << " "
+                              << b.pixel(x, y);
+        }
+    }
+    return count;
+}
+
+struct CanvasFixture : ::testing::Test {
+    CCardDoc doc;
+    std::unique_ptr<CCanvasView> view;
+
+    void SetUp() override { Open(); }
+
+    void Open()
+    {
+        view = std::make_unique<CCanvasView>(doc);
+        view->GridOptions() = CCanvasScenePainter::Options{};
+        view->resize(600, 700);
+        view->OnInitialUpdate();
+        view->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(view.get()));
+    }
+
+    CCardElement* Add(CRect r, int panel = 1)
+    {
+        auto e = std::make_unique<CRectElement>(r.TopLeft(), r.BottomRight());
+        e->m_nPanel = panel;
+        CCardElement* raw = e.get();
+        doc.m_elements.push_back(std::move(e));
+        return raw;
+    }
+    QPoint Pixel(CPoint canvas) const
+    {
+        const CPoint p = view->LogicalToDevice(canvas);
+        return {p.x, p.y};
+    }
+    CPoint Canvas(QPoint pixel) const { return view->DeviceToLogical(CPoint{pixel.x(), pixel.y()}); }
+    void Click(CPoint canvas, Qt::KeyboardModifiers modifiers = {})
+    {
+        QTest::mouseClick(view.get(), Qt::LeftButton, modifiers, Pixel(canvas));
+    }
+    void Drag(QPoint from, QPoint to)
+    {
+        QTest::mousePress(view.get(), Qt::LeftButton, {}, from);
+        QTest::mouseMove(view.get(), (from + to) / 2);
+        QTest::mouseMove(view.get(), to);
+        QTest::mouseRelease(view.get(), Qt::LeftButton, {}, to);
+    }
+    // The view's own painting, without its scroll bars.
+    void Show(QImage& image) { view->render(&image, QPoint(), QRegion(), QWidget::DrawWindowBackground); }
+    bool Enabled(int id)
+    {
+        CCmdUI ui(id);
+        view->OnUpdateCmdUI(ui);
+        return ui.IsEnabled();
+    }
+    static CRect RectOf(const CCardElement* e)
+    {
+        CRect r;
+        e->GetRect(&r);
+        return r;
+    }
+};
+
+TEST_F(CanvasFixture, ZoomStepsAndTheirEnds)
+{
+    EXPECT_FLOAT_EQ(view->Zoom(), 0.75f);
+    const float in[] = {1.0f, 1.5f, 2.0f, 3.0f, 3.0f};
+    for (const float zoom : in) {
+        view->OnZoomIn();
+        EXPECT_FLOAT_EQ(view->Zoom(), zoom);
+    }
+    EXPECT_FALSE(Enabled(ID_ZOOM_IN));
+    EXPECT_TRUE(Enabled(ID_ZOOM_OUT));
+    EXPECT_EQ(view->StatusText(STATUS_PANE_ZOOM), QStringLiteral("Zoom 300%"));
+    const float out[] = {2.0f, 1.5f, 1.0f, 0.75f, 0.5f, 0.25f, 0.25f};
+    for (const float zoom : out) {
+        view->OnZoomOut();
+        EXPECT_FLOAT_EQ(view->Zoom(), zoom);
+    }
+    EXPECT_FALSE(Enabled(ID_ZOOM_OUT));
+    EXPECT_TRUE(Enabled(ID_ZOOM_IN));
+    view->OnZoom150();
+    EXPECT_EQ(view->ScrollTotal(),
+              CSize(int((525 + 130) * 1.5f), int((650 + 130.0f / (525.0f / 650.0f)) * 1.5f)));
+}
+
+TEST_F(CanvasFixture, AHalfFoldSideCardStartsAtHalfSize)
+{
+    doc.m_nLayout = LAYOUT_HALF_FOLD_SIDE;
+    Open();
+    EXPECT_FLOAT_EQ(view->Zoom(), 0.5f);
+}
+
+TEST_F(CanvasFixture, PixelsOfCanvasCardBorderAndGrid)
+{
+    doc.m_panelColors[0] = 0x103366CCu; // alpha ignored
+    view->GridOptions().showGrid = true;
+    view->GridOptions().gridColor = 0xFFFF0000u;
+    view->GridOptions().showMargin = false;
+    const QImage image = view->RenderToImage();
+    EXPECT_EQ(image.pixel(5, 5), qRgb(192, 192, 192));
+    // Inside the card, between grid lines: vertical lines at decoration
+    // x = 38 + 30k, horizontal at y = 38 + 30k, shown at 425/525 and 550/650.
+    const int between = int((38 + 30 * 3 + 15) * 425 / 525);
+    const int betweenY = int((38 + 30 * 4 + 15) * 550 / 650);
+    EXPECT_EQ(image.pixel(between, betweenY), qRgb(0x33, 0x66, 0xCC));
+    const int gridX = (38 + 30 * 3) * 425 / 525;
+    EXPECT_EQ(image.pixel(gridX, betweenY), qRgb(255, 0, 0));
+    const int gridY = (38 + 30 * 4) * 550 / 650;
+    EXPECT_EQ(image.pixel(between, gridY), qRgb(255, 0, 0));
+    // The border at decoration 38 and MulDiv(475, 75, 100) = 356.
+    EXPECT_EQ(image.pixel(38 * 425 / 525, betweenY), qRgb(0, 0, 0));
+    EXPECT_EQ(image.pixel(356 * 425 / 525 - 1, betweenY), qRgb(0, 0, 0));
+    EXPECT_EQ(image.pixel(356 * 425 / 525 + 2, betweenY), qRgb(192, 192, 192));
+}
+
+TEST_F(CanvasFixture, AGridSpacingBelowAPixelIsClamped)
+{
+    view->GridOptions().showGrid = true;
+    view->GridOptions().gridSpacing = 0;
+    view->OnZoom25();
+    const QImage image = view->RenderToImage(); // must end
+    EXPECT_FALSE(image.isNull());
+}
+
+TEST_F(CanvasFixture, ClicksSelectCtrlAddsAndABandEnclosesWholeElements)
+{
+    CCardElement* a = Add({100, 100, 150, 150});
+    CCardElement* b = Add({200, 100, 250, 150});
+    CCardElement* c = Add({100, 300, 150, 350});
+    Click({120, 120});
+    EXPECT_EQ(doc.m_selection, (CCardElementRefList{a}));
+    Click({220, 120}, Qt::ControlModifier);
+    EXPECT_EQ(doc.m_selection, (CCardElementRefList{b, a}));
+    Click({400, 500});
+    EXPECT_TRUE(doc.m_selection.empty());
+    Drag(Pixel({90, 90}), Pixel({260, 160}));
+    EXPECT_EQ(view->Tracker().Selected(), (std::vector<CCardElement*>{a, b}));
+    (void)c;
+    EXPECT_FALSE(doc.CanUndo());
+}
+
+TEST_F(CanvasFixture, DraggingTheSelectionMovesUnlockedElementsByTheCanvasDelta)
+{
+    CCardElement* a = Add({100, 100, 150, 150});
+    CCardElement* locked = Add({200, 100, 250, 150});
+    locked->m_bLocked = true;
+    view->Tracker().AddToSelection(a);
+    view->Tracker().AddToSelection(locked);
+    const QPoint from = Pixel({120, 120});
+    const QPoint to = from + QPoint(33, 21);
+    const CPoint delta{Canvas(to).x - Canvas(from).x, Canvas(to).y - Canvas(from).y};
+    Drag(from, to);
+    EXPECT_EQ(RectOf(a), CRect(100 + delta.x, 100 + delta.y, 150 + delta.x, 150 + delta.y));
+    EXPECT_EQ(RectOf(locked), CRect(200, 100, 250, 150));
+    EXPECT_TRUE(doc.IsModified());
+    EXPECT_TRUE(doc.CanUndo());
+    // Only the places the element left and took were drawn again.
+    QImage shown(view->size(), QImage::Format_RGB32);
+    Show(shown);
+    EXPECT_EQ(Differences(shown, view->RenderToImage()), 0);
+}
+
+TEST_F(CanvasFixture, EscDuringAResizeLeavesTheElement)
+{
+    CCardElement* a = Add({100, 100, 200, 150});
+    view->Tracker().AddToSelection(a);
+    const QPoint handle = Pixel({201, 151}) + QPoint(1, 1);
+    QTest::mousePress(view.get(), Qt::LeftButton, {}, handle);
+    QTest::mouseMove(view.get(), handle + QPoint(40, 30));
+    QTest::keyClick(view.get(), Qt::Key_Escape);
+    QTest::mouseRelease(view.get(), Qt::LeftButton, {}, handle + QPoint(40, 30));
+    EXPECT_EQ(RectOf(a), CRect(100, 100, 200, 150));
+    EXPECT_FALSE(doc.CanUndo());
+}
+
+TEST_F(CanvasFixture, AClickWithTheStarToolMakesTheDefaultStarAndSelectsIt)
+{
+    Add({300, 300, 350, 350});
+    view->Tracker().AddToSelection(doc.m_elements.front().get());
+    doc.OnToolStar();
+    const QPoint at = Pixel({100, 100});
+    QTest::mouseClick(view.get(), Qt::LeftButton, {}, at);
+    ASSERT_EQ(doc.m_elements.size(), 2u);
+    CCardElement* star = doc.m_elements.back().get();
+    const CPoint start = Canvas(at);
+    EXPECT_EQ(star->m_nKind, KIND_STAR);
+    EXPECT_EQ(RectOf(star), CRect(start.x, start.y, start.x + 75, start.y + 75));
+    EXPECT_EQ(doc.m_nCurrentTool, KIND_SELECT);
+    EXPECT_EQ(doc.m_selection, (CCardElementRefList{star}));
+    EXPECT_EQ(star->m_nPanel, 1);
+    EXPECT_TRUE(doc.CanUndo());
+}
+
+TEST_F(CanvasFixture, ATallThinDragWithTheTextToolGivesTheTextClickSize)
+{
+    doc.OnToolText();
+    const QPoint at = Pixel({100, 100});
+    Drag(at, at + QPoint(1, 60));
+    ASSERT_EQ(doc.m_elements.size(), 1u);
+    CCardElement* text = doc.m_elements.back().get();
+    const CPoint start = Canvas(at);
+    EXPECT_EQ(RectOf(text), CRect(start.x, start.y, start.x + 135, start.y + 65));
+    EXPECT_EQ(text->m_strText.size(), 20);
+}
+
+TEST_F(CanvasFixture, ShapesCanBeDrawnUpToTheCardEdgesButNotBeyond)
+{
+    doc.OnToolEllipse();
+    Drag(Pixel({400, 500}), Pixel({474, 599}));
+    ASSERT_EQ(doc.m_elements.size(), 1u);
+    doc.OnToolEllipse();
+    Drag(Pixel({480, 610}), Pixel({510, 640}));
+    EXPECT_EQ(doc.m_elements.size(), 1u);
+    EXPECT_EQ(doc.m_nCurrentTool, KIND_ELLIPSE);
+}
+
+TEST_F(CanvasFixture, AFreehandStrokeKeepsItsPointsAndAShapeCloses)
+{
+    doc.OnToolFreehandShape();
+    const QPoint from = Pixel({100, 100});
+    QTest::mousePress(view.get(), Qt::LeftButton, {}, from);
+    for (int i = 1; i <= 5; ++i)
+        QTest::mouseMove(view.get(), from + QPoint(10 * i, 4 * i * i));
+    QTest::mouseRelease(view.get(), Qt::LeftButton, {}, from + QPoint(50, 100));
+    ASSERT_EQ(doc.m_elements.size(), 1u);
+    const auto* stroke = dynamic_cast<const CFreehandElement*>(doc.m_elements.back().get());
+    ASSERT_NE(stroke, nullptr);
+    ASSERT_GE(stroke->GetCount(), 6);
+    const auto* points = stroke->GetPoints();
+    EXPECT_EQ(points[stroke->GetCount() - 1].X, points[0].X);
+    EXPECT_EQ(points[stroke->GetCount() - 1].Y, points[0].Y);
+    EXPECT_EQ(doc.m_nCurrentTool, KIND_SELECT);
+}
+
+TEST_F(CanvasFixture, ArrowKeysNudgeAndDeleteKeepsLockedElements)
+{
+    CCardElement* a = Add({100, 100, 150, 150});
+    CCardElement* locked = Add({200, 100, 250, 150});
+    locked->m_bLocked = true;
+    view->Tracker().AddToSelection(a);
+    view->Tracker().AddToSelection(locked);
+    view->setFocus();
+    QTest::keyClick(view.get(), Qt::Key_Right, Qt::ControlModifier);
+    QTest::keyClick(view.get(), Qt::Key_Down);
+    EXPECT_EQ(RectOf(a), CRect(110, 101, 160, 151));
+    EXPECT_EQ(RectOf(locked), CRect(200, 100, 250, 150));
+    QTest::keyClick(view.get(), Qt::Key_Delete);
+    ASSERT_EQ(doc.m_elements.size(), 1u);
+    EXPECT_EQ(doc.m_elements.front().get(), locked);
+    EXPECT_TRUE(doc.m_selection.empty());
+    QImage shown(view->size(), QImage::Format_RGB32);
+    Show(shown);
+    EXPECT_EQ(Differences(shown, view->RenderToImage()), 0);
+    view->OnEditUndo();
+    EXPECT_EQ(doc.m_elements.size(), 2u);
+    Show(shown);
+    EXPECT_EQ(Differences(shown, view->RenderToImage()), 0);
+}
+
+TEST_F(CanvasFixture, TheStatusShowsThePositionFromTheCardCorner)
+{
+    // From 150 % on every canvas unit has a pixel of its own.
+    view->resize(900, 1000);
+    view->OnZoom150();
+    QTest::mouseMove(view.get(), Pixel({50, 50}));
+    EXPECT_EQ(view->StatusText(STATUS_PANE_POSITION), QStringLiteral("Pos 0, 0"));
+    QTest::mouseMove(view.get(), Pixel({475, 600}));
+    EXPECT_EQ(view->StatusText(STATUS_PANE_POSITION), QStringLiteral("Pos 425, 550"));
+}
+
+TEST_F(CanvasFixture, DoubleClicksReachTheirHooks)
+{
+    Add({100, 100, 150, 150});
+    QStringList calls;
+    view->SetHooks({[&](CCardElement* e, bool bar) {
+                        if (bar) calls << QStringLiteral("properties %1").arg(e != nullptr ? e->m_nKind : 0);
+                    },
+                    [&](CCardElement*) { calls << QStringLiteral("edit"); },
+                    [&] { calls << QStringLiteral("settings"); }});
+    QTest::mouseDClick(view.get(), Qt::LeftButton, {}, Pixel({120, 120}));
+    QTest::mouseDClick(view.get(), Qt::LeftButton, {}, Pixel({300, 400}));
+    EXPECT_EQ(calls, (QStringList{QStringLiteral("properties 102"), QStringLiteral("settings")}));
+    // The tracker and the list still agree after a double click.
+    EXPECT_EQ(view->Tracker().Selected().size(), doc.m_selection.size());
+}
+
+TEST_F(CanvasFixture, ScrollingMovesTheScenePictureAndDrawsWhatItUncovers)
+{
+    Add({100, 100, 300, 250})->m_nFillStyle = 5; // a hatch, anchored to the device
+    Add({250, 200, 450, 580});
+    view->GridOptions().showGrid = true;
+    view->GridOptions().gridSolid = false;
+    view->OnZoom200();
+    QImage shown(view->size(), QImage::Format_RGB32);
+    Show(shown);
+    view->ScrollTo({37, 23});
+    EXPECT_EQ(view->ScrollPosition(), CPoint(37, 23));
+    Show(shown);
+    EXPECT_EQ(Differences(shown, view->RenderToImage()), 0);
+    view->ScrollTo({5, 61});
+    Show(shown);
+    EXPECT_EQ(Differences(shown, view->RenderToImage()), 0);
+    EXPECT_EQ(view->ScrollOrigin(), view->DeviceToLogical(CPoint{0, 0}));
+}
+
+TEST_F(CanvasFixture, PanelSwitchEmptiesTheSelection)
+{
+    CCardElement* a = Add({100, 100, 150, 150});
+    Add({100, 100, 150, 150}, 2);
+    view->Tracker().AddToSelection(a);
+    view->SetCurrentPanel(2);
+    EXPECT_EQ(doc.m_nCurrentPanel, 2);
+    EXPECT_TRUE(doc.m_selection.empty());
+    Click({120, 120});
+    ASSERT_EQ(doc.m_selection.size(), 1u);
+    EXPECT_EQ(doc.m_selection.front()->m_nPanel, 2);
+}
+
+} // namespace

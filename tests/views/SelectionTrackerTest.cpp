@@ -1,0 +1,196 @@
+#include "views/SelectionTracker.h"
+#include "document/CardDoc.h"
+#include "elements/RectElement.h"
+
+#include <QtGui/QImage>
+#include <QtGui/QPainter>
+
+#include "views/CanvasMapping.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+CCardElement* AddRect(CCardDoc& doc, CRect r, bool locked = false)
+{
+    auto e = std::make_unique<CRectElement>(r.TopLeft(), r.BottomRight());
+    e->m_nPanel = 1;
+    e->m_bLocked = locked;
+    CCardElement* raw = e.get();
+    doc.m_elements.push_back(std::move(e));
+    return raw;
+}
+
+CRect RectOf(const CCardElement* e)
+{
+    CRect r;
+    e->GetRect(&r);
+    return r;
+}
+
+struct HitCase {
+    CPoint point;
+    int hit;
+};
+
+class TrackerHitTable : public ::testing::TestWithParam<HitCase> {};
+
+// The handles of (100, 100)-(200, 150): five units square, lying outside
+// the rectangle but for their inner row and column.
+TEST_P(TrackerHitTable, HandlesThenBody)
+{
+    const HitCase c = GetParam();
+    EXPECT_EQ(CSelectionTracker::HitTestRect(CRect(100, 100, 200, 150), c.point), c.hit)
+        << c.point.x << "," << c.point.y;
+}
+
+INSTANTIATE_TEST_SUITE_P(Points, TrackerHitTable,
+                         ::testing::Values(HitCase{{97, 97}, CSelectionTracker::hitTopLeft},
+                                           HitCase{{100, 100}, CSelectionTracker::hitTopLeft},
+                                           HitCase{{203, 97}, CSelectionTracker::hitTopRight},
+                                           HitCase{{203, 153}, CSelectionTracker::hitBottomRight},
+                                           HitCase{{97, 153}, CSelectionTracker::hitBottomLeft},
+                                           HitCase{{149, 97}, CSelectionTracker::hitTop},
+                                           HitCase{{203, 124}, CSelectionTracker::hitRight},
+                                           HitCase{{149, 153}, CSelectionTracker::hitBottom},
+                                           HitCase{{97, 124}, CSelectionTracker::hitLeft},
+                                           HitCase{{101, 101}, CSelectionTracker::hitMiddle},
+                                           HitCase{{150, 125}, CSelectionTracker::hitMiddle},
+                                           // Between two handles outside the rectangle, and far away.
+                                           HitCase{{120, 97}, CSelectionTracker::hitNothing},
+                                           HitCase{{300, 300}, CSelectionTracker::hitNothing}));
+
+TEST(SelectionTracker, CursorsFollowTheHandles)
+{
+    EXPECT_EQ(CSelectionTracker::CursorForHit(CSelectionTracker::hitTopLeft), Qt::SizeFDiagCursor);
+    EXPECT_EQ(CSelectionTracker::CursorForHit(CSelectionTracker::hitBottomLeft), Qt::SizeBDiagCursor);
+    EXPECT_EQ(CSelectionTracker::CursorForHit(CSelectionTracker::hitTop), Qt::SizeVerCursor);
+    EXPECT_EQ(CSelectionTracker::CursorForHit(CSelectionTracker::hitLeft), Qt::SizeHorCursor);
+    EXPECT_EQ(CSelectionTracker::CursorForHit(CSelectionTracker::hitMiddle), Qt::SizeAllCursor);
+}
+
+TEST(SelectionTracker, OneOrderedSelectionFeedsTheDocumentList)
+{
+    CCardDoc doc;
+    CSelectionTracker tracker(&doc.m_selection);
+    CCardElement* a = AddRect(doc, {60, 60, 100, 100});
+    CCardElement* b = AddRect(doc, {120, 60, 160, 100});
+    tracker.AddToSelection(a);
+    tracker.AddToSelection(b);
+    tracker.AddToSelection(a); // already selected: nothing changes
+    EXPECT_EQ(tracker.Selected(), (std::vector<CCardElement*>{a, b}));
+    EXPECT_EQ(doc.m_selection, (CCardElementRefList{b, a})); // head = selected last
+    tracker.RemoveFromSelection(b);
+    EXPECT_EQ(doc.m_selection, (CCardElementRefList{a}));
+    tracker.ClearSelection();
+    EXPECT_TRUE(doc.m_selection.empty());
+}
+
+struct TrackerFixture : ::testing::Test {
+    CCardDoc doc;
+    CSelectionTracker tracker{&doc.m_selection};
+};
+
+TEST_F(TrackerFixture, AClickWithoutMovementTakesNoUndoLevel)
+{
+    CCardElement* e = AddRect(doc, {100, 100, 200, 150});
+    tracker.AddToSelection(e);
+    ASSERT_TRUE(tracker.BeginTrack({150, 125}));
+    EXPECT_FALSE(tracker.EndTrack({150, 125}, doc));
+    EXPECT_FALSE(doc.CanUndo());
+    EXPECT_EQ(RectOf(e), CRect(100, 100, 200, 150));
+}
+
+TEST_F(TrackerFixture, MovingThreeOfWhichOneIsLockedMovesTwoByTheExactDelta)
+{
+    CCardElement* a = AddRect(doc, {100, 100, 143, 151});
+    CCardElement* locked = AddRect(doc, {200, 100, 250, 150}, true);
+    CCardElement* c = AddRect(doc, {300, 100, 333, 177});
+    for (CCardElement* e : {a, locked, c})
+        tracker.AddToSelection(e);
+    ASSERT_TRUE(tracker.BeginTrack({120, 120}));
+    EXPECT_TRUE(tracker.TrackTo({130, 125}));
+    EXPECT_TRUE(tracker.EndTrack({127, 131}, doc));
+    EXPECT_EQ(RectOf(a), CRect(107, 111, 150, 162));
+    EXPECT_EQ(RectOf(locked), CRect(200, 100, 250, 150));
+    EXPECT_EQ(RectOf(c), CRect(307, 111, 340, 188));
+    EXPECT_TRUE(doc.CanUndo());
+}
+
+TEST_F(TrackerFixture, EscDuringAMoveKeepsTheLastMouseMovement)
+{
+    CCardElement* e = AddRect(doc, {100, 100, 200, 150});
+    tracker.AddToSelection(e);
+    ASSERT_TRUE(tracker.BeginTrack({150, 125}));
+    tracker.TrackTo({160, 135});
+    EXPECT_TRUE(tracker.CancelTrack(doc));
+    EXPECT_EQ(RectOf(e), CRect(110, 110, 210, 160));
+}
+
+TEST_F(TrackerFixture, EscDuringAResizeRestoresWithoutAnUndoLevel)
+{
+    CCardElement* e = AddRect(doc, {100, 100, 200, 150});
+    tracker.AddToSelection(e);
+    ASSERT_TRUE(tracker.BeginTrack({203, 153})); // bottom-right handle
+    tracker.TrackTo({260, 190});
+    EXPECT_EQ(tracker.TrackedRect(), CRect(100, 100, 260, 190));
+    EXPECT_FALSE(tracker.CancelTrack(doc));
+    EXPECT_EQ(RectOf(e), CRect(100, 100, 200, 150));
+    EXPECT_FALSE(doc.CanUndo());
+}
+
+TEST_F(TrackerFixture, AResizeSetsTheEdgesAndStopsAtTheMinimum)
+{
+    CCardElement* a = AddRect(doc, {100, 100, 200, 150});
+    CCardElement* b = AddRect(doc, {300, 100, 400, 150});
+    tracker.AddToSelection(a);
+    tracker.AddToSelection(b);
+    ASSERT_TRUE(tracker.BeginTrack({97, 124})); // left handle of a
+    EXPECT_EQ(tracker.Selected(), (std::vector<CCardElement*>{a}));
+    tracker.TrackTo({260, 124}); // past the right edge
+    EXPECT_TRUE(tracker.EndTrack({260, 124}, doc));
+    EXPECT_EQ(RectOf(a), CRect(200 - CSelectionTracker::MIN_SIZE, 100, 200, 150));
+    EXPECT_TRUE(doc.CanUndo());
+}
+
+TEST_F(TrackerFixture, ALockedElementIsNotResizedButTheReleaseTakesAnUndoLevel)
+{
+    CCardElement* e = AddRect(doc, {100, 100, 200, 150}, true);
+    tracker.AddToSelection(e);
+    ASSERT_TRUE(tracker.BeginTrack({203, 153}));
+    tracker.TrackTo({240, 170});
+    tracker.EndTrack({240, 170}, doc);
+    EXPECT_EQ(RectOf(e), CRect(100, 100, 200, 150));
+    EXPECT_TRUE(doc.CanUndo());
+}
+
+TEST_F(TrackerFixture, StraightLinesCanBeGrabbed)
+{
+    CCardElement* line = AddRect(doc, {100, 200, 300, 200});
+    tracker.AddToSelection(line);
+    EXPECT_EQ(tracker.HitTest({150, 201}), CSelectionTracker::hitMiddle);
+}
+
+TEST_F(TrackerFixture, LockedElementsShowRedHandles)
+{
+    CCardElement* open = AddRect(doc, {100, 100, 200, 150});
+    CCardElement* locked = AddRect(doc, {300, 100, 400, 150}, true);
+    tracker.AddToSelection(open);
+    tracker.AddToSelection(locked);
+    const CCanvasMapping mapping({425, 550}, 1.0f);
+    QImage image(450, 560, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    tracker.DrawSelection(painter, mapping);
+    painter.end();
+    const CRect openPixels = mapping.LogicalToDevice(CRect(100, 100, 200, 150));
+    const CRect lockedPixels = mapping.LogicalToDevice(CRect(300, 100, 400, 150));
+    const CRect openHandle = CSelectionTracker::HandleRect(openPixels, CSelectionTracker::hitTopLeft);
+    const CRect lockedHandle = CSelectionTracker::HandleRect(lockedPixels, CSelectionTracker::hitBottom);
+    EXPECT_EQ(image.pixel(openHandle.left + 2, openHandle.top + 2), qRgb(0, 0, 0));
+    EXPECT_EQ(image.pixel(lockedHandle.left + 2, lockedHandle.top + 2), qRgb(255, 0, 0));
+    // No outline: the middle of the top edge between the handles stays white.
+    EXPECT_EQ(image.pixel(openPixels.left + 20, openPixels.top), qRgb(255, 255, 255));
+}
+
+} // namespace
