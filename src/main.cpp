@@ -1,4 +1,6 @@
 #include "app/CardApp.h"
+#include "document/CardDoc.h"
+#include "output/CardPrinter.h"
 #include "output/DialogNewCardChooser.h"
 #include "platform/core/Prompt.h"
 #include "platform/ui/QtPrompt.h"
@@ -13,6 +15,10 @@ int main(int argc, char** argv)
     CQtPrompt prompt;
     CPrompt::Install(&prompt);
     CDialogNewCardChooser newCardDialog;
+    // The shell's print commands (/p, /pt) print the card without the dialog.
+    CCardApp::SetPrintHandler([](CDocument& document, const QString& printerName) {
+        if (auto* card = dynamic_cast<CCardDoc*>(&document)) CCardPrinter(*card).PrintDirect(printerName);
+    });
     int result = 0;
     {
         CCardApp theApp;

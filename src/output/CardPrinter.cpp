@@ -116,6 +116,15 @@ bool CCardPrinter::PrintWithDialog(QWidget* parent)
     return Print(printer);
 }
 
+bool CCardPrinter::PrintDirect(const QString& printerName)
+{
+    QPrinter printer(QPrinter::HighResolution);
+    if (!printerName.isEmpty()) printer.setPrinterName(printerName);
+    SetUpPrinter(printer);
+    if (!ConfirmPrinting()) return false;
+    return Print(printer);
+}
+
 void CCardPrinter::PrintPreview(QWidget* parent)
 {
     QPrinter printer(QPrinter::HighResolution);

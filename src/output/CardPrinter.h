@@ -30,6 +30,9 @@ public:
     // The print command's printing: the print dialog on the card's sheet,
     // the questions, then the pages chosen. False when nothing was printed.
     bool PrintWithDialog(QWidget* parent);
+    // Printing without the dialog, as the command line asks: on the named
+    // printer (the default printer when empty), after the questions.
+    bool PrintDirect(const QString& printerName);
     // The sheets in the print preview; nothing is asked.
     void PrintPreview(QWidget* parent);
 

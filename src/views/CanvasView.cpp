@@ -7,6 +7,7 @@
 #include "elements/CardElement.h"
 #include "elements/FreehandElement.h"
 #include "output/CardLayoutDlg.h"
+#include "output/CardPrinter.h"
 #include "platform/core/Prompt.h"
 #include "platform/ui/CmdUI.h"
 #include "platform/ui/CommandRouter.h"
@@ -1061,4 +1062,16 @@ void CCanvasView::BindCommands()
         ID_TEXT_UNDERLINE, [this] { OnTextStyle(Style::Underline); },
         [this](CCmdUI& ui) { ReadTextStyleToolbar(ui, &CCanvasEditCommands::TextStyleState::underline); });
     OnCommand(ID_CARD_LAYOUT, [this] { OnCardLayout(); });
+    OnCommand(ID_FILE_PRINT, [this] { OnFilePrint(); });
+    OnCommand(ID_FILE_PRINT_PREVIEW, [this] { OnFilePrintPreview(); });
+}
+
+void CCanvasView::OnFilePrint()
+{
+    CCardPrinter(m_doc).PrintWithDialog(this);
+}
+
+void CCanvasView::OnFilePrintPreview()
+{
+    CCardPrinter(m_doc).PrintPreview(this);
 }

@@ -127,6 +127,9 @@ public:
     void OnEditUndo();
     void OnEditRedo();
     void OnShowProperties();
+    // Prints the card imposed by its fold layout, through the print dialog.
+    void OnFilePrint();
+    void OnFilePrintPreview();
     bool IsSingleTextSelected() const { return m_edit.IsSingleTextSelected(); }
 
     // ---- selection and properties
