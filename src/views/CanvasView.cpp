@@ -663,7 +663,7 @@ void CCanvasView::OnMouseMove(CPoint pixel, bool leftDown)
     if (m_tracker.Selected().size() == 1) {
         CRect r;
         m_tracker.Selected().front()->GetRect(&r);
-        SetStatusText(STATUS_PANE_SIZE, QStringLiteral("Size %1 x %2").arg(r.Width()).arg(r.Height()));
+        SetStatusText(STATUS_PANE_SIZE, QStringLiteral("%1 x %2").arg(r.Width()).arg(r.Height()));
     }
     if (m_drag == Drag::Track) {
         if (m_tracker.TrackTo(point)) update();

@@ -342,3 +342,18 @@ TEST_F(CanvasFixture, PanelSwitchEmptiesTheSelection)
 }
 
 } // namespace
+
+TEST_F(CanvasFixture, ADraggedShapeSpansTheDragAndTheStatusShowsItsSize)
+{
+    doc.OnToolArrow();
+    const CPoint from(200, 300), to(320, 364);
+    Drag(Pixel(from), Pixel(to));
+    ASSERT_EQ(doc.m_elements.size(), 1u);
+    const CRect r = RectOf(doc.m_elements.back().get());
+    EXPECT_NEAR(r.left, from.x, 2);
+    EXPECT_NEAR(r.right, to.x, 2);
+    EXPECT_NEAR(r.top, from.y, 2);
+    EXPECT_NEAR(r.bottom, to.y, 2);
+    QTest::mouseMove(view.get(), Pixel({250, 250}));
+    EXPECT_EQ(view->StatusText(STATUS_PANE_SIZE), QStringLiteral("%1 x %2").arg(r.Width()).arg(r.Height()));
+}
