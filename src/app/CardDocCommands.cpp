@@ -45,3 +45,11 @@ void CCardDocCommands::Bind(CCardDoc& document, CCmdTarget& target)
             [&document, tool](CCmdUI& ui) { ui.SetCheck(document.IsToolChecked(tool.kind) ? 1 : 0); });
     }
 }
+
+ElementKind CCardDocCommands::ToolKind(int id)
+{
+    for (const Tool& tool : kTools) {
+        if (tool.id == id) return tool.kind;
+    }
+    return KIND_UNKNOWN;
+}

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "elements/ElementKind.h"
+
 class CCardDoc;
 class CCmdTarget;
 
@@ -8,4 +10,6 @@ class CCmdTarget;
 class CCardDocCommands {
 public:
     static void Bind(CCardDoc& document, CCmdTarget& target);
+    // The element kind the tool command id selects; KIND_UNKNOWN for any other command.
+    static ElementKind ToolKind(int id);
 };

@@ -1,12 +1,21 @@
 #include "app/ToolbarPictures.h"
 
+#include "app/CardDocCommands.h"
 #include "app/Resource.h"
+#include "document/CardDoc.h"
+#include "elements/CardElement.h"
+#include "imaging/FillShape.h"
+#include "platform/graphics/Graphics.h"
+#include "views/CanvasElementFactory.h"
 
 #include <QtCore/QtMath>
 #include <QtGui/QPainter>
 #include <QtGui/QPainterPath>
 
 #include <algorithm>
+#include <memory>
+#include <optional>
+#include <vector>
 
 namespace {
 
@@ -63,15 +72,6 @@ QPainterPath Heart()
     path.cubicTo(11, 3, 14.5, 2.5, 16.5, 5);
     path.cubicTo(18.5, 8, 17, 12, 10, 17);
     return path;
-}
-
-QPainterPath Callout(bool tailLeft)
-{
-    QPainterPath body;
-    body.addRoundedRect(QRectF(2, 3, 16, 10), 3, 3);
-    const QPainterPath tail =
-        tailLeft ? Polygon({{5, 11}, {3, 18}, {10, 12}}) : Polygon({{15, 11}, {17, 18}, {10, 12}});
-    return body.united(tail);
 }
 
 void Page(QPainter& p, const QColor& fill = kPaper)
@@ -195,8 +195,142 @@ void Padlock(QPainter& p, bool closed)
     p.drawRoundedRect(QRectF(4.5, 10, 11, 8), 1.5, 1.5);
 }
 
+// The tools that make elements show one of their kind, made the way the
+// tool makes it on a card the size of the picture and drawn by the element.
+struct ElementLook {
+    CRect box; // in the 20 x 20 box; the figure may use only part of it
+    QColor fill;
+    int lineWidth = 1;
+};
+
+const CRect kWide(2, 4, 17, 15);
+const CRect kSquare(2, 2, 17, 17);
+const CRect kLarge(1, 1, 18, 18);
+// The tail hangs below the box by half its height.
+const CRect kCallout(2, 2, 17, 12);
+
+std::optional<ElementLook> LookOf(ElementKind kind)
+{
+    switch (kind) {
+    case KIND_RECT:
+    case KIND_ELLIPSE:
+    case KIND_ROUNDRECT:
+        return ElementLook{kWide, kLightBlue};
+    case KIND_DIAMOND:
+    case KIND_TRIANGLE:
+    case KIND_FREEHAND_SHAPE:
+        return ElementLook{kSquare, kLightBlue};
+    case KIND_LINE:
+    case KIND_FREEHAND_LINE:
+        // A line is all stroke: one unit reads too faint at this size.
+        return ElementLook{kSquare, kInk, 2};
+    case KIND_TEXT:
+        return ElementLook{CRect(0, 0, 20, 19), kInk};
+    case KIND_CALLOUT_LEFT:
+    case KIND_CALLOUT_RIGHT:
+        return ElementLook{kCallout, Qt::white};
+    case KIND_HEART:
+        return ElementLook{CRect(2, 3, 17, 17), kRed};
+    case KIND_SMILEY:
+        return ElementLook{kSquare, kYellow};
+    case KIND_STAR:
+        return ElementLook{kLarge, kYellow};
+    case KIND_MOON:
+        // The crescent fills the left half of its box.
+        return ElementLook{CRect(4, 2, 28, 17), kYellow};
+    case KIND_SUN:
+        // The rays reach out to 1.65 times the disc's radius.
+        return ElementLook{CRect(4, 4, 15, 15), kYellow};
+    case KIND_BURST:
+        return ElementLook{kLarge, kOrange};
+    case KIND_ARROW:
+        return ElementLook{CRect(2, 3, 17, 16), kGreen};
+    default:
+        return std::nullopt;
+    }
+}
+
+// The stroke of a freehand picture: a wave for a line, an uneven loop for a shape.
+std::vector<CPoint> FreehandStroke(ElementKind kind, const CRect& box)
+{
+    const QPointF centre = QRectF(box.left, box.top, box.Width(), box.Height()).center();
+    const qreal half = box.Width() / 2.0;
+    std::vector<CPoint> points;
+    constexpr int kSteps = 24;
+    for (int i = 0; i <= kSteps; ++i) {
+        const qreal t = qreal(i) / kSteps;
+        QPointF at;
+        if (kind == KIND_FREEHAND_LINE) {
+            at = QPointF(box.left + t * box.Width(), centre.y() - 0.7 * half * std::sin(t * 2 * M_PI));
+        } else {
+            const qreal angle = t * 2 * M_PI;
+            const qreal radius = half * (0.84 + 0.1 * std::sin(2 * angle) + 0.06 * std::cos(3 * angle));
+            at = centre + QPointF(radius * std::cos(angle), radius * std::sin(angle));
+        }
+        points.push_back({qRound(at.x()), qRound(at.y())});
+    }
+    return points;
+}
+
+std::unique_ptr<CCardElement> MakeElement(ElementKind kind, const CRect& box)
+{
+    // Card coordinates start at the canvas margin.
+    const CPoint origin(CCardDoc::CANVAS_MARGIN, CCardDoc::CANVAS_MARGIN);
+    const CPoint start = box.TopLeft() + origin;
+    const CPoint end = box.BottomRight() + origin;
+    if (!CCanvasElementFactory::IsFreehandTool(kind)) {
+        return CCanvasElementFactory::CreateElementForTool(kind, start, end,
+                                                           {CToolbarPictures::CELL, CToolbarPictures::CELL});
+    }
+    auto element = CCanvasElementFactory::CreateFreehand(kind, start, end);
+    for (const CPoint& point : FreehandStroke(kind, box)) {
+        const CPoint onCard = point + origin;
+        element->AddPoint(&onCard);
+    }
+    return element;
+}
+
+void ApplyLook(CCardElement& element, const ElementLook& look)
+{
+    element.m_lineColor = kInk.rgba();
+    element.m_fillColor1 = look.fill.rgba();
+    element.m_nFillStyle = FILL_SOLID;
+    element.m_bNoFill = 0;
+    element.m_nLineWidth = look.lineWidth;
+    element.m_bShadow = 0;
+    if (element.m_nKind == KIND_TEXT) {
+        element.m_strText = QStringLiteral("A");
+        element.m_textColor = kInk.rgba();
+        element.m_nHAlign = 1;
+        element.m_nVAlign = 1;
+        element.m_font->lfHeight = 15;
+        element.m_font->lfWeight = 700;
+        element.m_font->lfFaceName = QStringLiteral("DejaVu Serif");
+    }
+}
+
+// Draws the element picture of kind; false when the kind has none.
+bool DrawElementPicture(QPainter& p, ElementKind kind)
+{
+    const std::optional<ElementLook> look = LookOf(kind);
+    if (!look) return false;
+    const std::unique_ptr<CCardElement> element = MakeElement(kind, look->box);
+    if (!element) return false;
+    ApplyLook(*element, *look);
+    // Half a pixel more puts outlines of one unit on whole pixels; text keeps
+    // its glyphs' own pixel grid.
+    const qreal shift = (kind == KIND_TEXT ? 0.0 : 0.5) - CCardDoc::CANVAS_MARGIN;
+    p.translate(shift, shift);
+    Gdiplus::Graphics g(&p);
+    // A text size in points comes out that many pixels high.
+    g.SetDpi(72, 72);
+    element->DrawDefault(&g);
+    return true;
+}
+
 void DrawCommand(QPainter& p, int id)
 {
+    if (DrawElementPicture(p, CCardDocCommands::ToolKind(id))) return;
     switch (id) {
     case ID_FILE_NEW:
         Page(p);
@@ -277,51 +411,6 @@ void DrawCommand(QPainter& p, int id)
         Shape(p, Polygon({{5, 2}, {5, 16}, {8.5, 12.5}, {11, 18}, {13, 17}, {10.5, 11.5}, {15, 11.5}}),
               Qt::white);
         break;
-    case ID_TOOL_RECTANGLE:
-        p.setPen(Ink());
-        p.setBrush(kLightBlue);
-        p.drawRect(QRectF(2.5, 4.5, 15, 11));
-        break;
-    case ID_TOOL_ELLIPSE:
-        p.setPen(Ink());
-        p.setBrush(kLightBlue);
-        p.drawEllipse(QRectF(2, 4, 16, 12));
-        break;
-    case ID_TOOL_DIAMOND:
-        Shape(p, Polygon({{10, 2}, {18, 10}, {10, 18}, {2, 10}}), kLightBlue);
-        break;
-    case ID_TOOL_TRIANGLE:
-        Shape(p, Polygon({{10, 3}, {18, 17}, {2, 17}}), kLightBlue);
-        break;
-    case ID_TOOL_ROUNDRECT:
-        p.setPen(Ink());
-        p.setBrush(kLightBlue);
-        p.drawRoundedRect(QRectF(2.5, 4.5, 15, 11), 4, 4);
-        break;
-    case ID_TOOL_LINE:
-        p.setPen(Ink(1.8));
-        p.drawLine(QPointF(3, 17), QPointF(17, 3));
-        break;
-    case ID_TOOL_FREEHAND_LINE: {
-        QPainterPath path(QPointF(2, 14));
-        path.cubicTo(5, 2, 8, 18, 11, 9);
-        path.cubicTo(13, 3, 16, 6, 18, 5);
-        p.setPen(Ink(1.6));
-        p.setBrush(Qt::NoBrush);
-        p.drawPath(path);
-        break;
-    }
-    case ID_TOOL_FREEHAND_SHAPE: {
-        QPainterPath path(QPointF(4, 12));
-        path.cubicTo(1, 5, 8, 1, 12, 4);
-        path.cubicTo(19, 6, 19, 14, 13, 16);
-        path.cubicTo(9, 18, 6, 17, 4, 12);
-        Shape(p, path, kLightBlue);
-        break;
-    }
-    case ID_TOOL_TEXT:
-        Letter(p, QStringLiteral("A"), true, false, false);
-        break;
     case ID_INSERT_PICTURE:
         p.setPen(Ink(1.0));
         p.setBrush(QColor(200, 230, 250));
@@ -332,51 +421,6 @@ void DrawCommand(QPainter& p, int id)
             QPolygonF({QPointF(3, 16), QPointF(8, 9), QPointF(11, 13), QPointF(13, 11), QPointF(17, 16)}));
         p.setBrush(kYellow);
         p.drawEllipse(QPointF(13.5, 7), 2, 2);
-        break;
-    case ID_TOOL_CALLOUT_LEFT:
-    case ID_TOOL_CALLOUT_RIGHT:
-        Shape(p, Callout(id == ID_TOOL_CALLOUT_LEFT), Qt::white);
-        break;
-    case ID_TOOL_HEART:
-        Shape(p, Heart(), kRed);
-        break;
-    case ID_TOOL_SMILEY:
-        p.setPen(Ink());
-        p.setBrush(kYellow);
-        p.drawEllipse(QPointF(10, 10), 7.5, 7.5);
-        p.setBrush(kInk);
-        p.drawEllipse(QPointF(7.3, 8), 0.9, 1.2);
-        p.drawEllipse(QPointF(12.7, 8), 0.9, 1.2);
-        p.setBrush(Qt::NoBrush);
-        p.drawArc(QRectF(6, 7, 8, 7), 200 * 16, 140 * 16);
-        break;
-    case ID_TOOL_STAR:
-        Shape(p, Star(QPointF(10, 10.8), 8.5, 3.6, 5), kYellow);
-        break;
-    case ID_TOOL_BURST:
-        Shape(p, Star(QPointF(10, 10), 8.5, 5, 12), kOrange);
-        break;
-    case ID_TOOL_MOON: {
-        QPainterPath disc;
-        disc.addEllipse(QPointF(10, 10), 7.5, 7.5);
-        QPainterPath bite;
-        bite.addEllipse(QPointF(14, 8), 6.5, 6.5);
-        Shape(p, disc.subtracted(bite), kYellow);
-        break;
-    }
-    case ID_TOOL_ARROW:
-        Shape(p, Polygon({{2, 7.5}, {11, 7.5}, {11, 3}, {18, 10}, {11, 17}, {11, 12.5}, {2, 12.5}}), kGreen);
-        break;
-    case ID_TOOL_SUN:
-        p.setPen(QPen(kOrange, 1.5, Qt::SolidLine, Qt::RoundCap));
-        for (int i = 0; i < 8; ++i) {
-            const qreal a = i * M_PI / 4;
-            p.drawLine(QPointF(10 + 6 * std::cos(a), 10 + 6 * std::sin(a)),
-                       QPointF(10 + 8.7 * std::cos(a), 10 + 8.7 * std::sin(a)));
-        }
-        p.setPen(Ink(1.0));
-        p.setBrush(kYellow);
-        p.drawEllipse(QPointF(10, 10), 4.5, 4.5);
         break;
     case ID_BRING_TO_FRONT:
         Stack(p, true, true);
