@@ -17,28 +17,17 @@
 
 #include <functional>
 
+#include "UserTemplateFolderTest.h"
+
 #include <gtest/gtest.h>
 
 namespace {
 
 // A new card begun through the real dialog, which a script fills in once it
 // is on the screen. Each test has a user template folder of its own.
-class NewCardSetup : public ::testing::Test {
+class NewCardSetup : public UserTemplateFolderTest {
 protected:
-    void SetUp() override
-    {
-        m_savedName = QCoreApplication::applicationName();
-        QCoreApplication::setApplicationName(
-            QStringLiteral("setup-") +
-            QString::fromLatin1(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-        QDir(UserTemplateFolder()).removeRecursively();
-        ASSERT_TRUE(QDir().mkpath(UserTemplateFolder()));
-    }
-    void TearDown() override
-    {
-        QDir(UserTemplateFolder()).removeRecursively();
-        QCoreApplication::setApplicationName(m_savedName);
-    }
+    NewCardSetup() : UserTemplateFolderTest("setup-") {}
 
     // A 425 x 550 template with one rectangle over the whole card.
     static QString WriteTemplate(const QString& name)
@@ -78,7 +67,6 @@ protected:
 
     CScriptedPrompt m_prompt;
     CDialogNewCardChooser m_chooser;
-    QString m_savedName;
 };
 
 } // namespace

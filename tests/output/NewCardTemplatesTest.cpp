@@ -9,30 +9,17 @@
 #include <QtWidgets/QListWidget>
 #include <QtWidgets/QPushButton>
 
+#include "UserTemplateFolderTest.h"
+
 #include <gtest/gtest.h>
 
 namespace {
 
 // A clean user template folder of its own for each test (tests run in
 // parallel processes): the folder follows the application's name.
-class NewCardTemplates : public ::testing::Test {
+class NewCardTemplates : public UserTemplateFolderTest {
 protected:
-    void SetUp() override
-    {
-        m_savedName = QCoreApplication::applicationName();
-        QCoreApplication::setApplicationName(
-            QStringLiteral("templates-") +
-            QString::fromLatin1(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-        QDir(UserTemplateFolder()).removeRecursively();
-        ASSERT_TRUE(QDir().mkpath(UserTemplateFolder()));
-    }
-    void TearDown() override
-    {
-        QDir(UserTemplateFolder()).removeRecursively();
-        QCoreApplication::setApplicationName(m_savedName);
-    }
-
-    QString m_savedName;
+    NewCardTemplates() : UserTemplateFolderTest("templates-") {}
 
     static QString AddTemplate(const QString& fileName, bool withPreview)
     {
