@@ -8,6 +8,7 @@
 #include "platform/graphics/Matrix.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <numbers>
 #include <type_traits>
@@ -26,6 +27,12 @@ constexpr int kHitMargin = 3;
 } // namespace
 
 CCardElement::CCardElement() = default;
+
+std::uint64_t CCardElement::NextRevision()
+{
+    static std::atomic<std::uint64_t> counter{0};
+    return counter.fetch_add(1, std::memory_order_relaxed) + 1;
+}
 CCardElement::~CCardElement() = default;
 
 std::unique_ptr<CCardElement> CCardElement::Clone() const

@@ -66,6 +66,12 @@ public:
                                float gapY, float gapX, int cellWidth, int cellHeight);
 
     void SetRect(const CRect& rect) { m_rect = rect; }
+
+    // Stands for the element's drawn state: it changes whenever the element
+    // is changed and is never shared by two states of any elements, so a view
+    // may key what it has drawn by it. Clones get a revision of their own.
+    std::uint64_t Revision() const { return m_nRevision; }
+    void BumpRevision() { m_nRevision = NextRevision(); }
     // Every common attribute: kind, alignments, text, vertical flag, colours,
     // opacity, rectangle, reserved value, line width, dash and fill style,
     // no-fill flag, angle, panel and shadow. Not the lock flag, the font or
@@ -167,4 +173,8 @@ protected:
     void DrawClosedFigure(Gdiplus::Graphics* g, const Gdiplus::RectF& placed,
                           const Gdiplus::GraphicsPath& figure, int fillKind, const ExtraStrokes& extra = {},
                           int figureTurn = 0);
+
+private:
+    static std::uint64_t NextRevision();
+    std::uint64_t m_nRevision = NextRevision();
 };
