@@ -1,8 +1,8 @@
 #include "elements/CardElement.h"
 
-#include "document/CardDoc.h"
 #include "imaging/FillShape.h"
 #include "platform/core/Archive.h"
+#include "platform/core/ArchiveVersion.h"
 #include "platform/graphics/Graphics.h"
 #include "platform/graphics/GraphicsPath.h"
 #include "platform/graphics/Matrix.h"

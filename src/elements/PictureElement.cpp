@@ -303,6 +303,12 @@ void CPictureElement::RunEffect(int effectId, const EffectParams& p)
     }
 }
 
+std::minstd_rand& CPictureElement::TornEdgeRandom()
+{
+    static std::minstd_rand generator;
+    return generator;
+}
+
 void CPictureElement::ApplyEdgeOutline(int style, const EffectParams& p)
 {
     const int w = m_bitmap.width();
@@ -310,7 +316,8 @@ void CPictureElement::ApplyEdgeOutline(int style, const EffectParams& p)
     if (m_nOpacity < 255) MakeOpaque();
     const QImage result = CImageEdgeEffect::Apply(
         m_bitmap, style, p.value1, p.EdgeFlags(), p.colour, p.shadow != 0, CImageEdgeEffect::kShadowGrey,
-        CImageEdgeEffect::kShadowOffset, CImageEdgeEffect::kShadowOffset, CImageEdgeEffect::kShadowBlurLevel);
+        CImageEdgeEffect::kShadowOffset, CImageEdgeEffect::kShadowOffset, CImageEdgeEffect::kShadowBlurLevel,
+        TornEdgeRandom());
     // A shadow makes the result larger; the picture keeps its own size.
     m_bitmap = result.size() == m_bitmap.size() ? result : result.copy(0, 0, w, h);
     if (m_nOpacity < 255) ApplyOpacity();

@@ -6,6 +6,7 @@
 #include <QtGui/QImage>
 
 #include <optional>
+#include <random>
 
 struct EffectParams;
 
@@ -64,6 +65,9 @@ public:
     // they were changed.
     void ApplyEffect(int effectId, const EffectParams* params);
 
+    // The source of the torn edges' offsets, shared by every picture.
+    static std::minstd_rand& TornEdgeRandom();
+
     const QImage& Pixels() const { return m_bitmap; }
     int PixelWidth() const { return m_bitmap.width(); }
     int PixelHeight() const { return m_bitmap.height(); }
@@ -77,4 +81,3 @@ private:
     QImage m_bitmap;
     std::optional<QImage> m_backup;
 };
-
