@@ -97,6 +97,15 @@ std::vector<PointF> CFreehandElement::PlacedPoints(const RectF& placed) const
     return placedPoints;
 }
 
+std::vector<PointF> CFreehandElement::BeginStroke(Graphics* g, int column, int row, float offsetX,
+                                                  float offsetY, float gapY, float gapX, int cellWidth,
+                                                  int cellHeight, RectF* placed) const
+{
+    *placed = BeginDraw(g, column, row, offsetX, offsetY, gapY, gapX, cellWidth, cellHeight);
+    TurnAbout(g, *placed, m_nAngle);
+    return PlacedPoints(*placed);
+}
+
 void CFreehandElement::Serialize(CArchive& ar)
 {
     CCardElement::Serialize(ar);

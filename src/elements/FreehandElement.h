@@ -42,6 +42,12 @@ protected:
     CFreehandElement() = default;
     // The points moved by the placement of the element's rectangle onto placed.
     std::vector<Gdiplus::PointF> PlacedPoints(const Gdiplus::RectF& placed) const;
+    // The start of drawing a stroke: BeginDraw, the world turned by the
+    // angle about the placed rectangle (stored in placed), and the points
+    // at their place.
+    std::vector<Gdiplus::PointF> BeginStroke(Gdiplus::Graphics* g, int column, int row, float offsetX,
+                                             float offsetY, float gapY, float gapX, int cellWidth,
+                                             int cellHeight, Gdiplus::RectF* placed) const;
 
 private:
     static constexpr int kGrowBy = 10;

@@ -15,10 +15,10 @@ CFreehandLineElement::CFreehandLineElement(CPoint start, CPoint end)
 void CFreehandLineElement::Draw(Graphics* g, int column, int row, float offsetX, float offsetY, float gapY,
                                 float gapX, int cellWidth, int cellHeight) const
 {
-    const RectF placed = BeginDraw(g, column, row, offsetX, offsetY, gapY, gapX, cellWidth, cellHeight);
-    const std::vector<PointF> points = PlacedPoints(placed);
+    RectF placed;
+    const std::vector<PointF> points =
+        BeginStroke(g, column, row, offsetX, offsetY, gapY, gapX, cellWidth, cellHeight, &placed);
     const int count = int(points.size());
-    TurnAbout(g, placed, m_nAngle);
     if (m_bShadow != 0) {
         std::vector<PointF> shadow = points;
         for (PointF& p : shadow)
