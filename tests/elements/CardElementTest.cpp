@@ -3,11 +3,10 @@
 #include "elements/LineElement.h"
 #include "elements/RectElement.h"
 #include "elements/TextElement.h"
+#include "support/StoredBytes.h"
 
-#include "platform/core/Archive.h"
 #include "platform/graphics/Graphics.h"
 
-#include <QtCore/QBuffer>
 #include <QtGui/QPainter>
 #include <gtest/gtest.h>
 
@@ -276,18 +275,6 @@ TEST(ShadowRule, PerKindAndVariant)
     }
 }
 
-// The element as its file keeps it.
-QByteArray ElementBytes(CCardElement& e)
-{
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    CArchive ar(&buffer, CArchive::store);
-    e.Serialize(ar);
-    ar.Flush();
-    return bytes;
-}
-
 TEST(Opacity, DrawnAsTheColoursWithItsAlphaAndNeverWrittenIntoThem)
 {
     for (const ElementClass& c : AllClasses()) {
@@ -297,9 +284,9 @@ TEST(Opacity, DrawnAsTheColoursWithItsAlphaAndNeverWrittenIntoThem)
         e->m_nOpacity = 128;
         e->m_bShadow = 1;
         e->m_nLineWidth = 3;
-        const QByteArray before = ElementBytes(*e);
+        const QByteArray before = StoredBytes(*e);
         const QImage drawn = Render(*e, 100, 100);
-        EXPECT_EQ(ElementBytes(*e), before);
+        EXPECT_EQ(StoredBytes(*e), before);
         EXPECT_EQ(ArgbAlpha(e->m_lineColor), 255);
 
         // The same element with the opacity already in its colours looks the same.

@@ -1,5 +1,7 @@
 #include "support/EveryKindCard.h"
 
+#include "support/StoredBytes.h"
+
 #include "document/CardDoc.h"
 #include "elements/ArrowElement.h"
 #include "elements/BackgroundElement.h"
@@ -24,7 +26,6 @@
 #include "platform/core/Archive.h"
 #include "platform/graphics/Bitmap.h"
 
-#include <QtCore/QBuffer>
 #include <QtGui/QPainter>
 
 #include <cmath>
@@ -160,13 +161,7 @@ std::unique_ptr<CCardDoc> Make()
 
 QByteArray Saved(CCardDoc& doc)
 {
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    CArchive ar(&buffer, CArchive::store);
-    doc.Serialize(ar);
-    ar.Flush();
-    return bytes;
+    return StoredBytes(doc);
 }
 
 std::unique_ptr<CCardDoc> Loaded(const QByteArray& bytes)
