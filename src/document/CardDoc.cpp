@@ -14,8 +14,6 @@
 #include <climits>
 #include <utility>
 
-int g_nArchiveVersion = CURRENT_FILE_VERSION;
-
 namespace {
 
 // The card file header. The version text names the format written; files

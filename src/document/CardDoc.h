@@ -2,6 +2,7 @@
 
 #include "document/CardElementList.h"
 #include "elements/ElementKind.h"
+#include "platform/core/ArchiveVersion.h"
 #include "platform/core/ColorTypes.h"
 #include "platform/core/Document.h"
 #include "platform/core/Size.h"
@@ -14,12 +15,6 @@
 class CArchive;
 class CCardElement;
 class CSelectionTracker;
-
-// The format version written into card files, and the one every element
-// reads in except while an older file loads.
-inline constexpr int CURRENT_FILE_VERSION = 300;
-// The format version of the card file being read.
-extern int g_nArchiveVersion;
 
 // Card files and template cards.
 inline constexpr char CARD_FILE_EXTENSION[] = ".pwc";
