@@ -99,8 +99,7 @@ void CCardPrinter::PrintSheet(QPainter& painter, double dpi, int sheet)
     const CPanelPainter panels(m_doc, float(kSheetUnitsPerInch));
     panels.DrawSheet(painter, m_imposition, sheet, QTransform::fromScale(scale, scale));
     if (PageCount() == 1) {
-        m_doc.m_selection.clear();
-        emit m_doc.SelectionReset();
+        m_doc.ResetSelection();
     }
 }
 

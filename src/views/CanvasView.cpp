@@ -4,6 +4,7 @@
 #include "app/MainFrame.h"
 #include "app/Resource.h"
 #include "document/CardDoc.h"
+#include "document/CardEdit.h"
 #include "elements/CardElement.h"
 #include "elements/FreehandElement.h"
 #include "output/CardLayoutDlg.h"
@@ -55,10 +56,8 @@ QString Settings()
 } // namespace
 
 CCanvasView::CCanvasView(CCardDoc& document, QWidget* parent)
-    : CView(document, parent), m_doc(document), m_pDocAlive(&document), m_tracker(&document.m_selection),
-      m_edit(document, m_tracker)
+    : CView(document, parent), m_doc(document), m_tracker(document), m_edit(document)
 {
-    m_doc.m_tracker = &m_tracker;
     setMouseTracking(true);
     setFocusPolicy(Qt::StrongFocus);
     setAttribute(Qt::WA_OpaquePaintEvent);
@@ -68,19 +67,14 @@ CCanvasView::CCanvasView(CCardDoc& document, QWidget* parent)
         bar->setSingleStep(kScrollLine);
         connect(bar, &QScrollBar::valueChanged, this, [this] { OnScrolled(); });
     }
-    connect(&m_doc, &CCardDoc::SelectionReset, this, [this] {
-        m_tracker.ClearSelection();
-        ShowElementProperties(nullptr, false);
-    });
+    connect(&m_doc, &CCardDoc::SelectionChanged, this, [this] { Refresh(); });
+    connect(&m_doc, &CCardDoc::SelectionReset, this, [this] { ShowElementProperties(nullptr, false); });
     LoadSettings();
     BindCommands();
 }
 
 CCanvasView::~CCanvasView()
 {
-    // The card window may outlive its document by a moment.
-    if (m_pDocAlive && m_doc.m_tracker == &m_tracker) m_doc.m_tracker = nullptr;
-    m_tracker.SetSelectionList(nullptr);
     if (m_hooks.showProperties) m_hooks.showProperties(nullptr, false);
 }
 
@@ -105,10 +99,17 @@ void CCanvasView::OnInitialUpdate()
     CView::OnInitialUpdate();
 }
 
-void CCanvasView::OnUpdate(CView*, long, const void*)
+void CCanvasView::OnUpdate(CView*, long hint, const void* pHint)
 {
-    InvalidateScene();
-    update();
+    if (hint != CCardEdit::HINT) {
+        InvalidateScene();
+        update();
+        return;
+    }
+    // An edit: the scene is drawn again where elements changed; a new card
+    // size or layout changes the whole scene.
+    if ((static_cast<const CCardEdit::Change*>(pHint)->what & CCardEdit::Card) != 0) UpdateScrollSizes();
+    Refresh();
 }
 
 // ---- coordinates
@@ -361,9 +362,7 @@ std::vector<CCanvasView::SceneEntry> CCanvasView::SceneEntries() const
     for (const auto& element : m_doc.m_elements) {
         const CCardElement& e = *element;
         if (e.m_nPanel != m_doc.m_nCurrentPanel && e.m_nKind != KIND_BACKGROUND) continue;
-        CRect r;
-        e.GetRect(&r);
-        entries.push_back({&e, r, e.m_nAngle, e.m_nPanel, painter.ElementPixels(e)});
+        entries.push_back({&e, e.Revision(), painter.ElementPixels(e)});
     }
     return entries;
 }
@@ -511,15 +510,9 @@ QImage CCanvasView::RenderToImage()
     return image;
 }
 
-void CCanvasView::Changed(bool modified, bool wholeScene)
+void CCanvasView::Refresh()
 {
-    if (modified) m_doc.SetModifiedFlag(true);
-    m_doc.UpdateAllViews(this);
-    if (wholeScene) {
-        InvalidateScene();
-    } else {
-        QueueSceneChanges();
-    }
+    QueueSceneChanges();
     update();
     if (CMainFrame* frame = CMainFrame::Get()) frame->Router().UpdateAll();
 }
@@ -530,7 +523,9 @@ void CCanvasView::SetCurrentPanel(int panel)
 {
     if (!m_edit.SetCurrentPanel(panel)) return;
     ShowElementProperties(nullptr, false);
-    Changed(false, true);
+    InvalidateScene();
+    m_doc.UpdateAllViews(this);
+    Refresh();
 }
 
 void CCanvasView::ActivateCanvas()
@@ -565,10 +560,8 @@ void CCanvasView::OnCardLayout()
     dialog.m_nCardHeight = m_doc.m_nCardHeight;
     dialog.m_nLayout = m_doc.m_nLayout;
     if (dialog.DoModal() != IDOK || !dialog.IsChanged()) return;
-    m_edit.ChangeCardLayout({dialog.m_nSheetWidth, dialog.m_nSheetHeight}, dialog.m_nLayout);
+    m_doc.ChangeCardLayout({dialog.m_nSheetWidth, dialog.m_nSheetHeight}, dialog.m_nLayout);
     ShowElementProperties(nullptr, false);
-    UpdateScrollSizes();
-    Changed(true, true);
 }
 
 // ---- selection and properties
@@ -586,14 +579,14 @@ void CCanvasView::ShowElementProperties(CCardElement* e, bool showBar)
 
 void CCanvasView::OnShowProperties()
 {
-    if (m_tracker.Selected().size() == 1) ShowElementProperties(m_tracker.Selected().front(), true);
+    if (m_doc.HasOneSelected()) ShowElementProperties(m_doc.SelectionHead(), true);
 }
 
 void CCanvasView::AfterSelectionChange()
 {
-    const auto& selected = m_tracker.Selected();
-    ShowElementProperties(selected.size() == 1 ? selected.front() : nullptr, false);
-    Changed(false);
+    ShowElementProperties(m_doc.HasOneSelected() ? m_doc.SelectionHead() : nullptr, false);
+    m_doc.UpdateAllViews(this);
+    Refresh();
 }
 
 // ---- the mouse
@@ -641,10 +634,10 @@ void CCanvasView::OnLButtonDown(CPoint pixel, bool ctrl)
         return;
     }
     m_bBold = m_bItalic = m_bUnderline = false;
-    if (!ctrl) m_tracker.ClearSelection();
+    if (!ctrl) m_doc.ClearSelection();
     if (m_bCapture) {
         // A drawing tool holds the mouse: no band, the click selects at once.
-        m_tracker.AddToSelection(CCanvasHitTest::ClickSelect(m_doc, point));
+        m_doc.AddToSelection(CCanvasHitTest::ClickSelect(m_doc, point));
         AfterSelectionChange();
         return;
     }
@@ -660,9 +653,9 @@ void CCanvasView::OnMouseMove(CPoint pixel, bool leftDown)
     const int margin = CCardDoc::CANVAS_MARGIN;
     SetStatusText(STATUS_PANE_POSITION,
                   QStringLiteral("Pos %1, %2").arg(point.x - margin).arg(point.y - margin));
-    if (m_tracker.Selected().size() == 1) {
+    if (m_doc.HasOneSelected()) {
         CRect r;
-        m_tracker.Selected().front()->GetRect(&r);
+        m_doc.SelectionHead()->GetRect(&r);
         SetStatusText(STATUS_PANE_SIZE, QStringLiteral("%1 x %2").arg(r.Width()).arg(r.Height()));
     }
     if (m_drag == Drag::Track) {
@@ -696,10 +689,7 @@ void CCanvasView::OnMouseMove(CPoint pixel, bool leftDown)
 
 std::unique_ptr<CCardElement> CCanvasView::CreateElementForTool()
 {
-    if (!m_tracker.Selected().empty()) {
-        m_tracker.ClearSelection();
-        update();
-    }
+    m_doc.ClearSelection();
     return CCanvasElementFactory::CreateElementForTool(m_doc.m_nCurrentTool, m_ptDragStart, m_ptDragEnd,
                                                        {m_doc.m_nCardWidth, m_doc.m_nCardHeight});
 }
@@ -711,7 +701,7 @@ void CCanvasView::OnLButtonUp(CPoint pixel, bool ctrl)
     m_ptDragEnd = point;
     if (m_drag == Drag::Track) {
         m_drag = Drag::None;
-        if (m_tracker.EndTrack(point, m_doc)) m_doc.SetModifiedFlag(true);
+        m_tracker.EndTrack(point);
         AfterSelectionChange();
         return;
     }
@@ -721,13 +711,13 @@ void CCanvasView::OnLButtonUp(CPoint pixel, bool ctrl)
     }
     if (!m_bCapture) return;
     if (!ctrl) {
-        m_tracker.ClearSelection();
+        m_doc.ClearSelection();
         m_bBold = m_bItalic = m_bUnderline = false;
     }
     m_ptDragEnd = CCanvasElementFactory::ApplyDefaultSize(m_doc.m_nCurrentTool, m_ptDragStart, m_ptDragEnd);
     FinishCreation();
     m_bCapture = false;
-    Changed(false);
+    Refresh();
 }
 
 void CCanvasView::FinishBand(CPoint pixel)
@@ -738,9 +728,9 @@ void CCanvasView::FinishBand(CPoint pixel)
     band.NormalizeRect();
     if (!band.IsRectEmpty()) {
         for (CCardElement* e : CCanvasHitTest::ElementsInBand(m_doc, DeviceToLogical(band)))
-            m_tracker.AddToSelection(e);
+            m_doc.AddToSelection(e);
     } else {
-        m_tracker.AddToSelection(CCanvasHitTest::ClickSelect(m_doc, DeviceToLogical(m_ptBandStart)));
+        m_doc.AddToSelection(CCanvasHitTest::ClickSelect(m_doc, DeviceToLogical(m_ptBandStart)));
     }
     AfterSelectionChange();
 }
@@ -768,10 +758,11 @@ void CCanvasView::FinishCreation()
         e->m_nShadowDX = m_defaultShadow.dx;
         e->m_nShadowDY = m_defaultShadow.dy;
     }
-    m_doc.SaveUndoSnapshot(0);
-    m_doc.m_elements.push_back(std::move(m_pNewElement));
-    m_tracker.SelectOnly(e);
-    m_doc.SetModifiedFlag(true);
+    {
+        CCardEdit edit(m_doc, CCardEdit::Undo::Snapshot, CCardEdit::Modified::Mark);
+        edit.Add(std::move(m_pNewElement));
+        m_doc.SelectOnly(e);
+    }
     m_doc.m_nCurrentTool = KIND_SELECT;
     ShowElementProperties(e, true);
 }
@@ -780,7 +771,7 @@ void CCanvasView::CancelDrag()
 {
     if (m_drag == Drag::Track) {
         m_drag = Drag::None;
-        if (m_tracker.CancelTrack(m_doc)) m_doc.SetModifiedFlag(true);
+        m_tracker.CancelTrack();
         AfterSelectionChange();
     } else if (m_drag == Drag::Band) {
         m_drag = Drag::None;
@@ -796,8 +787,10 @@ void CCanvasView::OnLButtonDblClk(CPoint pixel)
     } else if (e == nullptr || e->m_nKind == KIND_BACKGROUND) {
         OnViewSettings();
     } else {
-        m_doc.SaveUndoSnapshot(0);
+        // The properties may change the element: the undo level comes first.
+        CCardEdit edit(m_doc, CCardEdit::Undo::Snapshot, CCardEdit::Modified::Keep);
         ShowElementProperties(e, true);
+        return;
     }
     m_doc.UpdateAllViews(this);
 }
@@ -811,7 +804,7 @@ void CCanvasView::contextMenuEvent(QContextMenuEvent* event)
 {
     CMainFrame* frame = CMainFrame::Get();
     if (frame == nullptr) return;
-    const bool overSelection = !m_doc.m_selection.empty() && m_bRightClickHit;
+    const bool overSelection = m_doc.HasSelection() && m_bRightClickHit;
     auto* menu = new CPopupMenuWnd;
     const QList<CMenuItem> items =
         overSelection ? CCardCommands::SelectionPopup() : CCardCommands::CanvasPopup();
@@ -860,7 +853,7 @@ void CCanvasView::OnKeyDown(int key, bool ctrl)
         if (ctrl) {
             OnEditSelectAll();
         } else if (IsSingleTextSelected()) {
-            ShowElementProperties(m_tracker.Selected().back(), true);
+            ShowElementProperties(m_doc.SelectionHead(), true);
         }
         return;
     default:
@@ -868,53 +861,51 @@ void CCanvasView::OnKeyDown(int key, bool ctrl)
     }
     const bool letterOrDigit =
         (key >= Qt::Key_A && key <= Qt::Key_Z) || (key >= Qt::Key_0 && key <= Qt::Key_9);
-    if (!ctrl && letterOrDigit && IsSingleTextSelected())
-        ShowElementProperties(m_tracker.Selected().back(), true);
+    if (!ctrl && letterOrDigit && IsSingleTextSelected()) ShowElementProperties(m_doc.SelectionHead(), true);
 }
 
 // ---- editing commands
 
 void CCanvasView::OnBringToFront()
 {
-    Changed(m_edit.BringToFront());
+    m_edit.BringToFront();
 }
 void CCanvasView::OnBringForward()
 {
-    Changed(m_edit.BringForward());
+    m_edit.BringForward();
 }
 void CCanvasView::OnSendToBack()
 {
-    Changed(m_edit.SendToBack());
+    m_edit.SendToBack();
 }
 void CCanvasView::OnSendBackward()
 {
-    Changed(m_edit.SendBackward());
+    m_edit.SendBackward();
 }
 void CCanvasView::OnAlign(CCanvasEditCommands::Edge edge)
 {
-    Changed(m_edit.Align(edge));
+    m_edit.Align(edge);
 }
 void CCanvasView::MakeSameSize(int what)
 {
-    Changed(m_edit.MakeSameSize(what));
+    m_edit.MakeSameSize(what);
 }
 
 void CCanvasView::OnCenterOnPanel(bool horizontally, bool vertically)
 {
-    Changed(m_edit.CenterOnCard(horizontally, vertically));
-    if (m_tracker.Selected().size() == 1) ShowElementProperties(m_tracker.Selected().front(), false);
+    m_edit.CenterOnCard(horizontally, vertically);
+    if (m_doc.HasOneSelected()) ShowElementProperties(m_doc.SelectionHead(), false);
 }
 
 void CCanvasView::OnLock(bool locked, bool everyElement)
 {
     m_edit.SetLocked(locked, everyElement);
-    Changed(false);
-    if (m_tracker.Selected().size() == 1) ShowElementProperties(m_tracker.Selected().front(), false);
+    if (m_doc.HasOneSelected()) ShowElementProperties(m_doc.SelectionHead(), false);
 }
 
 void CCanvasView::OnRotate(bool left)
 {
-    Changed(m_edit.Rotate(left));
+    m_edit.Rotate(left);
     for (CCardElement* e : m_tracker.Selected())
         ShowElementProperties(e, false);
 }
@@ -940,20 +931,17 @@ void CCanvasView::NudgeSelection(int key, bool bigStep)
     default:
         return;
     }
-    Changed(m_edit.Nudge(dx, dy));
+    m_edit.Nudge(dx, dy);
 }
 
 void CCanvasView::DeleteSelection()
 {
-    if (!m_edit.DeleteSelection()) return;
-    ShowElementProperties(nullptr, false);
-    Changed(true);
+    if (m_edit.DeleteSelection()) ShowElementProperties(nullptr, false);
 }
 
 void CCanvasView::OnEditSelectAll()
 {
     m_edit.SelectAll();
-    Changed(false);
 }
 
 void CCanvasView::OnTextStyle(CCanvasEditCommands::TextStyle style)
@@ -962,22 +950,17 @@ void CCanvasView::OnTextStyle(CCanvasEditCommands::TextStyle style)
     m_bBold = state.bold;
     m_bItalic = state.italic;
     m_bUnderline = state.underline;
-    Changed(true, true);
-    if (m_tracker.Selected().size() == 1) ShowElementProperties(m_tracker.Selected().front(), false);
+    if (m_doc.HasOneSelected()) ShowElementProperties(m_doc.SelectionHead(), false);
 }
 
 void CCanvasView::OnEditUndo()
 {
-    m_tracker.ClearSelection();
     m_doc.Undo();
-    Changed(true, true);
 }
 
 void CCanvasView::OnEditRedo()
 {
-    m_tracker.ClearSelection();
     m_doc.Redo();
-    Changed(true, true);
 }
 
 void CCanvasView::ReadTextStyleToolbar(CCmdUI& ui, bool CCanvasEditCommands::TextStyleState::*flag) const
@@ -994,7 +977,7 @@ void CCanvasView::BindCommands()
 {
     using Edge = CCanvasEditCommands::Edge;
     using Style = CCanvasEditCommands::TextStyle;
-    const auto selection = [this] { return !m_tracker.Selected().empty(); };
+    const auto selection = [this] { return m_doc.HasSelection(); };
     const auto anyElement = [this] { return m_doc.HasElements(); };
     const auto withSelection = [this, selection](int id, std::function<void()> handler) {
         OnCommand(id, std::move(handler), [selection](CCmdUI& ui) { ui.Enable(selection()); });
@@ -1051,7 +1034,7 @@ void CCanvasView::BindCommands()
         ID_EDIT_REDO, [this] { OnEditRedo(); }, [this](CCmdUI& ui) { ui.Enable(m_doc.CanRedo()); });
     OnCommand(
         ID_SHOW_PROPERTIES, [this] { OnShowProperties(); },
-        [this](CCmdUI& ui) { ui.Enable(m_tracker.Selected().size() == 1); });
+        [this](CCmdUI& ui) { ui.Enable(m_doc.HasOneSelected()); });
     OnCommand(
         ID_TEXT_BOLD, [this] { OnTextStyle(Style::Bold); },
         [this](CCmdUI& ui) { ReadTextStyleToolbar(ui, &CCanvasEditCommands::TextStyleState::bold); });

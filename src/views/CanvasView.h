@@ -11,7 +11,6 @@
 #include "views/CanvasScenePainter.h"
 #include "views/SelectionTracker.h"
 
-#include <QtCore/QPointer>
 #include <QtGui/QImage>
 
 #include <functional>
@@ -179,22 +178,18 @@ private:
     void MarkRulers(CPoint pixel, bool forget);
     void LayoutScrollBars();
     void OnScrolled();
-    // What the scene picture shows of one element.
+    // What the scene picture shows of one element: the element as it was at
+    // a revision.
     struct SceneEntry {
         const CCardElement* element;
-        CRect rect;
-        int angle;
-        int panel;
+        std::uint64_t revision;
         CRect reach; // pixels at scroll position (0, 0)
-        bool SameDrawing(const SceneEntry& o) const
-        {
-            return rect == o.rect && angle == o.angle && panel == o.panel;
-        }
+        bool SameDrawing(const SceneEntry& o) const { return revision == o.revision; }
     };
-    // The card changed: the other views are told and the scene drawn again
-    // where elements moved, appeared or went (wholly with wholeScene, for
-    // changes that alter how elements look).
-    void Changed(bool modified, bool wholeScene = false);
+    // Something the canvas shows may have changed: the scene is drawn again
+    // where elements changed, appeared or went, and the commands' states
+    // are brought up to date.
+    void Refresh();
     void InvalidateScene();
     std::vector<SceneEntry> SceneEntries() const;
     void QueueSceneChanges();
@@ -205,7 +200,6 @@ private:
     void ReadTextStyleToolbar(CCmdUI& ui, bool CCanvasEditCommands::TextStyleState::*flag) const;
 
     CCardDoc& m_doc;
-    QPointer<CCardDoc> m_pDocAlive;
     CSelectionTracker m_tracker;
     CCanvasEditCommands m_edit;
     Hooks m_hooks;
