@@ -78,26 +78,6 @@ QString CCardDoc::SharedErrorText()
     return tr("The operation could not be completed.");
 }
 
-CSize CCardDoc::CardFromSheet(CSize sheet, int layout)
-{
-    const int a = sheet.cx;
-    const int b = sheet.cy;
-    switch (layout) {
-    case LAYOUT_QUARTER_FOLD_TALL:
-    case LAYOUT_TWO_UP_TALL:
-        return {a / 2, b / 2};
-    case LAYOUT_QUARTER_FOLD_WIDE:
-    case LAYOUT_TWO_UP_WIDE:
-        return {b / 2, a / 2};
-    case LAYOUT_HALF_FOLD_SIDE:
-        return {b / 2, a};
-    case LAYOUT_HALF_FOLD_TOP:
-        return {a, b / 2};
-    default:
-        return {a, b};
-    }
-}
-
 void CCardDoc::SetCardSize(int width, int height)
 {
     m_nCardWidth = width;
@@ -168,14 +148,12 @@ void CCardDoc::FitElementsToCard(CCardEdit& edit, CSize oldCard, int layout)
         element->GetRect(&r);
         element->MoveTo(CRect(FitCoordinate(r.left, rx), FitCoordinate(r.top, ry), FitCoordinate(r.right, rx),
                               FitCoordinate(r.bottom, ry)));
-        if (layout == LAYOUT_FLAT) {
-            // One decision per element: the back becomes the second panel,
-            // the inside panels have no place on a flat card.
-            if (element->m_nPanel == 4) {
-                element->m_nPanel = 2;
-            } else if (element->m_nPanel == 2 || element->m_nPanel == 3) {
-                edit.Remove(element);
-            }
+        // One decision per element: it moves to its panel on the new card, or goes.
+        const int panel = CFoldLayouts::PanelOnChange(layout, element->m_nPanel);
+        if (panel == 0) {
+            edit.Remove(element);
+        } else {
+            element->m_nPanel = panel;
         }
     }
 }
@@ -189,12 +167,9 @@ void CCardDoc::ChangeCardLayout(CSize sheet, int layout)
     const CSize card = CardFromSheet(sheet, layout);
     SetCardSize(card.cx, card.cy);
     FitElementsToCard(edit, oldCard, layout);
-    if (layout == LAYOUT_FLAT) {
-        if (m_nCurrentPanel == 4)
-            m_nCurrentPanel = 2;
-        else if (m_nCurrentPanel == 2 || m_nCurrentPanel == 3)
-            m_nCurrentPanel = 1;
-    }
+    // The panel being edited stays where it went, or goes to the front.
+    const int panel = CFoldLayouts::PanelOnChange(layout, m_nCurrentPanel);
+    m_nCurrentPanel = panel == 0 ? 1 : panel;
     m_nLayout = layout;
     DiscardUndoLevels();
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "document/CardElementList.h"
+#include "document/FoldLayouts.h"
 #include "elements/ElementKind.h"
 #include "platform/core/ColorTypes.h"
 #include "platform/core/Document.h"
@@ -23,17 +24,6 @@ extern int g_nArchiveVersion;
 
 // Card files and template cards.
 inline constexpr char CARD_FILE_EXTENSION[] = ".pwc";
-
-// How the panels of a card are folded from, or laid out on, the sheet.
-enum CardLayout : int {
-    LAYOUT_QUARTER_FOLD_TALL = 0,
-    LAYOUT_QUARTER_FOLD_WIDE = 1,
-    LAYOUT_HALF_FOLD_SIDE = 2,
-    LAYOUT_HALF_FOLD_TOP = 3,
-    LAYOUT_FLAT = 4,
-    LAYOUT_TWO_UP_TALL = 5,
-    LAYOUT_TWO_UP_WIDE = 6,
-};
 
 // The folded card: its size and fold layout, the four panel colours, every
 // element of every panel in drawing order, the selection, the tool the next
@@ -62,9 +52,9 @@ public:
 
     // The card of one panel cut from a sheet of width a and height b in
     // layout; a layout outside 0-6 derives it as LAYOUT_FLAT does.
-    static CSize CardFromSheet(CSize sheet, int layout);
+    static CSize CardFromSheet(CSize sheet, int layout) { return CFoldLayouts::CardFromSheet(sheet, layout); }
     // Two panels on a flat card, four otherwise.
-    int PanelCount() const { return m_nLayout == LAYOUT_FLAT ? 2 : 4; }
+    int PanelCount() const { return CFoldLayouts::Get(m_nLayout).panelCount; }
     // Card width and height, and the canvas around them.
     void SetCardSize(int width, int height);
 

@@ -49,11 +49,10 @@ protected:
 
 private:
     void OnDraw(QPainter& painter);
-    void DrawPanelButton(QPainter& painter, int place, int picture, const QString& label);
+    void DrawPanelButton(QPainter& painter, int panel, const QString& label);
     void DrawCommandButtons(QPainter& painter);
     void OnLButtonDown(CPoint point);
     void RunCommandAt(CPoint point);
-    bool IsFlat() const;
     bool IsOverCommand(CPoint point) const;
 
     CCardDoc& m_doc;
