@@ -1,18 +1,9 @@
 #include "views/CanvasView.h"
 
-#include "app/CardCommands.h"
-#include "app/MainFrame.h"
-#include "app/Resource.h"
 #include "document/CardDoc.h"
 #include "document/CardEdit.h"
 #include "elements/CardElement.h"
 #include "elements/FreehandElement.h"
-#include "output/CardLayoutDlg.h"
-#include "output/CardPrinter.h"
-#include "platform/core/Prompt.h"
-#include "platform/ui/CmdUI.h"
-#include "platform/ui/CommandRouter.h"
-#include "platform/ui/PopupMenuWnd.h"
 #include "platform/ui/Profile.h"
 #include "views/CanvasElementFactory.h"
 #include "views/CanvasHitTest.h"
@@ -48,11 +39,6 @@ bool CtrlHeld(const QInputEvent* event)
     return (event->modifiers() & Qt::ControlModifier) != 0;
 }
 
-QString Settings()
-{
-    return QString::fromLatin1(g_szSettingsKey);
-}
-
 } // namespace
 
 CCanvasView::CCanvasView(CCardDoc& document, QWidget* parent)
@@ -69,8 +55,6 @@ CCanvasView::CCanvasView(CCardDoc& document, QWidget* parent)
     }
     connect(&m_doc, &CCardDoc::SelectionChanged, this, [this] { Refresh(); });
     connect(&m_doc, &CCardDoc::SelectionReset, this, [this] { ShowElementProperties(nullptr, false); });
-    LoadSettings();
-    BindCommands();
 }
 
 CCanvasView::~CCanvasView()
@@ -275,23 +259,20 @@ void CCanvasView::OnZoomOut()
 
 void CCanvasView::UpdateZoomStatus(float zoom)
 {
-    SetStatusText(STATUS_PANE_ZOOM, QStringLiteral("Zoom %1%").arg(int(zoom * 100.0f)));
+    SetStatusText(FIELD_ZOOM, QStringLiteral("Zoom %1%").arg(int(zoom * 100.0f)));
 }
 
-void CCanvasView::SetStatusText(int pane, const QString& text)
+void CCanvasView::SetStatusText(StatusField field, const QString& text)
 {
-    auto& current = m_statusTexts[pane];
+    auto& current = m_statusTexts[field];
     if (current == text) return;
     current = text;
-    if (CMainFrame* frame = CMainFrame::Get()) {
-        frame->SetStatusPaneText(pane, text);
-        frame->RefreshStatusBar();
-    }
+    emit StatusTextChanged(field, text);
 }
 
-QString CCanvasView::StatusText(int pane) const
+QString CCanvasView::StatusText(StatusField field) const
 {
-    const auto it = m_statusTexts.find(pane);
+    const auto it = m_statusTexts.find(field);
     return it != m_statusTexts.end() ? it->second : QString();
 }
 
@@ -309,11 +290,10 @@ void CCanvasView::MarkRulers(CPoint pixel, bool forget)
 
 // ---- grid settings
 
-void CCanvasView::LoadSettings()
+void CCanvasView::LoadSettings(const QString& key)
 {
-    const QString key = Settings();
     if (!CProfile::HasEntry(key, QStringLiteral("ShowGrid"))) {
-        SaveSettings();
+        SaveSettings(key);
         return;
     }
     m_options.showGrid = CProfile::GetProfileInt(key, QStringLiteral("ShowGrid"), 0) != 0;
@@ -326,9 +306,8 @@ void CCanvasView::LoadSettings()
         CProfile::GetProfileInt(key, QStringLiteral("GridSpacing"), m_options.gridSpacing);
 }
 
-void CCanvasView::SaveSettings() const
+void CCanvasView::SaveSettings(const QString& key) const
 {
-    const QString key = Settings();
     CProfile::WriteProfileInt(key, QStringLiteral("ShowGrid"), m_options.showGrid ? 1 : 0);
     CProfile::WriteProfileInt(key, QStringLiteral("GridColor"), int(ColorRefFromArgb(m_options.gridColor)));
     CProfile::WriteProfileInt(key, QStringLiteral("GridSolid"), m_options.gridSolid ? 1 : 0);
@@ -514,7 +493,7 @@ void CCanvasView::Refresh()
 {
     QueueSceneChanges();
     update();
-    if (CMainFrame* frame = CMainFrame::Get()) frame->Router().UpdateAll();
+    emit CommandStatesChanged();
 }
 
 // ---- the panel and the card
@@ -533,34 +512,9 @@ void CCanvasView::ActivateCanvas()
     setFocus(Qt::OtherFocusReason);
 }
 
-void CCanvasView::OnInsertGalleryPicture()
+void CCanvasView::ChangeCardLayout(CSize sheet, int layout)
 {
-    if (CMainFrame* frame = CMainFrame::Get()) frame->Router().Execute(ID_INSERT_GALLERY_PICTURE);
-}
-
-void CCanvasView::OnInsertPhrase()
-{
-    if (CMainFrame* frame = CMainFrame::Get()) frame->Router().Execute(ID_INSERT_PHRASE);
-}
-
-void CCanvasView::OnInsertPicture()
-{
-    if (CMainFrame* frame = CMainFrame::Get()) frame->Router().Execute(ID_INSERT_PICTURE);
-}
-
-void CCanvasView::OnSendCardByMail()
-{
-    if (CMainFrame* frame = CMainFrame::Get()) frame->Router().Execute(ID_FILE_SEND_MAIL);
-}
-
-void CCanvasView::OnCardLayout()
-{
-    CCardLayoutDlg dialog(this);
-    dialog.m_nCardWidth = m_doc.m_nCardWidth;
-    dialog.m_nCardHeight = m_doc.m_nCardHeight;
-    dialog.m_nLayout = m_doc.m_nLayout;
-    if (dialog.DoModal() != IDOK || !dialog.IsChanged()) return;
-    m_doc.ChangeCardLayout({dialog.m_nSheetWidth, dialog.m_nSheetHeight}, dialog.m_nLayout);
+    m_doc.ChangeCardLayout(sheet, layout);
     ShowElementProperties(nullptr, false);
 }
 
@@ -651,12 +605,11 @@ void CCanvasView::OnMouseMove(CPoint pixel, bool leftDown)
     MarkRulers(pixel, false);
     const CPoint point = DeviceToLogical(pixel);
     const int margin = CCardDoc::CANVAS_MARGIN;
-    SetStatusText(STATUS_PANE_POSITION,
-                  QStringLiteral("Pos %1, %2").arg(point.x - margin).arg(point.y - margin));
+    SetStatusText(FIELD_POSITION, QStringLiteral("Pos %1, %2").arg(point.x - margin).arg(point.y - margin));
     if (m_doc.HasOneSelected()) {
         CRect r;
         m_doc.SelectionHead()->GetRect(&r);
-        SetStatusText(STATUS_PANE_SIZE, QStringLiteral("%1 x %2").arg(r.Width()).arg(r.Height()));
+        SetStatusText(FIELD_SIZE, QStringLiteral("%1 x %2").arg(r.Width()).arg(r.Height()));
     }
     if (m_drag == Drag::Track) {
         if (m_tracker.TrackTo(point)) update();
@@ -802,17 +755,7 @@ void CCanvasView::OnRButtonDown(CPoint pixel)
 
 void CCanvasView::contextMenuEvent(QContextMenuEvent* event)
 {
-    CMainFrame* frame = CMainFrame::Get();
-    if (frame == nullptr) return;
-    const bool overSelection = m_doc.HasSelection() && m_bRightClickHit;
-    auto* menu = new CPopupMenuWnd;
-    const QList<CMenuItem> items =
-        overSelection ? CCardCommands::SelectionPopup() : CCardCommands::CanvasPopup();
-    if (menu->LoadMenu(*this, items, frame->Commands(), frame->Router())) {
-        menu->ShowAt(event->globalPos());
-    } else {
-        delete menu;
-    }
+    emit ContextMenuRequested(event->globalPos(), m_doc.HasSelection() && m_bRightClickHit);
 }
 
 void CCanvasView::UpdateCursor(CPoint canvasPoint)
@@ -963,98 +906,7 @@ void CCanvasView::OnEditRedo()
     m_doc.Redo();
 }
 
-void CCanvasView::ReadTextStyleToolbar(CCmdUI& ui, bool CCanvasEditCommands::TextStyleState::*flag) const
+bool CCanvasView::ReadSelectedTextStyle(CCanvasEditCommands::TextStyleState& state) const
 {
-    CCanvasEditCommands::TextStyleState state;
-    if (m_edit.ReadSelectedTextStyle(state)) {
-        CMainFrame::SetCmdUIState(&ui, true, state.*flag);
-    } else {
-        CMainFrame::SetCmdUIState(&ui, false, false);
-    }
-}
-
-void CCanvasView::BindCommands()
-{
-    using Edge = CCanvasEditCommands::Edge;
-    using Style = CCanvasEditCommands::TextStyle;
-    const auto selection = [this] { return m_doc.HasSelection(); };
-    const auto anyElement = [this] { return m_doc.HasElements(); };
-    const auto withSelection = [this, selection](int id, std::function<void()> handler) {
-        OnCommand(id, std::move(handler), [selection](CCmdUI& ui) { ui.Enable(selection()); });
-    };
-
-    OnCommand(ID_ZOOM_25, [this] { OnZoom25(); });
-    OnCommand(ID_ZOOM_50, [this] { OnZoom50(); });
-    OnCommand(ID_ZOOM_75, [this] { OnZoom75(); });
-    OnCommand(ID_ZOOM_100, [this] { OnZoom100(); });
-    OnCommand(ID_ZOOM_150, [this] { OnZoom150(); });
-    OnCommand(ID_ZOOM_200, [this] { OnZoom200(); });
-    OnCommand(ID_ZOOM_300, [this] { OnZoom300(); });
-    OnCommand(
-        ID_ZOOM_IN, [this] { OnZoomIn(); }, [this](CCmdUI& ui) { ui.Enable(m_fZoom < ZOOM_MAX); });
-    OnCommand(
-        ID_ZOOM_OUT, [this] { OnZoomOut(); }, [this](CCmdUI& ui) { ui.Enable(m_fZoom > ZOOM_MIN); });
-    OnCommand(
-        ID_VIEW_GRID, [this] { OnViewGrid(); },
-        [this](CCmdUI& ui) { ui.SetCheck(m_options.showGrid ? 1 : 0); });
-    OnCommand(
-        ID_VIEW_SETTINGS, [this] { OnViewSettings(); },
-        [this](CCmdUI& ui) { ui.Enable(static_cast<bool>(m_hooks.viewSettings)); });
-
-    withSelection(ID_BRING_TO_FRONT, [this] { OnBringToFront(); });
-    withSelection(ID_BRING_FORWARD, [this] { OnBringForward(); });
-    withSelection(ID_SEND_TO_BACK, [this] { OnSendToBack(); });
-    withSelection(ID_SEND_BACKWARD, [this] { OnSendBackward(); });
-    withSelection(ID_ALIGN_LEFT, [this] { OnAlign(Edge::Left); });
-    withSelection(ID_ALIGN_RIGHT, [this] { OnAlign(Edge::Right); });
-    withSelection(ID_ALIGN_TOP, [this] { OnAlign(Edge::Top); });
-    withSelection(ID_ALIGN_BOTTOM, [this] { OnAlign(Edge::Bottom); });
-    withSelection(ID_ALIGN_CENTER_HORZ, [this] { OnAlign(Edge::CenterHorz); });
-    withSelection(ID_ALIGN_CENTER_VERT, [this] { OnAlign(Edge::CenterVert); });
-    withSelection(ID_SAME_WIDTH, [this] { MakeSameSize(CCanvasEditCommands::SAME_WIDTH); });
-    withSelection(ID_SAME_HEIGHT, [this] { MakeSameSize(CCanvasEditCommands::SAME_HEIGHT); });
-    withSelection(ID_SAME_SIZE, [this] { MakeSameSize(CCanvasEditCommands::SAME_BOTH); });
-    withSelection(ID_CENTER_ON_PANEL_HORZ, [this] { OnCenterOnPanel(true, false); });
-    withSelection(ID_CENTER_ON_PANEL_VERT, [this] { OnCenterOnPanel(false, true); });
-    withSelection(ID_CENTER_ON_PANEL, [this] { OnCenterOnPanel(true, true); });
-    withSelection(ID_ROTATE_LEFT, [this] { OnRotate(true); });
-    withSelection(ID_ROTATE_RIGHT, [this] { OnRotate(false); });
-    withSelection(ID_LOCK_SELECTION, [this] { OnLock(true, false); });
-    withSelection(ID_UNLOCK_SELECTION, [this] { OnLock(false, false); });
-    withSelection(ID_EDIT_CLEAR, [this] { DeleteSelection(); });
-    OnCommand(
-        ID_LOCK_ALL, [this] { OnLock(true, true); }, [anyElement](CCmdUI& ui) { ui.Enable(anyElement()); });
-    OnCommand(
-        ID_UNLOCK_ALL, [this] { OnLock(false, true); },
-        [anyElement](CCmdUI& ui) { ui.Enable(anyElement()); });
-    OnCommand(ID_EDIT_SELECT_ALL, [this] { OnEditSelectAll(); });
-    OnCommand(
-        ID_EDIT_UNDO, [this] { OnEditUndo(); }, [this](CCmdUI& ui) { ui.Enable(m_doc.CanUndo()); });
-    OnCommand(
-        ID_EDIT_REDO, [this] { OnEditRedo(); }, [this](CCmdUI& ui) { ui.Enable(m_doc.CanRedo()); });
-    OnCommand(
-        ID_SHOW_PROPERTIES, [this] { OnShowProperties(); },
-        [this](CCmdUI& ui) { ui.Enable(m_doc.HasOneSelected()); });
-    OnCommand(
-        ID_TEXT_BOLD, [this] { OnTextStyle(Style::Bold); },
-        [this](CCmdUI& ui) { ReadTextStyleToolbar(ui, &CCanvasEditCommands::TextStyleState::bold); });
-    OnCommand(
-        ID_TEXT_ITALIC, [this] { OnTextStyle(Style::Italic); },
-        [this](CCmdUI& ui) { ReadTextStyleToolbar(ui, &CCanvasEditCommands::TextStyleState::italic); });
-    OnCommand(
-        ID_TEXT_UNDERLINE, [this] { OnTextStyle(Style::Underline); },
-        [this](CCmdUI& ui) { ReadTextStyleToolbar(ui, &CCanvasEditCommands::TextStyleState::underline); });
-    OnCommand(ID_CARD_LAYOUT, [this] { OnCardLayout(); });
-    OnCommand(ID_FILE_PRINT, [this] { OnFilePrint(); });
-    OnCommand(ID_FILE_PRINT_PREVIEW, [this] { OnFilePrintPreview(); });
-}
-
-void CCanvasView::OnFilePrint()
-{
-    CCardPrinter(m_doc).PrintWithDialog(this);
-}
-
-void CCanvasView::OnFilePrintPreview()
-{
-    CCardPrinter(m_doc).PrintPreview(this);
+    return m_edit.ReadSelectedTextStyle(state);
 }

@@ -160,15 +160,15 @@ void CPanelNavView::RunCommandAt(CPoint point)
 {
     if (!m_pCanvas) return;
     if (PhraseRect().PtInRect(point))
-        m_pCanvas->OnInsertPhrase();
+        emit CommandClicked(COMMAND_PHRASE);
     else if (GalleryRect().PtInRect(point))
-        m_pCanvas->OnInsertGalleryPicture();
+        emit CommandClicked(COMMAND_GALLERY);
     else if (LayoutRect().PtInRect(point))
-        m_pCanvas->OnCardLayout();
+        emit CommandClicked(COMMAND_LAYOUT);
     else if (PictureRect().PtInRect(point))
-        m_pCanvas->OnInsertPicture();
+        emit CommandClicked(COMMAND_PICTURE);
     else if (MailRect().PtInRect(point))
-        m_pCanvas->OnSendCardByMail();
+        emit CommandClicked(COMMAND_MAIL);
 }
 
 void CPanelNavView::OnLButtonDown(CPoint point)

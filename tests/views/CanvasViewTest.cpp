@@ -1,4 +1,5 @@
 #include "views/CanvasView.h"
+#include "app/CanvasCommands.h"
 #include "app/Resource.h"
 #include "document/CardDoc.h"
 #include "document/CardEdit.h"
@@ -38,6 +39,7 @@ struct CanvasFixture : ::testing::Test {
     void Open()
     {
         view = std::make_unique<CCanvasView>(doc);
+        CCanvasCommands::Bind(*view);
         view->GridOptions() = CCanvasScenePainter::Options{};
         view->resize(600, 700);
         view->OnInitialUpdate();
@@ -96,7 +98,7 @@ TEST_F(CanvasFixture, ZoomStepsAndTheirEnds)
     }
     EXPECT_FALSE(Enabled(ID_ZOOM_IN));
     EXPECT_TRUE(Enabled(ID_ZOOM_OUT));
-    EXPECT_EQ(view->StatusText(STATUS_PANE_ZOOM), QStringLiteral("Zoom 300%"));
+    EXPECT_EQ(view->StatusText(CCanvasView::FIELD_ZOOM), QStringLiteral("Zoom 300%"));
     const float out[] = {2.0f, 1.5f, 1.0f, 0.75f, 0.5f, 0.25f, 0.25f};
     for (const float zoom : out) {
         view->OnZoomOut();
@@ -309,9 +311,9 @@ TEST_F(CanvasFixture, TheStatusShowsThePositionFromTheCardCorner)
     view->resize(900, 1000);
     view->OnZoom150();
     QTest::mouseMove(view.get(), Pixel({50, 50}));
-    EXPECT_EQ(view->StatusText(STATUS_PANE_POSITION), QStringLiteral("Pos 0, 0"));
+    EXPECT_EQ(view->StatusText(CCanvasView::FIELD_POSITION), QStringLiteral("Pos 0, 0"));
     QTest::mouseMove(view.get(), Pixel({475, 600}));
-    EXPECT_EQ(view->StatusText(STATUS_PANE_POSITION), QStringLiteral("Pos 425, 550"));
+    EXPECT_EQ(view->StatusText(CCanvasView::FIELD_POSITION), QStringLiteral("Pos 425, 550"));
 }
 
 TEST_F(CanvasFixture, DoubleClicksReachTheirHooks)
@@ -376,5 +378,6 @@ TEST_F(CanvasFixture, ADraggedShapeSpansTheDragAndTheStatusShowsItsSize)
     EXPECT_NEAR(r.top, from.y, 2);
     EXPECT_NEAR(r.bottom, to.y, 2);
     QTest::mouseMove(view.get(), Pixel({250, 250}));
-    EXPECT_EQ(view->StatusText(STATUS_PANE_SIZE), QStringLiteral("%1 x %2").arg(r.Width()).arg(r.Height()));
+    EXPECT_EQ(view->StatusText(CCanvasView::FIELD_SIZE),
+              QStringLiteral("%1 x %2").arg(r.Width()).arg(r.Height()));
 }

@@ -45,6 +45,10 @@ struct PaneFrame {
         vruler->SetCanvas(canvas);
         nav->SetCanvas(canvas);
         nav->SetCaption(caption);
+        QObject::connect(nav, &CPanelNavView::CommandClicked, [this](CPanelNavView::Command command) {
+            static const char* const kNames[] = {"gallery", "phrase", "picture", "layout", "mail"};
+            canvas->calls << QString::fromLatin1(kNames[command]);
+        });
         window.resize(700, 620);
         window.show();
         EXPECT_TRUE(QTest::qWaitForWindowExposed(&window));
