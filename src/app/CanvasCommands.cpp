@@ -19,36 +19,11 @@ namespace {
 using Style = CCanvasEditCommands::TextStyle;
 using StyleState = CCanvasEditCommands::TextStyleState;
 
-// The status pane of each canvas status text.
-int PaneOf(CCanvasView::StatusField field)
-{
-    switch (field) {
-    case CCanvasView::FIELD_POSITION:
-        return STATUS_PANE_POSITION;
-    case CCanvasView::FIELD_SIZE:
-        return STATUS_PANE_SIZE;
-    case CCanvasView::FIELD_ZOOM:
-        break;
-    }
-    return STATUS_PANE_ZOOM;
-}
-
-int CommandOf(CPanelNavView::Command command)
-{
-    switch (command) {
-    case CPanelNavView::COMMAND_GALLERY:
-        return ID_INSERT_GALLERY_PICTURE;
-    case CPanelNavView::COMMAND_PHRASE:
-        return ID_INSERT_PHRASE;
-    case CPanelNavView::COMMAND_PICTURE:
-        return ID_INSERT_PICTURE;
-    case CPanelNavView::COMMAND_LAYOUT:
-        return ID_CARD_LAYOUT;
-    case CPanelNavView::COMMAND_MAIL:
-        break;
-    }
-    return ID_FILE_SEND_MAIL;
-}
+// The status pane of each canvas status text, by CCanvasView::StatusField.
+constexpr int kStatusPanes[] = {STATUS_PANE_POSITION, STATUS_PANE_SIZE, STATUS_PANE_ZOOM};
+// The command of each button of the navigation strip, by CPanelNavView::Command.
+constexpr int kStripCommands[] = {ID_INSERT_GALLERY_PICTURE, ID_INSERT_PHRASE, ID_INSERT_PICTURE,
+                                  ID_CARD_LAYOUT, ID_FILE_SEND_MAIL};
 
 // The sheet and fold of the card, changed through the card-layout dialog.
 void OnCardLayout(CCanvasView& canvas)
@@ -157,7 +132,7 @@ void CCanvasCommands::Connect(CCanvasView& canvas)
     QObject::connect(&canvas, &CCanvasView::StatusTextChanged, &canvas,
                      [](CCanvasView::StatusField field, const QString& text) {
                          if (CMainFrame* frame = CMainFrame::Get())
-                             frame->SetStatusPaneText(PaneOf(field), text);
+                             frame->SetStatusPaneText(kStatusPanes[field], text);
                      });
     QObject::connect(&canvas, &CCanvasView::CommandStatesChanged, &canvas, [] {
         if (CMainFrame* frame = CMainFrame::Get()) frame->Router().UpdateAll();
@@ -180,6 +155,6 @@ void CCanvasCommands::Connect(CCanvasView& canvas)
 void CCanvasCommands::Connect(CPanelNavView& strip)
 {
     QObject::connect(&strip, &CPanelNavView::CommandClicked, &strip, [](CPanelNavView::Command command) {
-        if (CMainFrame* frame = CMainFrame::Get()) frame->Router().Execute(CommandOf(command));
+        if (CMainFrame* frame = CMainFrame::Get()) frame->Router().Execute(kStripCommands[command]);
     });
 }
