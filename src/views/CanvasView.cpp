@@ -711,11 +711,8 @@ void CCanvasView::FinishCreation()
         e->m_nShadowDX = m_defaultShadow.dx;
         e->m_nShadowDY = m_defaultShadow.dy;
     }
-    {
-        CCardEdit edit(m_doc, CCardEdit::Undo::Snapshot, CCardEdit::Modified::Mark);
-        edit.Add(std::move(m_pNewElement));
-        m_doc.SelectOnly(e);
-    }
+    CCardEdit(m_doc, CCardEdit::Undo::Snapshot, CCardEdit::Modified::Mark).Add(std::move(m_pNewElement));
+    m_doc.SelectOnly(e);
     m_doc.m_nCurrentTool = KIND_SELECT;
     ShowElementProperties(e, true);
 }
