@@ -49,6 +49,8 @@ void CCardEdit::Commit()
     m_bCommitted = true;
     Change change{m_what, {}};
     for (CCardElement* e : m_changed) {
+        // An apply may have set what the element's kind fixes.
+        if (m_what & Appearance) e->SettleAttributes();
         e->BumpRevision();
         change.elements.push_back(e);
     }
