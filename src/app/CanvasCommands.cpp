@@ -1,6 +1,7 @@
 #include "app/CanvasCommands.h"
 
 #include "app/CardCommands.h"
+#include "app/InsertCommands.h"
 #include "app/MainFrame.h"
 #include "app/Resource.h"
 #include "output/CardLayoutDlg.h"
@@ -124,6 +125,7 @@ void CCanvasCommands::Bind(CCanvasView& canvas)
     // Prints the card imposed by its fold layout, through the print dialog.
     c->OnCommand(ID_FILE_PRINT, [c] { CCardPrinter(c->GetDocument()).PrintWithDialog(c); });
     c->OnCommand(ID_FILE_PRINT_PREVIEW, [c] { CCardPrinter(c->GetDocument()).PrintPreview(c); });
+    CInsertCommands::Bind(canvas);
 }
 
 void CCanvasCommands::Connect(CCanvasView& canvas)
