@@ -80,8 +80,16 @@ void CPhrasePickerDlg::OnSelChangeCategory()
     {
         const QSignalBlocker blocker(m_phrases);
         m_phrases->clear();
-        if (m_categories->currentIndex() >= 0)
-            m_phrases->addItems(m_file.GetSectionLines(m_categories->currentText()));
+        if (m_categories->currentIndex() >= 0) {
+            // Each line shown with its parts apart; the line itself is the item's data.
+            for (const QString& line : m_file.GetSectionLines(m_categories->currentText())) {
+                const auto [first, second] = CPhraseListFile::Split(line);
+                auto* item = new QListWidgetItem(
+                    first.isEmpty() && second.isEmpty() ? line : first + QStringLiteral("  /  ") + second,
+                    m_phrases);
+                item->setData(Qt::UserRole, line);
+            }
+        }
         if (m_phrases->count() > 0) m_phrases->setCurrentRow(0);
     }
     OnSelChangePhrase();
@@ -92,7 +100,7 @@ void CPhrasePickerDlg::OnSelChangePhrase()
     m_strFirst.clear();
     m_strSecond.clear();
     if (const QListWidgetItem* item = m_phrases->currentItem())
-        std::tie(m_strFirst, m_strSecond) = CPhraseListFile::Split(item->text());
+        std::tie(m_strFirst, m_strSecond) = CPhraseListFile::Split(item->data(Qt::UserRole).toString());
     m_pFirst->setText(m_strFirst);
     m_pSecond->setText(m_strSecond);
     m_pOk->setEnabled(CanAccept());
