@@ -21,7 +21,7 @@ CPhrasePickerDlg::CPhrasePickerDlg(QWidget* parent) : QDialog(parent)
     form->addRow(tr("&Category:"), m_categories);
     column->addLayout(form);
     m_phrases = new QListWidget(this);
-    m_phrases->setMinimumSize(460, 220);
+    m_phrases->setMinimumSize(620, 240);
     column->addWidget(m_phrases);
     auto* parts = new QFormLayout;
     m_pFirst = new QLabel(this);

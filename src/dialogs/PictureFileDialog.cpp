@@ -68,6 +68,7 @@ CPictureFileDialog::CPictureFileDialog(const QString& caption, const QString& fo
     if (auto* grid = qobject_cast<QGridLayout*>(layout()))
         grid->addWidget(panel, 0, grid->columnCount(), grid->rowCount(), 1);
 
+    resize(900, 540);
     m_pCheck->setChecked(s_bPreviewOn);
     connect(m_pCheck, &QCheckBox::toggled, this, &CPictureFileDialog::OnPreviewCheck);
     connect(this, &QFileDialog::currentChanged, this, &CPictureFileDialog::OnSelChange);
