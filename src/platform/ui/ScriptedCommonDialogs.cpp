@@ -15,9 +15,11 @@ QString CScriptedCommonDialogs::GetOpenFileName(const QString& caption, const QS
 }
 
 QString CScriptedCommonDialogs::GetSaveFileName(const QString& caption, const QString& path,
-                                                const QString& filter)
+                                                const QString& filter, QString* selectedFilter)
 {
     m_shown.append({Save, caption, path, filter});
+    const QString type = m_types.isEmpty() ? filter.section(QStringLiteral(";;"), 0, 0) : m_types.takeFirst();
+    if (selectedFilter != nullptr) *selectedFilter = type;
     return NextFile();
 }
 

@@ -24,17 +24,21 @@ public:
     CScriptedCommonDialogs& operator=(const CScriptedCommonDialogs&) = delete;
 
     void AnswerFile(const QString& path) { m_files.append(path); }
+    // The file type a save dialog reports as chosen; the filter's first entry unless given.
+    void AnswerFileType(const QString& type) { m_types.append(type); }
     void AnswerColor(std::optional<COLORREF> color) { m_colors.append(color); }
     const QList<Shown>& Requests() const { return m_shown; }
 
     QString GetOpenFileName(const QString& caption, const QString& folder, const QString& filter) override;
-    QString GetSaveFileName(const QString& caption, const QString& path, const QString& filter) override;
+    QString GetSaveFileName(const QString& caption, const QString& path, const QString& filter,
+                            QString* selectedFilter = nullptr) override;
     std::optional<COLORREF> GetColor(COLORREF initial, const QString& caption) override;
 
 private:
     QString NextFile();
 
     QList<QString> m_files;
+    QList<QString> m_types;
     QList<std::optional<COLORREF>> m_colors;
     QList<Shown> m_shown;
     CCommonDialogs* m_previous;
