@@ -89,8 +89,9 @@ std::unique_ptr<Bitmap> CCardDoc::RenderPreview(const QString& cardPath, const Q
     }
     if (cardPath.isEmpty()) return preview;
 
-    g.TranslateTransform(s * kPreviewOffset, s * kPreviewOffset);
-    g.ScaleTransform(s, s);
+    // Under the elements' own transforms, which they reset when drawn.
+    g.SetBaseTransform(QTransform::fromTranslate(kPreviewOffset, kPreviewOffset) *
+                       QTransform::fromScale(s, s));
     for (const auto& element : card.m_elements)
         if (element->m_nPanel == 1) element->DrawDefault(&g);
     return preview;
