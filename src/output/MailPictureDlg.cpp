@@ -8,6 +8,7 @@
 #include "views/PathFunctions.h"
 
 #include <QtCore/QEvent>
+#include <QtCore/QFileInfo>
 #include <QtGui/QPainter>
 #include <QtWidgets/QButtonGroup>
 #include <QtWidgets/QCheckBox>
@@ -36,7 +37,7 @@ const char* const kArrangementTexts[kArrangementCount] = {
 
 // The preview: boxes of one side, each arrangement starting at its own
 // corner so that it sits in the middle of the frame.
-constexpr int kBoxSide = 40;
+constexpr int kBoxSide = 46;
 constexpr int kPreviewSide = 4 * kBoxSide + 16;
 constexpr std::array<QPoint, kArrangementCount> kPreviewStarts = {{
     {(kPreviewSide - 2 * kBoxSide) / 2, (kPreviewSide - 2 * kBoxSide) / 2},
@@ -135,7 +136,6 @@ void CMailPictureDlg::BuildControls()
 
     m_preview = new QFrame(this);
     m_preview->setObjectName(QStringLiteral("preview"));
-    m_preview->setFrameShape(QFrame::StyledPanel);
     m_preview->setFixedSize(kPreviewSide, kPreviewSide);
     m_preview->installEventFilter(this);
     arrangementRow->addWidget(m_preview);
@@ -269,10 +269,12 @@ void CMailPictureDlg::OnSaveToFile()
 void CMailPictureDlg::OnBrowse()
 {
     CCardApp* app = CCardApp::Get();
+    // A last folder that is gone would be offered as a file name: its parent is taken then.
+    QString start = app != nullptr ? app->m_strLastFolder : QString();
+    if (!start.isEmpty() && !QFileInfo::exists(start)) start = QFileInfo(start).absolutePath();
     QString chosenType;
-    QString path = CCommonDialogs::Current().GetSaveFileName(
-        tr("Save Card Picture"), app != nullptr ? app->m_strLastFolder : QString(), PictureFilter(),
-        &chosenType);
+    QString path = CCommonDialogs::Current().GetSaveFileName(tr("Save Card Picture"), start, PictureFilter(),
+                                                             &chosenType);
     if (path.isEmpty()) return;
     if (app != nullptr) app->m_strLastFolder = path;
     if (!IsPictureExtension(GetPathExtension(path))) path += QLatin1Char('.') + ChosenExtension(chosenType);
@@ -324,6 +326,8 @@ void CMailPictureDlg::PaintPreview()
     const int arrangement = CheckedArrangement();
     QPainter painter(m_preview);
     painter.fillRect(m_preview->rect(), palette().window());
+    painter.setPen(palette().color(QPalette::Mid));
+    painter.drawRect(m_preview->rect().adjusted(0, 0, -1, -1));
     QFont font(QStringLiteral("DejaVu Sans"));
     font.setStyleHint(QFont::SansSerif);
     font.setPixelSize(10);

@@ -164,4 +164,22 @@ TEST_F(SendByMail, AFailedPictureIsReportedAndNothingIsSent)
     EXPECT_EQ(prompt.Messages().size(), 1);
 }
 
+TEST_F(SendByMail, BrowseOpensInTheLastFolderAndRemembersTheChoice)
+{
+    ASSERT_TRUE(Start());
+    app->m_strLastFolder = dir.filePath(QStringLiteral("gone"));
+    const QString chosen = dir.filePath(QStringLiteral("anna"));
+    dialogs.AnswerFile(chosen);
+    ASSERT_TRUE(Send([](CMailPictureDlg& d) {
+        d.findChild<QCheckBox*>(QStringLiteral("saveToFile"))->setChecked(true);
+        d.OnBrowse();
+        return true;
+    }));
+    ASSERT_EQ(dialogs.Requests().size(), 1);
+    // A folder that is gone is not offered as a file name.
+    EXPECT_EQ(dialogs.Requests()[0].place, dir.path());
+    EXPECT_EQ(app->m_strLastFolder, chosen);
+    EXPECT_EQ(QImage(chosen + QStringLiteral(".png")).size(), QSize(850, 1100));
+}
+
 } // namespace

@@ -11,8 +11,11 @@ namespace {
 // xdg-email's exit status when no way of opening a mail program was found.
 constexpr int kNoMailProgram = 3;
 
-QString FailureText(int exitCode)
+QString FailureText(QProcess::ExitStatus status, int exitCode)
 {
+    if (status != QProcess::NormalExit)
+        return CXdgEmailLauncher::tr("The mail command stopped before your mail program opened, so the card "
+                                     "was not attached to a new message.");
     if (exitCode == kNoMailProgram)
         return CXdgEmailLauncher::tr("No mail program is set up on this desktop, so the card could not be "
                                      "attached to a new message.");
@@ -49,9 +52,7 @@ bool CXdgEmailLauncher::Attach(const QString& file)
     connect(process, &QProcess::finished, this,
             [this, process, file](int exitCode, QProcess::ExitStatus status) {
                 const bool handedOver = status == QProcess::NormalExit && exitCode == 0;
-                if (!handedOver)
-                    AfxMessageBox(FailureText(status == QProcess::NormalExit ? exitCode : -1),
-                                  MB_OK | MB_ICONERROR);
+                if (!handedOver) AfxMessageBox(FailureText(status, exitCode), MB_OK | MB_ICONERROR);
                 process->deleteLater();
                 emit Finished(file, handedOver);
             });
