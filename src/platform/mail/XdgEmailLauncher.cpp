@@ -14,12 +14,11 @@ constexpr int kNoMailProgram = 3;
 QString FailureText(QProcess::ExitStatus status, int exitCode)
 {
     if (status != QProcess::NormalExit)
-        return CXdgEmailLauncher::tr("The mail command stopped before your mail program opened, so the card "
-                                     "was not attached to a new message.");
+        return CXdgEmailLauncher::tr("The mail command stopped before your mail program opened.");
     if (exitCode == kNoMailProgram)
-        return CXdgEmailLauncher::tr("No mail program is set up on this desktop, so the card could not be "
-                                     "attached to a new message.");
-    return CXdgEmailLauncher::tr("Your mail program could not be opened with the card attached (the mail "
+        return CXdgEmailLauncher::tr("No mail program is set up on this desktop, so no message could be "
+                                     "opened with the attachment.");
+    return CXdgEmailLauncher::tr("Your mail program could not be opened with the attachment (the mail "
                                  "command ended with status %1).")
         .arg(exitCode);
 }
