@@ -34,7 +34,7 @@ void CCardMailCommands::OnSendCardByMail(CCardDoc& document)
     CMailPictureDlg dialog(QApplication::activeWindow());
     dialog.m_nPanelWidth = document.m_nCardWidth;
     dialog.m_nPanelHeight = document.m_nCardHeight;
-    dialog.m_bFlatCard = document.m_nLayout == LAYOUT_FLAT;
+    dialog.m_nLayout = document.m_nLayout;
     if (dialog.DoModal() != IDOK) return;
     const int arrangement = dialog.m_nArrangement;
     if (arrangement < ARRANGE_GRID || arrangement > ARRANGE_PANEL4) return;

@@ -1,10 +1,10 @@
 #include "output/MailPictureDlg.h"
 
 #include "app/CardApp.h"
+#include "document/FoldLayouts.h"
 #include "output/CardPictures.h"
 #include "platform/core/Prompt.h"
 #include "platform/ui/CommonDialogs.h"
-#include "views/PanelCaptionView.h"
 #include "views/PathFunctions.h"
 
 #include <QtCore/QEvent>
@@ -213,8 +213,9 @@ void CMailPictureDlg::OnInitDialog()
 
 QString CMailPictureDlg::PanelLabel(int panel) const
 {
-    if (m_bFlatCard && panel > 2) return tr("Panel %1 (empty on a flat card)").arg(panel);
-    return tr("Panel %1: %2").arg(panel).arg(CPanelCaptionView::PanelName(panel, m_bFlatCard));
+    const QString name = CFoldLayouts::PanelName(m_nLayout, panel);
+    if (name.isEmpty()) return tr("Panel %1 (not on this card: empty)").arg(panel);
+    return tr("Panel %1: %2").arg(panel).arg(name);
 }
 
 void CMailPictureDlg::ShowPictureSize(int arrangement)
@@ -339,10 +340,8 @@ void CMailPictureDlg::PaintPreview()
         painter.setPen(QPen(Qt::black, 1));
         painter.setBrush(Qt::white);
         painter.drawRect(box);
-        // A flat card's panels 3 and 4 are empty in the picture.
-        if (m_bFlatCard && panel > 2) continue;
+        // A panel the layout does not have (a flat card's 3 and 4) stays an empty box, as in the picture.
         painter.setPen(Qt::blue);
-        painter.drawText(box, Qt::AlignCenter | Qt::TextWordWrap,
-                         CPanelCaptionView::PanelName(panel, m_bFlatCard));
+        painter.drawText(box, Qt::AlignCenter | Qt::TextWordWrap, CFoldLayouts::PanelName(m_nLayout, panel));
     }
 }

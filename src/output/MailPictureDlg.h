@@ -43,11 +43,12 @@ public:
     int m_nArrangement = 1;
     // The result, trimmed: an attachment name, or the picture file's path when saving to a file.
     QString m_strFileName;
-    // In: one panel's size in hundredths of an inch, and whether the card is
-    // flat (its second panel is the back, panels 3 and 4 are empty).
+    // In: one panel's size in hundredths of an inch, and the card's fold
+    // layout, which names the panels (a flat card has two; its panels 3 and
+    // 4 are empty in the picture).
     int m_nPanelWidth = 0;
     int m_nPanelHeight = 0;
-    bool m_bFlatCard = false;
+    int m_nLayout = 0;
     // The result: whether the picture is saved to the file named instead of mailed.
     bool m_bSaveToFile = false;
 

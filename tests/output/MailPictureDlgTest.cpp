@@ -1,6 +1,7 @@
 // The mail picture dialog: arrangements, panel choices, the size line, the
 // attachment name and save-to-file path rules, and Browse.
 #include "output/MailPictureDlg.h"
+#include "document/FoldLayouts.h"
 #include "output/CardPictures.h"
 #include "platform/core/ScriptedPrompt.h"
 #include "platform/ui/ScriptedCommonDialogs.h"
@@ -135,7 +136,9 @@ TEST_F(MailPictureDialog, AttachmentNameRules)
         prompt.Clear();
         EXPECT_EQ(OkWith(c.name), c.accepted) << c.name.toStdString();
         EXPECT_EQ(prompt.Messages().size(), c.accepted ? 0 : 1) << c.name.toStdString();
-        if (c.accepted) EXPECT_EQ(dialog.m_strFileName, c.name.trimmed());
+        if (c.accepted) {
+            EXPECT_EQ(dialog.m_strFileName, c.name.trimmed());
+        }
         // A refused name stays as it was typed.
         EXPECT_EQ(Child<QLineEdit>(QStringLiteral("fileName"))->text(), c.name);
     }
@@ -160,7 +163,9 @@ TEST_F(MailPictureDialog, SaveToFileNeedsAFolderAndAFileName)
         prompt.Clear();
         EXPECT_EQ(OkWith(QString::fromUtf8(c.path), true), c.accepted) << c.path;
         EXPECT_EQ(prompt.Messages().size(), c.accepted ? 0 : 1) << c.path;
-        if (c.accepted) EXPECT_TRUE(dialog.m_bSaveToFile);
+        if (c.accepted) {
+            EXPECT_TRUE(dialog.m_bSaveToFile);
+        }
     }
     // The caption and Browse follow the check box.
     auto* caption = Child<QLabel>(QStringLiteral("fileCaption"));
@@ -208,7 +213,7 @@ TEST_F(MailPictureDialog, AFlatCardNamesItsSecondPanelTheBack)
     CMailPictureDlg flat;
     flat.m_nPanelWidth = 850;
     flat.m_nPanelHeight = 1100;
-    flat.m_bFlatCard = true;
+    flat.m_nLayout = LAYOUT_FLAT;
     flat.OnInitDialog();
     auto* combo = flat.findChild<QComboBox*>(QStringLiteral("panels"));
     ASSERT_NE(combo, nullptr);
