@@ -1062,7 +1062,6 @@ void CCanvasView::BindCommands()
         ID_TEXT_UNDERLINE, [this] { OnTextStyle(Style::Underline); },
         [this](CCmdUI& ui) { ReadTextStyleToolbar(ui, &CCanvasEditCommands::TextStyleState::underline); });
     OnCommand(ID_CARD_LAYOUT, [this] { OnCardLayout(); });
-    OnCommand(ID_FILE_PRINT, [this] { OnFilePrint(); });
     OnCommand(ID_FILE_PRINT_PREVIEW, [this] { OnFilePrintPreview(); });
 }
 
