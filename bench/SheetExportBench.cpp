@@ -9,6 +9,7 @@
 #include "elements/StarElement.h"
 #include "elements/TextElement.h"
 #include "output/CardPrinter.h"
+#include "output/SheetExport.h"
 #include "output/SheetPictures.h"
 #include "platform/graphics/Bitmap.h"
 #include "platform/graphics/PngWriter.h"
@@ -92,6 +93,20 @@ void BM_SheetPicturesPngScale3(benchmark::State& state)
             state.SkipWithError("not written");
 }
 BENCHMARK(BM_SheetPicturesPngScale3)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// The whole export as the command runs it, to PNG files and to a page document
+// (the sheets as temporary pictures, read in by the document writer module).
+void BM_ExportSheetsScale3(benchmark::State& state)
+{
+    const bool toPictures = state.range(0) == 1;
+    const auto doc = BusyFlatCard();
+    QTemporaryDir dir;
+    const QString path = dir.filePath(toPictures ? QStringLiteral("card.png") : QStringLiteral("card.pdf"));
+    for (auto _ : state)
+        if (!CSheetExport::ExportSheets(*doc, path, 3.0f, toPictures)) state.SkipWithError("not exported");
+    state.SetLabel(toPictures ? "pictures" : "page document");
+}
+BENCHMARK(BM_ExportSheetsScale3)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 void BM_ComposeSheetScale3(benchmark::State& state)
 {

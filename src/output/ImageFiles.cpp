@@ -36,9 +36,11 @@ bool WriteWithEncoder(const QString& fileName, const Bitmap& picture, const QStr
 
 QString ImageFileName(const QString& path, int number)
 {
+    // A file without a number is the one the user named, dots and all.
+    if (number < 0) return path;
     const QString extension = GetPathExtension(path);
     QString name = extension.isEmpty() ? path : GetPathStem(path);
-    if (number >= 0) name += QString::number(number);
+    name += QString::number(number);
     if (!extension.isEmpty()) name += QLatin1Char('.') + extension;
     return name;
 }

@@ -15,9 +15,10 @@ struct SSavedPicture {
     ImageSaveResult result;
 };
 
-// The file a picture of path is written to: the path up to the first dot of
-// its file name, then the number when it is 0 or more, then a dot and the
-// path's extension. A path without an extension keeps its whole name.
+// The file a picture of path is written to: path itself when number is
+// negative; else the path up to the first dot of its file name, the number,
+// a dot and the path's extension (a path without an extension keeps its
+// whole name before the number).
 QString ImageFileName(const QString& path, int number);
 
 // The MIME type of the encoder for a file extension (any case): BMP, JPEG,

@@ -5,6 +5,7 @@
 #include "output/PanelPainter.h"
 #include "platform/graphics/Bitmap.h"
 #include "platform/graphics/Graphics.h"
+#include "platform/graphics/PngWriter.h"
 #include "views/PathFunctions.h"
 
 #include <QtGui/QPainter>
@@ -48,6 +49,9 @@ RotateFlipType RotateFlipOf(PanelTurn turn)
 // What the sheets may take together while they are made at the same time:
 // each needs its picture, a panel picture and its turned copy.
 constexpr qint64 kParallelBudget = qint64(1536) << 20;
+
+// No compression and no row filter: the fastest PNG to write and to read back.
+constexpr PngSettings kStoredPng{0, 0x08, 0};
 
 qint64 BytesWhileComposing(QSize picture, int sheets)
 {
@@ -124,7 +128,7 @@ std::vector<SSavedPicture> CSheetPictures::SaveSheetImages(CCardDoc& doc, const 
         toWrite.push_back(sheet);
         names.push_back(name);
     }
-    const std::vector<bool> written = sheets.WriteSheets(toWrite, names, GetPathExtension(path));
+    const std::vector<bool> written = sheets.WriteSheets(toWrite, names, GetPathExtension(path), userFile);
     for (std::size_t i = 0; i < toWrite.size(); ++i) {
         if (written[i]) continue;
         files[std::size_t(toWrite[i] - 1)].result = ImageSaveResult::Failed;
@@ -134,12 +138,15 @@ std::vector<SSavedPicture> CSheetPictures::SaveSheetImages(CCardDoc& doc, const 
 }
 
 std::vector<bool> CSheetPictures::WriteSheets(const std::vector<int>& sheets,
-                                              const std::vector<QString>& names,
-                                              const QString& extension) const
+                                              const std::vector<QString>& names, const QString& extension,
+                                              bool userFiles) const
 {
-    const auto write = [this, &names, &sheets, &extension](std::size_t i) {
+    const bool stored = !userFiles && ImageMimeType(extension) == QLatin1String("image/png");
+    const auto write = [this, &names, &sheets, &extension, stored](std::size_t i) {
         const std::unique_ptr<Bitmap> picture = Compose(sheets[i]);
-        return !picture->Image().isNull() && WriteImageFile(names[i], *picture, extension);
+        if (picture->Image().isNull()) return false;
+        if (stored) return PngWriter::Write(picture->Image(), names[i], kStoredPng);
+        return WriteImageFile(names[i], *picture, extension);
     };
     const CSize size = m_imposition.PictureSize();
     const QSize pixels(ScaledSide(size.cx, m_fScale), ScaledSide(size.cy, m_fScale));

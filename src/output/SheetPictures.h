@@ -40,13 +40,15 @@ public:
     // file. Every question is asked first; then the sheets are composed and
     // written at the same time on worker threads when their pictures fit in
     // memory together, else one after the other; failures are reported last.
+    // Temporary PNG sheets are stored uncompressed: the document writer
+    // reads them back at once and compresses the pages itself.
     static std::vector<SSavedPicture> SaveSheetImages(CCardDoc& doc, const QString& path, float scale,
                                                       bool userFile);
 
 private:
     // Composes and writes the sheets asked for; true for each written.
     std::vector<bool> WriteSheets(const std::vector<int>& sheets, const std::vector<QString>& names,
-                                  const QString& extension) const;
+                                  const QString& extension, bool userFiles) const;
 
     CCardDoc& m_doc;
     float m_fScale;

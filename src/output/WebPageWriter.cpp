@@ -84,13 +84,13 @@ QString CWebPageWriter::PageStem(const QString& pagePath)
     return dot < 0 ? name : name.left(dot);
 }
 
-bool CWebPageWriter::WriteWebPage(const CCardDoc& doc, const QString& outPath)
+bool CWebPageWriter::WriteWebPage(const CCardDoc& doc, const QString& outPath, const QString& templatePath)
 {
-    const QString templatePath = TemplatePath(doc.PanelCount());
-    QFile templateFile(templatePath);
+    const QString source = templatePath.isEmpty() ? TemplatePath(doc.PanelCount()) : templatePath;
+    QFile templateFile(source);
     if (!templateFile.open(QIODevice::ReadOnly)) {
         AfxMessageBox(
-            Tr("The web page template %1 is missing, so no web page was written.").arg(Shown(templatePath)),
+            Tr("The web page template %1 is missing, so no web page was written.").arg(Shown(source)),
             MB_OK | MB_ICONERROR);
         return false;
     }
@@ -104,9 +104,9 @@ bool CWebPageWriter::WriteWebPage(const CCardDoc& doc, const QString& outPath)
     return true;
 }
 
-bool CWebPageWriter::SaveWebPage(CCardDoc& doc, const QString& outPath)
+bool CWebPageWriter::SaveWebPage(CCardDoc& doc, const QString& outPath, const QString& templatePath)
 {
-    if (!WriteWebPage(doc, outPath)) return false;
+    if (!WriteWebPage(doc, outPath, templatePath)) return false;
     QStringList written{Shown(outPath)};
     QStringList missing;
     for (const SSavedPicture& file : CCardPictures::SavePanelImages(doc, PicturePath(outPath), 1.0f)) {

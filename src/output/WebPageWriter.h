@@ -28,12 +28,13 @@ public:
     static QString PageStem(const QString& pagePath);
 
     // Writes the page outPath from the template (read keeping its line
-    // breaks) through a save that never leaves half a file. A missing
-    // template writes nothing; every failure is reported and gives false.
-    static bool WriteWebPage(const CCardDoc& doc, const QString& outPath);
+    // breaks) through a save that never leaves half a file; templatePath
+    // empty: the card's own. A missing template writes nothing; every
+    // failure is reported and gives false.
+    static bool WriteWebPage(const CCardDoc& doc, const QString& outPath, const QString& templatePath = {});
     // The page and its panel pictures (each with an overwrite question),
     // then a message naming the files written. True when every file was.
-    static bool SaveWebPage(CCardDoc& doc, const QString& outPath);
+    static bool SaveWebPage(CCardDoc& doc, const QString& outPath, const QString& templatePath = {});
     // The command: a save dialog in lastFolder, then SaveWebPage. lastFolder
     // becomes the folder chosen. True when every file was written.
     static bool OnFileSaveAsWebPage(CCardDoc& doc, QString& lastFolder);
