@@ -17,8 +17,7 @@ TEST(ShippedTemplates, EachOpensAndHasAHalfSizePreview)
         EXPECT_FALSE(doc.m_elements.empty()) << entry.name.toStdString();
         const QImage preview(TemplatePreviewPath(entry.path));
         ASSERT_FALSE(preview.isNull()) << entry.name.toStdString();
-        EXPECT_EQ(preview.size(), QSize(doc.m_nCardWidth / 2, doc.m_nCardHeight / 2))
-            << entry.name.toStdString();
+        EXPECT_EQ(preview.size(), QSize(doc.m_nCardWidth / 2, doc.m_nCardHeight / 2)) << entry.name.toStdString();
     }
     EXPECT_TRUE(prompt.Messages().isEmpty());
 }
