@@ -12,6 +12,7 @@
 #include <QtWidgets/QDialogButtonBox>
 #include <QtWidgets/QFormLayout>
 #include <QtWidgets/QHBoxLayout>
+#include <QtWidgets/QLabel>
 #include <QtWidgets/QLineEdit>
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QVBoxLayout>
@@ -72,7 +73,9 @@ CExportSheetsDlg::CExportSheetsDlg(QWidget* parent) : QDialog(parent)
     browse->setObjectName(QStringLiteral("browse"));
     pathRow->addWidget(m_editPath, 1);
     pathRow->addWidget(browse);
-    form->addRow(tr("&File:"), pathRow);
+    auto* pathLabel = new QLabel(tr("&File:"), this);
+    pathLabel->setBuddy(m_editPath);
+    form->addRow(pathLabel, pathRow);
 
     m_comboResolution = new QComboBox(this);
     m_comboResolution->setObjectName(QStringLiteral("resolution"));
