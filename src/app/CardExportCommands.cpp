@@ -48,7 +48,6 @@ void CCardExportCommands::Bind(CCardDoc& document, CCmdTarget& target)
     target.OnCommand(ID_FILE_EXPORT_DOCUMENT, [&document] { OnFileExportDocument(document); });
     target.OnCommand(ID_FILE_SAVE_AS_TEMPLATE, [&document] { OnFileSaveAsTemplate(document); });
     target.OnCommand(ID_FILE_SAVE_AS_WEB_PAGE, [&document] { OnFileSaveAsWebPage(document); });
-    target.OnCommand(ID_FILE_PRINT, [&document] { OnFilePrint(document); });
 }
 
 void CCardExportCommands::OnFileExportSheetPictures(CCardDoc& doc)
@@ -89,12 +88,13 @@ void CCardExportCommands::OnFileSaveAsWebPage(CCardDoc& doc)
     CWebPageWriter::OnFileSaveAsWebPage(doc, LastFolder());
 }
 
-void CCardExportCommands::OnFilePrint(CCardDoc& doc)
+void CCardExportCommands::OnFilePrint(CCardDoc& doc, QWidget* parent)
 {
-    CPrintChoiceDlg choice(DialogParent());
+    if (!parent) parent = DialogParent();
+    CPrintChoiceDlg choice(parent);
     if (choice.DoModal() != IDOK) return;
     if (choice.m_nChoice == CPrintChoiceDlg::CHOICE_EXPORT_DOCUMENT)
         OnFileExportDocument(doc);
     else
-        CCardPrinter(doc).PrintWithDialog(DialogParent());
+        CCardPrinter(doc).PrintWithDialog(parent);
 }
