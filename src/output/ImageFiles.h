@@ -34,8 +34,8 @@ ImageSaveResult SaveImageFile(const QString& path, const Gdiplus::Bitmap& pictur
 // SaveImageFile in its three steps, so that pictures can be made and written
 // on worker threads while questions and reports stay with the user's thread:
 // whether name may be written (with askOverwrite, an existing file only when
-// the user agrees); the write alone, asking and reporting nothing, safe on any
-// thread; the report of a failed write.
+// the user agrees; the other exports ask the same question of their files); the write alone, asking and
+// reporting nothing, safe on any thread; the report of a failed write.
 bool MayWriteImageFile(const QString& name, bool askOverwrite);
 bool WriteImageFile(const QString& name, const Gdiplus::Bitmap& picture, const QString& extension);
 void ReportImageFileFailure(const QString& name);

@@ -65,6 +65,11 @@ bool CSheetExport::ExportSheets(CCardDoc& doc, const QString& outPath, const QSt
         if (toPictures)
             return ReportPictures(CSheetPictures::SaveSheetImages(doc, outPath, s, true), outPath);
 
+        if (!MayWriteImageFile(outPath, true)) {
+            AfxMessageBox(Tr("The page document %1 was not replaced.").arg(Shown(outPath)),
+                          MB_OK | MB_ICONWARNING);
+            return false;
+        }
         const std::vector<SSavedPicture> sheets = CSheetPictures::SaveSheetImages(doc, tempPath, s, false);
         for (const SSavedPicture& sheet : sheets) {
             if (sheet.result == ImageSaveResult::Written) continue;

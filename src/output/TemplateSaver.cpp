@@ -3,6 +3,7 @@
 #include "document/CardDoc.h"
 #include "output/CardPictures.h"
 #include "output/CheckedSave.h"
+#include "output/ImageFiles.h"
 #include "output/TemplateFolder.h"
 #include "platform/core/Archive.h"
 #include "platform/core/Prompt.h"
@@ -74,5 +75,7 @@ bool CTemplateSaver::OnFileSaveAsTemplate(CCardDoc& doc, QString& lastFolder)
         CCommonDialogs::Current().GetSaveFileName(Tr("Save as Template"), folder + QLatin1Char('/'), filter);
     if (chosen.isEmpty()) return false;
     lastFolder = QFileInfo(chosen).absolutePath();
+    // The file dialog asked about the name chosen, not about the one with the extension added.
+    if (TemplatePath(chosen) != chosen && !MayWriteImageFile(TemplatePath(chosen), true)) return false;
     return SaveTemplate(doc, chosen);
 }

@@ -136,5 +136,8 @@ bool CWebPageWriter::OnFileSaveAsWebPage(CCardDoc& doc, QString& lastFolder)
     if (chosen.isEmpty()) return false;
     lastFolder = QFileInfo(chosen).absolutePath();
     const qsizetype type = std::max<qsizetype>(0, types.indexOf(chosenType));
-    return SaveWebPage(doc, PagePath(chosen, QString::fromLatin1(kPageTypes[std::size_t(type)].extension)));
+    const QString page = PagePath(chosen, QString::fromLatin1(kPageTypes[std::size_t(type)].extension));
+    // The file dialog asked about the name chosen, not about the one with the extension added.
+    if (page != chosen && !MayWriteImageFile(page, true)) return false;
+    return SaveWebPage(doc, page);
 }

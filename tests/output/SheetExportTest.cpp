@@ -8,6 +8,7 @@
 
 #include <QtCore/QDir>
 #include <QtCore/QFile>
+#include <QtCore/QFileInfo>
 #include <QtCore/QTemporaryDir>
 #include <QtGui/QImage>
 #include <QtWidgets/QComboBox>
@@ -175,6 +176,17 @@ TEST_F(ExportSheets, APageDocumentHasAPagePerSheetWithThePanelsWhereTheImpositio
                  w, h, 1.0);
     ASSERT_EQ(m_prompt.Messages().size(), 1);
     EXPECT_TRUE(m_prompt.Messages()[0].text.contains(QDir::toNativeSeparators(pdf)));
+
+    // An existing document is replaced only when the user agrees.
+    const qint64 size = QFileInfo(pdf).size();
+    m_prompt.Answer(IDNO);
+    EXPECT_FALSE(CSheetExport::ExportSheets(*doc, pdf, 0.5f, false));
+    EXPECT_EQ(QFileInfo(pdf).size(), size);
+    ASSERT_EQ(m_prompt.Messages().size(), 3);
+    EXPECT_EQ(m_prompt.Messages()[1].type & MB_TYPEMASK, unsigned(MB_YESNO));
+    m_prompt.Answer(IDYES);
+    EXPECT_TRUE(CSheetExport::ExportSheets(*doc, pdf, 0.5f, false));
+    EXPECT_NE(QFileInfo(pdf).size(), size);
 }
 
 } // namespace

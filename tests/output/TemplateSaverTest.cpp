@@ -64,6 +64,16 @@ TEST_F(SaveTemplate, ASavedTemplateIsListedWithItsPreviewAndBeginsACardWithItsEl
     ASSERT_TRUE(begun.OnNewDocument());
     EXPECT_EQ(SavedBytes(begun), SavedBytes(*card))
         << "the same sheet and layout keep every element as it was";
+
+    // The file dialog asked about "birthday"; replacing birthday.pwc is asked here.
+    m_dialogs.AnswerFile(InFolder(QStringLiteral("birthday")));
+    m_prompt.Answer(IDNO);
+    const auto other = MarkedCard(LAYOUT_FLAT);
+    EXPECT_FALSE(CTemplateSaver::OnFileSaveAsTemplate(*other, lastFolder));
+    ASSERT_EQ(m_prompt.Messages().size(), 1);
+    CCardDoc kept;
+    ASSERT_TRUE(kept.OnOpenDocument(InFolder(QStringLiteral("birthday.pwc"))));
+    EXPECT_EQ(kept.m_nLayout, LAYOUT_HALF_FOLD_SIDE);
 }
 
 TEST_F(SaveTemplate, DottedAndForeignNamesKeepPreviewsOfTheirOwn)
