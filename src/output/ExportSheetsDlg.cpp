@@ -71,6 +71,8 @@ CExportSheetsDlg::CExportSheetsDlg(QWidget* parent) : QDialog(parent)
     m_editPath->setMinimumWidth(360);
     auto* browse = new QPushButton(tr("&Browse..."), this);
     browse->setObjectName(QStringLiteral("browse"));
+    // Enter after browsing exports; it does not browse again.
+    browse->setAutoDefault(false);
     pathRow->addWidget(m_editPath, 1);
     pathRow->addWidget(browse);
     auto* pathLabel = new QLabel(tr("&File:"), this);
@@ -170,6 +172,7 @@ void CExportSheetsDlg::OnBrowse()
     m_strTypeExt = FileTypeExtension(int(types.indexOf(chosenType)));
     QString extension;
     m_editPath->setText(QDir::toNativeSeparators(ApplyExtensionRules(chosen, m_strTypeExt, &extension)));
+    m_editPath->setFocus();
 }
 
 void CExportSheetsDlg::OnOK()
