@@ -9,6 +9,7 @@
 #include "platform/spelling/SpellObjectHolder.h"
 #include "platform/spelling/SpellSuggestionList.h"
 
+#include <QtCore/QSet>
 #include <QtCore/QStandardPaths>
 #include <QtGui/QCursor>
 #include <QtGui/QGuiApplication>
@@ -182,8 +183,11 @@ void CCardSpellCheck::CheckSpelling()
             QStringList words;
             SplitString(source, SeparatorText(), words);
             SetWaitCursor(true);
+            // A word replaced once is replaced everywhere in the text: its later occurrences are gone.
+            QSet<QString> replaced;
             for (const QString& piece : words) {
                 const QString word = FilterSpellWord(CleanSpellWord(piece.trimmed()));
+                if (replaced.contains(word)) continue;
                 const SpellChoice choice = CheckSpellWord(text, word, *engine);
                 if (choice.answer == SpellAnswer::Stop) {
                     SetWaitCursor(false);
@@ -192,6 +196,7 @@ void CCardSpellCheck::CheckSpelling()
                 }
                 if (choice.answer != SpellAnswer::Replace || choice.replacement.isEmpty()) continue;
                 const QString corrected = ReplaceWord(text, word, choice.replacement);
+                replaced.insert(word);
                 if (corrected == text) continue;
                 text = corrected;
                 ApplyCorrection(*element, text);
