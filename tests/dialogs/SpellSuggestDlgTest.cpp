@@ -139,7 +139,7 @@ TEST_F(SpellSuggestDlgTest, AddingAWordTwiceWritesTwoLinesAndTheEngineThenAccept
     CHunspellEngineLibrary library(QStringLiteral("en_US"), {});
     library.SpellEngineInit(dialog.m_strWordListPath);
     SpellObjectHolder<CSpellEngine> engine(
-        library.SpellEngineOpen(qEnvironmentVariable("PW_TEST_DATA") + QStringLiteral("/spelling")));
+        library.SpellEngineOpen(QStringLiteral(PW_TEST_DATA_DIR "/spelling")));
     ASSERT_TRUE(engine);
     SpellObjectHolder<CSpellChecker> checker(library.SpellEngineCreateChecker(engine.Get(), 0));
     SpellObjectHolder<CSpellSuggestionList> list;

@@ -19,7 +19,7 @@ namespace {
 
 QString Fixtures()
 {
-    return qEnvironmentVariable("PW_TEST_DATA") + QStringLiteral("/spelling");
+    return QStringLiteral(PW_TEST_DATA_DIR "/spelling");
 }
 
 // The engine over the fixture dictionaries only, never the system's.
