@@ -52,10 +52,12 @@ void CSpellSuggestDlg::BuildControls()
     auto* main = new QVBoxLayout(this);
 
     auto* wordRow = new QHBoxLayout;
-    wordRow->addWidget(new QLabel(tr("Not in the dictionary:"), this));
+    auto* wordCaption = new QLabel(tr("Not in the dictionary:"), this);
+    wordCaption->setSizePolicy(QSizePolicy::Maximum, QSizePolicy::Preferred);
+    wordRow->addWidget(wordCaption);
     m_wordLabel = new CStyledLabel(QString(), this);
     m_wordLabel->setObjectName(QStringLiteral("word"));
-    m_wordLabel->SetStaticStyle(CStyledLabel::SS_LEFTNOWORDWRAP | CStyledLabel::SS_CENTERIMAGE);
+    m_wordLabel->SetStaticStyle(CStyledLabel::SS_LEFTNOWORDWRAP);
     wordRow->addWidget(m_wordLabel, 1);
     main->addLayout(wordRow);
 
@@ -68,10 +70,12 @@ void CSpellSuggestDlg::BuildControls()
     m_contextLabel->setMinimumWidth(300);
     main->addWidget(m_contextLabel);
 
-    main->addWidget(new QLabel(tr("&Suggestions:"), this));
+    auto* listCaption = new QLabel(tr("&Suggestions:"), this);
+    main->addWidget(listCaption);
     auto* listRow = new QHBoxLayout;
     m_list = new QListWidget(this);
     m_list->setObjectName(QStringLiteral("suggestions"));
+    listCaption->setBuddy(m_list);
     listRow->addWidget(m_list, 1);
     auto* buttons = new QVBoxLayout;
     QPushButton* replace = AddButton(buttons, tr("&Replace"), "replace");
@@ -114,7 +118,7 @@ void CSpellSuggestDlg::OnInitDialog()
     m_contextLabel->setText(m_strContext);
     m_wordLabel->SetText(m_strWord);
     m_wordLabel->SetTextColor(kWordColor).SetFontBold(true).SetFontSize(kWordPoints);
-    m_wordLabel->setMinimumHeight(QFontMetrics(m_wordLabel->LogFont()).height() + 4);
+    m_wordLabel->setMinimumHeight(QFontMetrics(m_wordLabel->LogFont()).height());
 
     m_list->clear();
     for (int i = 0; i < m_nSuggestions; ++i)
