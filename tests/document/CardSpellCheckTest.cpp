@@ -1,5 +1,6 @@
 #include "document/CardSpellCheck.h"
 #include "document/CardDoc.h"
+#include "document/ScriptedSpellSuggester.h"
 #include "elements/RectElement.h"
 #include "elements/TextElement.h"
 #include "platform/core/ScriptedPrompt.h"
@@ -12,7 +13,6 @@
 
 #include <gtest/gtest.h>
 
-#include <deque>
 #include <iterator>
 #include <stdexcept>
 
@@ -82,34 +82,12 @@ private:
     };
 };
 
-// Answers from a script (Ignore when it runs out) and writes down what it was asked.
-class ScriptedSuggester final : public CSpellSuggester {
-public:
-    struct Asked {
-        QString context;
-        QString word;
-        QStringList suggestions;
-        bool waitCursor;
-    };
-    std::deque<SpellChoice> answers;
-    QList<Asked> asked;
-
-    SpellChoice Suggest(const QString& context, const QString& word, const QStringList& suggestions) override
-    {
-        asked << Asked{context, word, suggestions, QGuiApplication::overrideCursor() != nullptr};
-        if (answers.empty()) return {};
-        SpellChoice answer = answers.front();
-        answers.pop_front();
-        return answer;
-    }
-};
-
 class CardSpellCheckTest : public ::testing::Test {
 protected:
     CScriptedPrompt prompt;
     CCardDoc doc;
     RecordingLibrary library;
-    ScriptedSuggester suggester;
+    CScriptedSpellSuggester suggester;
 
     CCardElement* AddText(const QString& text, int panel = 1)
     {
@@ -162,11 +140,11 @@ TEST_F(CardSpellCheckTest, AnUnknownWordIsCheckedInThreeFormsThenOnceMoreForSugg
                            QStringLiteral("check Birthdy"), QStringLiteral("check Birthdy"),
                            QStringLiteral("prepare"), QStringLiteral("check Birthdy"),
                            QStringLiteral("release checker"), QStringLiteral("release engine")}));
-    ASSERT_EQ(suggester.asked.size(), 1);
-    EXPECT_EQ(suggester.asked[0].context, QStringLiteral("Birthdy"));
-    EXPECT_EQ(suggester.asked[0].word, QStringLiteral("Birthdy"));
-    EXPECT_EQ(suggester.asked[0].suggestions, library.suggestions);
-    EXPECT_FALSE(suggester.asked[0].waitCursor) << "the dialog is shown with the normal cursor";
+    ASSERT_EQ(suggester.AskedWords().size(), 1);
+    EXPECT_EQ(suggester.AskedWords()[0].context, QStringLiteral("Birthdy"));
+    EXPECT_EQ(suggester.AskedWords()[0].word, QStringLiteral("Birthdy"));
+    EXPECT_EQ(suggester.AskedWords()[0].suggestions, library.suggestions);
+    EXPECT_FALSE(suggester.AskedWords()[0].waitCursor) << "the dialog is shown with the normal cursor";
     EXPECT_EQ(library.liveObjects, 0);
     EXPECT_EQ(Messages(), QStringList{QStringLiteral("The spelling check is complete.")});
     EXPECT_EQ(prompt.Messages()[0].type, unsigned(MB_ICONINFORMATION));
@@ -183,7 +161,7 @@ TEST_F(CardSpellCheckTest, AKnownFormEndsTheWordsChecksAtOnce)
                            QStringLiteral("release checker"), QStringLiteral("create 0"),
                            QStringLiteral("check paris"), QStringLiteral("check Paris"),
                            QStringLiteral("release checker"), QStringLiteral("release engine")}));
-    EXPECT_TRUE(suggester.asked.isEmpty());
+    EXPECT_TRUE(suggester.AskedWords().isEmpty());
 }
 
 TEST_F(CardSpellCheckTest, WordsAreCleanedBeforeTheEngineSeesThem)
@@ -249,8 +227,8 @@ TEST_F(CardSpellCheckTest, ReplacementsAreWholeWordsOneUndoStepAndMarkTheCard)
     library.known = {QStringLiteral("cat"), QStringLiteral("sat"),    QStringLiteral("on"),
                      QStringLiteral("mat"), QStringLiteral("tehran"), QStringLiteral("day")};
     library.suggestions = {QStringLiteral("the"), QStringLiteral("Happy")};
-    suggester.answers = {{SpellAnswer::Replace, QStringLiteral("the")},
-                         {SpellAnswer::Replace, QStringLiteral("Happy")}};
+    suggester.Answer(SpellAnswer::Replace, QStringLiteral("the"));
+    suggester.Answer(SpellAnswer::Replace, QStringLiteral("Happy"));
     const std::uint64_t revision = first->Revision();
     Run();
 
@@ -258,8 +236,8 @@ TEST_F(CardSpellCheckTest, ReplacementsAreWholeWordsOneUndoStepAndMarkTheCard)
     EXPECT_EQ(second->m_strText, QStringLiteral("Happy day"));
     EXPECT_NE(first->Revision(), revision);
     // The replaced word is asked once; later occurrences were replaced with it.
-    ASSERT_EQ(suggester.asked.size(), 2);
-    EXPECT_EQ(suggester.asked[1].context, QStringLiteral("Hapy day"));
+    ASSERT_EQ(suggester.AskedWords().size(), 2);
+    EXPECT_EQ(suggester.AskedWords()[1].context, QStringLiteral("Hapy day"));
     EXPECT_TRUE(doc.IsModified());
 
     ASSERT_TRUE(doc.CanUndo());
@@ -294,10 +272,11 @@ TEST_F(CardSpellCheckTest, IgnoreAndEscChangeNothing)
 {
     AddText(QStringLiteral("Hapy Hapy"));
     library.suggestions = {QStringLiteral("Happy")};
-    suggester.answers = {{SpellAnswer::Ignore, {}}, {SpellAnswer::Ignore, QStringLiteral("Happy")}};
+    suggester.Answer(SpellAnswer::Ignore);
+    suggester.Answer(SpellAnswer::Ignore, QStringLiteral("Happy"));
     Run();
     EXPECT_EQ(Text(0), QStringLiteral("Hapy Hapy"));
-    EXPECT_EQ(suggester.asked.size(), 2);
+    EXPECT_EQ(suggester.AskedWords().size(), 2);
     EXPECT_FALSE(doc.IsModified());
     EXPECT_FALSE(doc.CanUndo());
 }
@@ -308,10 +287,11 @@ TEST_F(CardSpellCheckTest, StopKeepsTheEarlierFixesAndEndsWithoutTheCompletionMe
     AddText(QStringLiteral("Zoë"));
     library.suggestions = {QStringLiteral("Happy")};
     // A suggestion that reads like a command is still a suggestion.
-    suggester.answers = {{SpellAnswer::Replace, QStringLiteral("Happy")}, {SpellAnswer::Stop, {}}};
+    suggester.Answer(SpellAnswer::Replace, QStringLiteral("Happy"));
+    suggester.Answer(SpellAnswer::Stop);
     Run();
     EXPECT_EQ(Text(0), QStringLiteral("Happy Birthdy"));
-    EXPECT_EQ(suggester.asked.size(), 2) << "the second element is not checked";
+    EXPECT_EQ(suggester.AskedWords().size(), 2) << "the second element is not checked";
     EXPECT_EQ(Messages(), QStringList{QStringLiteral("The spelling check was stopped.")});
     EXPECT_EQ(prompt.Messages()[0].type, unsigned(MB_ICONWARNING));
     EXPECT_TRUE(doc.IsModified());
@@ -323,10 +303,10 @@ TEST_F(CardSpellCheckTest, AddedWordsGoIntoTheEngineAtOnce)
 {
     AddText(QStringLiteral("Zoë and Zoë"));
     library.known = {QStringLiteral("and")};
-    suggester.answers = {{SpellAnswer::Add, {}}};
+    suggester.Answer(SpellAnswer::Add);
     Run();
     EXPECT_TRUE(library.calls.contains(QStringLiteral("add Zoë")));
-    EXPECT_EQ(suggester.asked.size(), 1) << "the second Zoë is known by then";
+    EXPECT_EQ(suggester.AskedWords().size(), 1) << "the second Zoë is known by then";
     EXPECT_EQ(Text(0), QStringLiteral("Zoë and Zoë"));
     EXPECT_FALSE(doc.IsModified());
 }
@@ -347,7 +327,7 @@ TEST_F(CardSpellCheckTest, AnEngineFailureIsReportedAndEverythingIsReleased)
     AddText(QStringLiteral("Hapy Birthdy"));
     library.suggestions = {QStringLiteral("Happy")};
     library.failOn = QStringLiteral("birthdy");
-    suggester.answers = {{SpellAnswer::Replace, QStringLiteral("Happy")}};
+    suggester.Answer(SpellAnswer::Replace, QStringLiteral("Happy"));
     Run();
     EXPECT_EQ(Text(0), QStringLiteral("Happy Birthdy"));
     ASSERT_EQ(prompt.Messages().size(), 1);

@@ -1,5 +1,6 @@
 #include "document/CardDoc.h"
 #include "document/CardSpellCheck.h"
+#include "document/ScriptedSpellSuggester.h"
 #include "elements/TextElement.h"
 #include "platform/core/ScriptedPrompt.h"
 #include "platform/spelling/HunspellEngineLibrary.h"
@@ -12,8 +13,6 @@
 #include <QtCore/QTemporaryDir>
 
 #include <gtest/gtest.h>
-
-#include <deque>
 
 namespace {
 
@@ -137,30 +136,13 @@ TEST_F(HunspellEngineTest, TheWordListIsLoadedWhenTheEngineOpens)
 
 namespace {
 
-class ScriptedSuggester final : public CSpellSuggester {
-public:
-    std::deque<SpellChoice> answers;
-    QStringList words;
-    QList<QStringList> suggestions;
-
-    SpellChoice Suggest(const QString&, const QString& word, const QStringList& offered) override
-    {
-        words << word;
-        suggestions << offered;
-        if (answers.empty()) return {};
-        SpellChoice answer = answers.front();
-        answers.pop_front();
-        return answer;
-    }
-};
-
 class HunspellCardCheckTest : public ::testing::Test {
 protected:
     QTemporaryDir home;
     CScriptedPrompt prompt;
     CCardDoc doc;
     CHunspellEngineLibrary library{QStringLiteral("en_US"), {Fixtures()}};
-    ScriptedSuggester suggester;
+    CScriptedSpellSuggester suggester;
 
     void AddText(const QString& text)
     {
@@ -184,10 +166,14 @@ protected:
 TEST_F(HunspellCardCheckTest, AChosenSuggestionIsAnUndoableChange)
 {
     AddText(QStringLiteral("Happy Birthdy, dear Zoë"));
-    suggester.answers = {{SpellAnswer::Replace, QStringLiteral("Birthday")}, {SpellAnswer::Ignore, {}}};
+    suggester.Answer(SpellAnswer::Replace, QStringLiteral("Birthday"));
+    suggester.Answer(SpellAnswer::Ignore);
     Run();
-    EXPECT_EQ(suggester.words, (QStringList{QStringLiteral("Birthdy"), QStringLiteral("Zoë")}));
-    EXPECT_TRUE(suggester.suggestions[0].contains(QStringLiteral("Birthday")));
+    const auto& asked = suggester.AskedWords();
+    ASSERT_EQ(asked.size(), 2);
+    EXPECT_EQ(asked[0].word, QStringLiteral("Birthdy"));
+    EXPECT_EQ(asked[1].word, QStringLiteral("Zoë"));
+    EXPECT_TRUE(asked[0].suggestions.contains(QStringLiteral("Birthday")));
     EXPECT_EQ(Text(), QStringLiteral("Happy Birthday, dear Zoë"));
     EXPECT_TRUE(doc.IsModified());
     ASSERT_EQ(prompt.Messages().size(), 1);
@@ -200,9 +186,10 @@ TEST_F(HunspellCardCheckTest, AChosenSuggestionIsAnUndoableChange)
 TEST_F(HunspellCardCheckTest, StopKeepsWhatWasFixedAndSkipsTheCompletionMessage)
 {
     AddText(QStringLiteral("Hapy Birthdy, dear Zoë"));
-    suggester.answers = {{SpellAnswer::Replace, QStringLiteral("Happy")}, {SpellAnswer::Stop, {}}};
+    suggester.Answer(SpellAnswer::Replace, QStringLiteral("Happy"));
+    suggester.Answer(SpellAnswer::Stop);
     Run();
-    EXPECT_EQ(suggester.words.size(), 2) << "Zoë is not reached";
+    EXPECT_EQ(suggester.AskedWords().size(), 2) << "Zoë is not reached";
     EXPECT_EQ(Text(), QStringLiteral("Happy Birthdy, dear Zoë"));
     ASSERT_EQ(prompt.Messages().size(), 1);
     EXPECT_EQ(prompt.Messages()[0].type, unsigned(MB_ICONWARNING));
@@ -211,7 +198,7 @@ TEST_F(HunspellCardCheckTest, StopKeepsWhatWasFixedAndSkipsTheCompletionMessage)
 TEST_F(HunspellCardCheckTest, ACardWithoutTextIsCompleteAtOnce)
 {
     Run();
-    EXPECT_TRUE(suggester.words.isEmpty());
+    EXPECT_TRUE(suggester.AskedWords().isEmpty());
     ASSERT_EQ(prompt.Messages().size(), 1);
     EXPECT_EQ(prompt.Messages()[0].type, unsigned(MB_ICONINFORMATION));
 }
