@@ -33,9 +33,11 @@ public:
         } else if (upper == u"MICROSOFT-CP1252" || upper == u"CP1252" || upper == u"WINDOWS-1252") {
             m_kind = Kind::Windows1252;
         } else if (upper != u"ISO8859-1" && upper != u"ISO-8859-1") {
-            // Other code pages by their ICU names ("ISO8859-15" is "ISO-8859-15" there).
+            // Other code pages by their ICU names: "ISO8859-15" is "ISO-8859-15" there,
+            // "microsoft-cp1251" is "windows-1251".
             QString icuName = upper;
             if (icuName.startsWith(u"ISO8859")) icuName.insert(3, u'-');
+            if (icuName.startsWith(u"MICROSOFT-CP")) icuName.replace(0, 12, QStringLiteral("windows-"));
             m_encoder = QStringEncoder(icuName.toLatin1().constData());
             m_decoder = QStringDecoder(icuName.toLatin1().constData());
             if (m_encoder.isValid() && m_decoder.isValid()) m_kind = Kind::Named;

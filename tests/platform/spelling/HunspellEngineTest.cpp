@@ -96,24 +96,42 @@ TEST_F(HunspellEngineTest, ChecksWordsAndSuggestsAtMostFifteen)
 
 TEST_F(HunspellEngineTest, CardTextMeetsAnEightBitDictionaryInItsOwnEncoding)
 {
-    CHunspellEngineLibrary french(QStringLiteral("fr_FR"), {});
-    engine = french.SpellEngineOpen(Fixtures() + QStringLiteral("/latin1"));
-    ASSERT_TRUE(engine);
-    SpellObjectHolder<CSpellChecker> checker(french.SpellEngineCreateChecker(engine.Get(), 0));
-    SpellObjectHolder<CSpellSuggestionList> list;
-    EXPECT_EQ(checker->Check(QStringLiteral("café"), list.Free()), CSpellChecker::SPELL_CORRECT);
-    EXPECT_EQ(checker->Check(QStringLiteral("brûlée"), list.Free()), CSpellChecker::SPELL_CORRECT);
-    // A character the dictionary's code page has no byte for is no word of it.
-    EXPECT_EQ(checker->Check(QStringLiteral("caf\u0117"), list.Free()), CSpellChecker::SPELL_MISSPELT);
-    checker->Prepare();
-    EXPECT_EQ(checker->Check(QStringLiteral("cafe"), list.Free()), CSpellChecker::SPELL_MISSPELT);
-    ASSERT_TRUE(list);
-    ASSERT_GE(list->Count(), 1);
-    EXPECT_EQ(list->Item(0), QStringLiteral("café"));
+    struct Case {
+        const char* folder;
+        const char* language;
+        QString known;    // a word of the dictionary beyond ASCII
+        QString foreign;  // a character the dictionary's code page has no byte for
+        QString misspelt; // and the suggestion for it
+        QString suggested;
+    };
+    const Case cases[] = {
+        {"latin1", "fr_FR", QStringLiteral("brûlée"), QStringLiteral("caf\u0117"), QStringLiteral("cafe"),
+         QStringLiteral("café")},
+        {"cp1252", "de_DE", QStringLiteral("Grüße"), QStringLiteral("\u0153uvr\u0117"),
+         QStringLiteral("oeuvre"), QStringLiteral("\u0153uvre")},
+        {"iso8859-15", "fr_FR", QStringLiteral("\u0153uvre"), QStringLiteral("caf\u0117"),
+         QStringLiteral("cafe"), QStringLiteral("café")},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.folder);
+        CHunspellEngineLibrary eightBit(QString::fromLatin1(c.language), {});
+        SpellObjectHolder<CSpellEngine> dictionary(
+            eightBit.SpellEngineOpen(Fixtures() + u'/' + QString::fromLatin1(c.folder)));
+        ASSERT_TRUE(dictionary);
+        SpellObjectHolder<CSpellChecker> checker(eightBit.SpellEngineCreateChecker(dictionary.Get(), 0));
+        SpellObjectHolder<CSpellSuggestionList> list;
+        EXPECT_EQ(checker->Check(c.known, list.Free()), CSpellChecker::SPELL_CORRECT);
+        EXPECT_EQ(checker->Check(c.foreign, list.Free()), CSpellChecker::SPELL_MISSPELT);
+        checker->Prepare();
+        EXPECT_EQ(checker->Check(c.misspelt, list.Free()), CSpellChecker::SPELL_MISSPELT);
+        ASSERT_TRUE(list);
+        ASSERT_GE(list->Count(), 1);
+        EXPECT_EQ(list->Item(0), c.suggested);
 
-    // A user's word the code page cannot hold is still accepted.
-    engine->AddWord(QStringLiteral("Łódź"));
-    EXPECT_EQ(checker->Check(QStringLiteral("Łódź"), list.Free()), CSpellChecker::SPELL_CORRECT);
+        // A user's word the code page cannot hold is still accepted.
+        dictionary->AddWord(QStringLiteral("Łódź"));
+        EXPECT_EQ(checker->Check(QStringLiteral("Łódź"), list.Free()), CSpellChecker::SPELL_CORRECT);
+    }
 }
 
 TEST_F(HunspellEngineTest, TheWordListIsLoadedWhenTheEngineOpens)
