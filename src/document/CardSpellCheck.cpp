@@ -1,6 +1,7 @@
 #include "document/CardSpellCheck.h"
 
 #include "document/CardDoc.h"
+#include "document/CardEdit.h"
 #include "elements/CardElement.h"
 #include "platform/core/Prompt.h"
 #include "platform/spelling/SpellChecker.h"
@@ -241,12 +242,12 @@ SpellChoice CCardSpellCheck::CheckSpellWord(const QString& context, const QStrin
 
 void CCardSpellCheck::ApplyCorrection(CCardElement& element, const QString& text)
 {
-    if (!m_bCorrected) m_doc.SaveUndoSnapshot(0);
+    // One undo step for every correction of the check.
+    CCardEdit edit(m_doc, m_bCorrected ? CCardEdit::Undo::None : CCardEdit::Undo::Snapshot,
+                   CCardEdit::Modified::Mark);
     m_bCorrected = true;
+    edit.Changed(&element, CCardEdit::Appearance);
     element.m_strText = text;
-    element.BumpRevision();
-    m_doc.SetModifiedFlag();
-    m_doc.UpdateAllViews(nullptr, 0, &m_doc);
 }
 
 void CCardSpellCheck::SetWaitCursor(bool shown)

@@ -1,5 +1,6 @@
 #include "document/CardSpellCheck.h"
 #include "document/CardDoc.h"
+#include "document/CardEdit.h"
 #include "document/ScriptedSpellSuggester.h"
 #include "elements/RectElement.h"
 #include "elements/TextElement.h"
@@ -230,7 +231,17 @@ TEST_F(CardSpellCheckTest, ReplacementsAreWholeWordsOneUndoStepAndMarkTheCard)
     suggester.Answer(SpellAnswer::Replace, QStringLiteral("the"));
     suggester.Answer(SpellAnswer::Replace, QStringLiteral("Happy"));
     const std::uint64_t revision = first->Revision();
+    std::vector<const CCardElement*> told;
+    const auto listening =
+        QObject::connect(&doc, &CDocument::ViewsUpdated, [&](QObject*, long hint, const void* change) {
+            ASSERT_EQ(hint, CCardEdit::HINT);
+            const auto* c = static_cast<const CCardEdit::Change*>(change);
+            EXPECT_EQ(c->what, unsigned(CCardEdit::Appearance));
+            told.insert(told.end(), c->elements.begin(), c->elements.end());
+        });
     Run();
+    QObject::disconnect(listening);
+    EXPECT_EQ(told, (std::vector<const CCardElement*>{first, second})) << "the views hear of each correction";
 
     EXPECT_EQ(first->m_strText, QStringLiteral("the cat sat on the mat, tehran the."));
     EXPECT_EQ(second->m_strText, QStringLiteral("Happy day"));
