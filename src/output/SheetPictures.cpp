@@ -8,6 +8,9 @@
 #include "platform/graphics/PngWriter.h"
 #include "views/PathFunctions.h"
 
+#include <QtCore/QScopeGuard>
+#include <QtGui/QCursor>
+#include <QtGui/QGuiApplication>
 #include <QtGui/QPainter>
 
 #include <future>
@@ -153,6 +156,13 @@ std::vector<bool> CSheetPictures::WriteSheets(const std::vector<int>& sheets,
     const bool together =
         sheets.size() > 1 && BytesWhileComposing(pixels, int(sheets.size())) <= kParallelBudget;
     std::vector<bool> written(sheets.size(), false);
+    if (sheets.empty()) return written;
+    // The wait cursor while the sheets are made; the questions came before and the reports come after.
+    const bool waitCursor = qGuiApp != nullptr;
+    if (waitCursor) QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+    const auto restoreCursor = qScopeGuard([waitCursor] {
+        if (waitCursor) QGuiApplication::restoreOverrideCursor();
+    });
     if (!together) {
         for (std::size_t i = 0; i < sheets.size(); ++i)
             written[i] = write(i);
