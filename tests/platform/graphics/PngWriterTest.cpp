@@ -44,7 +44,8 @@ TEST(PngWriter, EveryPixelFormatReadsBackExactly)
 TEST(PngWriter, AnUnwritablePlaceOrAnEmptyPictureWritesNothing)
 {
     QTemporaryDir dir;
-    EXPECT_FALSE(PngWriter::Write(Pattern(QImage::Format_RGB32), dir.filePath(QStringLiteral("no/such.png"))));
+    EXPECT_FALSE(
+        PngWriter::Write(Pattern(QImage::Format_RGB32), dir.filePath(QStringLiteral("no/such.png"))));
     EXPECT_FALSE(PngWriter::Write(QImage(), dir.filePath(QStringLiteral("empty.png"))));
     EXPECT_FALSE(QFile::exists(dir.filePath(QStringLiteral("empty.png"))));
 }
