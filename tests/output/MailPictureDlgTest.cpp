@@ -194,8 +194,7 @@ TEST_F(MailPictureDialog, BrowseAppendsTheChosenTypesExtensionUnlessThePathHasAP
     };
     Child<QCheckBox>(QStringLiteral("saveToFile"))->setChecked(true);
     for (const auto& c : cases) {
-        files.AnswerFile(QString::fromUtf8(c.chosen));
-        if (*c.type != '\0') files.AnswerFileType(QString::fromUtf8(c.type));
+        files.AnswerFile(QString::fromUtf8(c.chosen), QString::fromUtf8(c.type));
         Child<QPushButton>(QStringLiteral("browse"))->click();
         EXPECT_EQ(Child<QLineEdit>(QStringLiteral("fileName"))->text(), QString::fromUtf8(c.written));
     }
