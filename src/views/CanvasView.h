@@ -5,6 +5,7 @@
 #include "platform/core/Point.h"
 #include "platform/core/Rect.h"
 #include "platform/ui/View.h"
+#include "properties/ShadowParams.h"
 #include "views/CanvasEditCommands.h"
 #include "views/CanvasEnvironment.h"
 #include "views/CanvasMapping.h"
@@ -23,15 +24,6 @@ class CCardElement;
 class CCmdUI;
 class CRulerView;
 class QScrollBar;
-
-// The shadow given to each new element while a default shadow is set.
-struct ShadowParams {
-    int bOn = 0;
-    COLORREF color = 0;
-    int alpha = 255;
-    int dx = 0;
-    int dy = 0;
-};
 
 // The view in which the user edits a card: one panel at a time on a grey
 // canvas at one of seven zoom steps, with grid, margin frame, sheet caption

@@ -1,0 +1,38 @@
+#pragma once
+
+struct EffectParams;
+struct ShadowParams;
+class CCardElement;
+class CObjectPropSheet;
+
+// How the pages are written into a picture: plainly, with the opacity also
+// written into its pixels, or followed by halving its pixels. Every other
+// kind is always applied plainly.
+enum ApplyMode : int { APPLY_NORMAL = 0, APPLY_OPACITY = 1, APPLY_HALVE_PICTURE = 111 };
+
+// An effect preview: begin keeps a backup of the picture's pixels, end puts
+// it back and drops it, keep changes nothing.
+enum EffectPreviewCode : int { EFFECT_PREVIEW_END = 0, EFFECT_PREVIEW_BEGIN = 1, EFFECT_PREVIEW_KEEP = -1 };
+
+// The four calls through which the property pages and the effect dialogs
+// change a card. The canvas view implements them; each runs at once and has
+// finished the change (undo level, redraw) when it returns. A page never
+// reaches the card in any other way.
+class CPropertyMessages {
+public:
+    virtual ~CPropertyMessages() = default;
+
+    // Writes the sheet's pages into the element they were loaded from, when
+    // that element is still the head of the selection; true when it did (and
+    // took an undo level).
+    virtual bool OnApplyProperties(CObjectPropSheet& sheet, int mode) = 0;
+    // The shadow's colour, alpha and offsets into every element of every
+    // panel and into the elements made from now on; the on/off flags stay.
+    // joinLastUndo: the apply just before took the undo level that covers
+    // this change too.
+    virtual void OnApplyShadowToAll(const ShadowParams& shadow, bool joinLastUndo) = 0;
+    // A picture effect on loaded, when it is still the head of the selection.
+    virtual void OnApplyEffect(const CCardElement* loaded, int effect, const EffectParams& params) = 0;
+    // The preview protocol (EffectPreviewCode) on loaded, under the same condition.
+    virtual void OnEffectPreview(const CCardElement* loaded, int code) = 0;
+};
