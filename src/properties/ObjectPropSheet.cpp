@@ -108,7 +108,16 @@ void CObjectPropSheet::OnTabChanged(int index)
 void CObjectPropSheet::ShowElement(CCardElement* e)
 {
     SetElementKind(e != nullptr ? e->m_nKind : std::int16_t(KIND_UNKNOWN));
-    if (e == nullptr) return;
+    if (e != nullptr) Load(e);
+}
+
+void CObjectPropSheet::ReloadElement()
+{
+    if (m_pLoaded != nullptr) Load(m_pLoaded);
+}
+
+void CObjectPropSheet::Load(const CCardElement* e)
+{
     switch (e->m_nKind) {
     case KIND_TEXT:
         LoadTextElement(e);

@@ -76,6 +76,22 @@ public:
     // The element the pages were loaded from, or null.
     const CCardElement* LoadedElement() const { return m_pLoaded; }
     PageValues& Values() { return m_values; }
+    // The loaded element was changed by something else than the pages: its
+    // values again, the page in front refreshed, the page set kept.
+    void ReloadElement();
+
+    // While a page's apply runs (the pages changing their own element).
+    bool IsApplying() const { return m_nApplying > 0; }
+    class Applying {
+    public:
+        explicit Applying(CObjectPropSheet& sheet) : m_sheet(sheet) { ++m_sheet.m_nApplying; }
+        ~Applying() { --m_sheet.m_nApplying; }
+        Applying(const Applying&) = delete;
+        Applying& operator=(const Applying&) = delete;
+
+    private:
+        CObjectPropSheet& m_sheet;
+    };
 
     // ---- applying (called by the canvas inside its change)
     // The pages into e by its kind: text, line, picture with mode (halving
@@ -94,6 +110,8 @@ private:
     void SetModified(PageSlot slot, bool modified);
     // The values are in: the page in front is set up or refreshed.
     void Loaded(const CCardElement* e);
+    // The loader of e's kind.
+    void Load(const CCardElement* e);
 
     QTabWidget* m_pTabs; // a child of the sheet
     PageValues m_values;
@@ -102,5 +120,6 @@ private:
     const CCardElement* m_pLoaded = nullptr;
     std::int16_t m_nKind = KIND_UNKNOWN;
     int m_nActive = -1;
+    int m_nApplying = 0;
     bool m_bChangingPages = false;
 };

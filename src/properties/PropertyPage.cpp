@@ -61,7 +61,9 @@ bool CPropertyPage::SendApply(int mode)
     if (m_pSheet == nullptr) return false;
     UpdateData(true);
     CPropertyMessages* target = m_pSheet->ActiveTarget();
-    return target != nullptr && target->OnApplyProperties(*m_pSheet, mode);
+    if (target == nullptr) return false;
+    const CObjectPropSheet::Applying applying(*m_pSheet);
+    return target->OnApplyProperties(*m_pSheet, mode);
 }
 
 void CPropertyPage::ApplyShadowToAll(const ShadowParams& shadow, bool joinLastUndo)
