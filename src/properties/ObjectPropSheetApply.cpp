@@ -45,6 +45,24 @@ CPictureElement* AsPicture(CCardElement* e)
     return e->m_nKind == KIND_PICTURE ? dynamic_cast<CPictureElement*>(e) : nullptr;
 }
 
+// What every loader takes: shadow, opacity and lock.
+void LoadCommon(PageValues& v, const CCardElement* e)
+{
+    v.shadow = ShadowOf(e);
+    v.opacity = e->m_nOpacity;
+    v.locked = e->m_bLocked ? 1 : 0;
+}
+
+// The rectangle as x, y, width and height.
+void LoadPlace(PageValues& v, const CCardElement* e)
+{
+    const CRect r = RectOf(e);
+    v.x = r.left;
+    v.y = r.top;
+    v.width = r.Width();
+    v.height = r.Height();
+}
+
 QString PictureInfo(const CCardElement* e)
 {
     const auto* picture = e->m_nKind == KIND_PICTURE ? dynamic_cast<const CPictureElement*>(e) : nullptr;
@@ -61,6 +79,8 @@ QString PictureInfo(const CCardElement* e)
 void CObjectPropSheet::LoadElement(const CCardElement* e)
 {
     PageValues& v = m_values;
+    LoadCommon(v, e);
+    LoadPlace(v, e);
     v.lineWidth = e->m_nLineWidth;
     v.angle = e->m_nAngle;
     v.lineColor = e->m_lineColor;
@@ -68,15 +88,7 @@ void CObjectPropSheet::LoadElement(const CCardElement* e)
     v.fillColor2 = e->m_fillColor2;
     v.fillStyle = e->m_nFillStyle;
     v.noFill = e->m_bNoFill;
-    v.shadow = ShadowOf(e);
-    v.opacity = e->m_nOpacity;
     v.dashStyle = e->m_nDashStyle;
-    const CRect r = RectOf(e);
-    v.x = r.left;
-    v.y = r.top;
-    v.width = r.Width();
-    v.height = r.Height();
-    v.locked = e->m_bLocked ? 1 : 0;
     v.info = PictureInfo(e);
     v.kind = e->m_nKind;
     SetModified(PAGE_POSITION, false);
@@ -87,18 +99,16 @@ void CObjectPropSheet::LoadElement(const CCardElement* e)
 void CObjectPropSheet::LoadLineElement(const CCardElement* e)
 {
     PageValues& v = m_values;
+    LoadCommon(v, e);
     v.lineWidth = e->m_nLineWidth;
     v.lineColor = e->m_lineColor;
     v.dashStyle = e->m_nDashStyle;
     v.orientation = e->m_nOrientation;
-    v.shadow = ShadowOf(e);
     const CRect r = RectOf(e);
     v.left = r.left;
     v.top = r.top;
     v.right = r.right;
     v.bottom = r.bottom;
-    v.locked = e->m_bLocked ? 1 : 0;
-    v.opacity = e->m_nOpacity;
     SetModified(PAGE_LINE, false);
     Loaded(e);
 }
@@ -106,19 +116,13 @@ void CObjectPropSheet::LoadLineElement(const CCardElement* e)
 void CObjectPropSheet::LoadTextElement(const CCardElement* e)
 {
     PageValues& v = m_values;
+    LoadCommon(v, e);
+    LoadPlace(v, e);
     v.text = e->m_strText;
     v.angle = e->m_nAngle;
     v.vAlign = e->m_nVAlign;
     v.hAlign = e->m_nHAlign;
     v.vertical = e->m_bVertical;
-    v.opacity = e->m_nOpacity;
-    v.shadow = ShadowOf(e);
-    const CRect r = RectOf(e);
-    v.x = r.left;
-    v.y = r.top;
-    v.width = r.Width();
-    v.height = r.Height();
-    v.locked = e->m_bLocked ? 1 : 0;
     v.font = e->m_font.value_or(LogFont{});
     v.textColor = e->m_textColor;
     SetModified(PAGE_TEXT, false);

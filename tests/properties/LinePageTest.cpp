@@ -22,19 +22,7 @@
 
 namespace {
 
-struct LinePage : SheetFixture {
-    CLineElement* line = nullptr;
-    CLinePage* page = nullptr;
-
-    void SetUp() override
-    {
-        SheetFixture::SetUp();
-        line = Add(std::make_unique<CLineElement>(CPoint(100, 120), CPoint(300, 220)));
-        line->m_nLineWidth = 3;
-        Select(line);
-        page = static_cast<CLinePage*>(sheet->Page(CObjectPropSheet::PAGE_LINE));
-        canvas.calls.clear();
-    }
+struct LinePage : LineFixture {
     // The line as the document now holds it (undo puts copies in its place).
     CCardElement* Line() const { return Only(); }
 };

@@ -60,25 +60,8 @@ void LeaveEdit(QLineEdit* edit)
 }
 
 // The line page's edges on a real line, applied through the recording canvas.
-struct LineEdges : SheetFixture {
-    CLineElement* line = nullptr;
-    CLinePage* page = nullptr;
-
-    void SetUp() override
-    {
-        SheetFixture::SetUp();
-        line = Add(std::make_unique<CLineElement>(CPoint(100, 120), CPoint(300, 220)));
-        Select(line);
-        page = static_cast<CLinePage*>(sheet->Page(CObjectPropSheet::PAGE_LINE));
-        canvas.calls.clear();
-    }
+struct LineEdges : LineFixture {
     QLineEdit* Edge(CLinePage::Edge edge) const { return page->EdgeEdit(edge); }
-    CRect Rect() const
-    {
-        CRect r;
-        line->GetRect(&r);
-        return r;
-    }
 };
 
 TEST_F(LineEdges, ChangeHandlerKeepsBoundsReplacesBeyondAndWaitsForASign)

@@ -2,8 +2,10 @@
 
 #include "document/CardDoc.h"
 #include "elements/CardElement.h"
+#include "elements/LineElement.h"
 #include "platform/core/Archive.h"
 #include "platform/core/ScriptedPrompt.h"
+#include "properties/LinePage.h"
 #include "properties/ObjectPropSheet.h"
 #include "properties/PropertyMessages.h"
 #include "properties/ShadowParams.h"
@@ -98,4 +100,26 @@ struct SheetFixture : ::testing::Test {
     }
     // The document's only element (after an undo it is another object).
     CCardElement* Only() const { return doc.m_elements.size() == 1 ? doc.m_elements.front().get() : nullptr; }
+};
+
+// A line selected on the card with its page in front.
+struct LineFixture : SheetFixture {
+    CLineElement* line = nullptr;
+    CLinePage* page = nullptr;
+
+    void SetUp() override
+    {
+        SheetFixture::SetUp();
+        line = Add(std::make_unique<CLineElement>(CPoint(100, 120), CPoint(300, 220)));
+        line->m_nLineWidth = 3;
+        Select(line);
+        page = static_cast<CLinePage*>(sheet->Page(CObjectPropSheet::PAGE_LINE));
+        canvas.calls.clear();
+    }
+    CRect Rect() const
+    {
+        CRect r;
+        line->GetRect(&r);
+        return r;
+    }
 };
