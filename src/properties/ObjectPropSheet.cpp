@@ -1,6 +1,7 @@
 #include "properties/ObjectPropSheet.h"
 
 #include "elements/CardElement.h"
+#include "elements/ElementKindTable.h"
 #include "properties/LinePage.h"
 #include "properties/NoSelectionPage.h"
 #include "properties/PropertyPage.h"
@@ -31,18 +32,13 @@ CObjectPropSheet::~CObjectPropSheet()
 
 QList<CObjectPropSheet::PageSlot> CObjectPropSheet::PageSet(int kind)
 {
-    switch (kind) {
-    case KIND_UNKNOWN:
-        return {PAGE_NO_SELECTION};
-    case KIND_LINE:
-        return {PAGE_LINE};
-    case KIND_TEXT:
-        return {PAGE_TEXT, PAGE_FONT};
-    case KIND_PICTURE:
-        return {PAGE_EFFECTS, PAGE_APPEARANCE, PAGE_POSITION};
-    default:
-        return {PAGE_APPEARANCE, PAGE_POSITION};
-    }
+    if (CElementKindTable::Find(kind) == nullptr) return {PAGE_NO_SELECTION};
+    if (CElementKindTable::Has(kind, TRAIT_TEXT)) return {PAGE_TEXT, PAGE_FONT};
+    // The straight line has a page of its own (its edges and direction); a
+    // picture (not a background) has its effects in front.
+    if (kind == KIND_LINE) return {PAGE_LINE};
+    if (kind == KIND_PICTURE) return {PAGE_EFFECTS, PAGE_APPEARANCE, PAGE_POSITION};
+    return {PAGE_APPEARANCE, PAGE_POSITION};
 }
 
 void CObjectPropSheet::SetElementKind(std::int16_t kind, int)

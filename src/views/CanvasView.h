@@ -5,6 +5,7 @@
 #include "platform/core/Point.h"
 #include "platform/core/Rect.h"
 #include "platform/ui/View.h"
+#include "properties/PropertyMessages.h"
 #include "properties/ShadowParams.h"
 #include "views/CanvasEditCommands.h"
 #include "views/CanvasEnvironment.h"
@@ -37,7 +38,7 @@ class QScrollBar;
 // commands, shows its status texts and context menus, and runs what needs
 // the program's windows (the card-layout dialog, printing) through the
 // command table.
-class CCanvasView : public CView, public CCanvasEnvironment {
+class CCanvasView : public CView, public CCanvasEnvironment, public CPropertyMessages {
     Q_OBJECT
 public:
     static constexpr float ZOOM_MIN = 0.25f;
@@ -58,6 +59,10 @@ public:
     CCardDoc& GetDocument() const { return m_doc; }
     CSelectionTracker& Tracker() { return m_tracker; }
     void SetHooks(Hooks hooks) { m_hooks = std::move(hooks); }
+    void SetPropertiesHook(std::function<void(CCardElement*, bool showBar)> hook)
+    {
+        m_hooks.showProperties = std::move(hook);
+    }
     // The rulers that follow the canvas (not owned).
     void SetRulers(CRulerView* horizontal, CRulerView* vertical);
 
@@ -80,6 +85,14 @@ public:
     int PixelToCanvas(Qt::Orientation axis, int pixel) const override;
     void SetCurrentPanel(int panel) override;
     void ActivateCanvas() override;
+
+    // ---- CPropertyMessages (CanvasViewProperties.cpp): each acts on the
+    // head of the selection, and only while it is the element the sender
+    // was loaded from.
+    bool OnApplyProperties(CObjectPropSheet& sheet, int mode) override;
+    void OnApplyShadowToAll(const ShadowParams& shadow, bool joinLastUndo) override;
+    void OnApplyEffect(const CCardElement* loaded, int effect, const EffectParams& params) override;
+    void OnEffectPreview(const CCardElement* loaded, int code) override;
 
     // ---- zoom
     float Zoom() const { return m_fZoom; }
@@ -172,6 +185,8 @@ private:
     void UpdateCursor(CPoint canvasPoint);
     std::unique_ptr<CCardElement> CreateElementForTool();
     void AfterSelectionChange();
+    // The head of the selection when it is loaded, else null.
+    CCardElement* PropertiesElement(const CCardElement* loaded) const;
 
     void SetZoom(float zoom);
     void UpdateZoomStatus(float zoom);

@@ -157,7 +157,7 @@ TEST_F(LinePage, ShadowDialogResultAppliesTheLineThenEveryElementInOneUndoLevel)
     EXPECT_EQ(line->m_bShadow, 0);
     // Nothing selected any more: the shadow for all takes its own undo level.
     canvas.calls.clear();
-    doc.m_selection.clear();
+    doc.ClearSelection();
     page->ApplyShadowDialog({0, 0x00FF00u, 100, 6, 6}, true);
     EXPECT_EQ(canvas.calls, (QStringList{"apply 0", "shadow to all 65280 0"}));
     EXPECT_EQ(line->m_shadowColor, 0x0000FFu);

@@ -50,6 +50,9 @@ TEST(PageSets, EveryKindHasItsPagesInTabOrder)
         {KIND_RECT, {Sheet::PAGE_APPEARANCE, Sheet::PAGE_POSITION}},
         {KIND_HEART, {Sheet::PAGE_APPEARANCE, Sheet::PAGE_POSITION}},
         {KIND_FREEHAND_LINE, {Sheet::PAGE_APPEARANCE, Sheet::PAGE_POSITION}},
+        {KIND_BACKGROUND, {Sheet::PAGE_APPEARANCE, Sheet::PAGE_POSITION}},
+        {KIND_SELECT, {Sheet::PAGE_NO_SELECTION}},
+        {0, {Sheet::PAGE_NO_SELECTION}},
     };
     for (const Case& c : cases)
         EXPECT_EQ(Sheet::PageSet(c.kind), c.pages) << c.kind;
@@ -130,14 +133,15 @@ TEST_F(SheetFixture, ThePagesOfNoElementOrAnotherElementReachNothing)
     auto* page = static_cast<CLinePage*>(sheet->Page(Sheet::PAGE_LINE));
     const QByteArray bBefore = Bytes(b);
     // Both selected, b last: the sheet shows no element; the line page is out of the sheet.
-    doc.m_selection = {b, a};
+    doc.SelectOnly(a);
+    doc.AddToSelection(b);
     sheet->ShowElement(nullptr);
     EXPECT_EQ(page->Sheet(), nullptr);
     page->WidthEdit()->setText(QStringLiteral("12"));
     EXPECT_TRUE(canvas.calls.isEmpty());
     // The head changed without the sheet being told: the canvas refuses.
     sheet->ShowElement(a);
-    doc.m_selection = {b};
+    doc.SelectOnly(b);
     page->WidthEdit()->setText(QStringLiteral("13"));
     EXPECT_EQ(canvas.calls.size(), 1);
     EXPECT_EQ(Bytes(b), bBefore);

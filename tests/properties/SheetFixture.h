@@ -33,7 +33,7 @@ public:
     bool OnApplyProperties(CObjectPropSheet& sheet, int mode) override
     {
         calls << QStringLiteral("apply %1").arg(mode);
-        CCardElement* head = m_doc.m_selection.empty() ? nullptr : m_doc.m_selection.front();
+        CCardElement* head = m_doc.SelectionHead();
         if (head == nullptr || head != sheet.LoadedElement()) return false;
         m_doc.SaveUndoSnapshot(0);
         sheet.ApplyPages(head, mode);
@@ -84,7 +84,7 @@ struct SheetFixture : ::testing::Test {
     // Selects e alone and shows its pages, as the selection signal does.
     void Select(CCardElement* e)
     {
-        doc.m_selection = {e};
+        doc.SelectOnly(e);
         sheet->ShowElement(e);
     }
     // The element as its file bytes, the lock flag after them.
