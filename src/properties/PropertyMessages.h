@@ -1,5 +1,7 @@
 #pragma once
 
+#include "imaging/PictureEffect.h"
+
 struct EffectParams;
 struct ShadowParams;
 class CCardElement;
@@ -9,10 +11,6 @@ class CObjectPropSheet;
 // written into its pixels, or followed by halving its pixels. Every other
 // kind is always applied plainly.
 enum ApplyMode : int { APPLY_NORMAL = 0, APPLY_OPACITY = 1, APPLY_HALVE_PICTURE = 111 };
-
-// An effect preview: begin keeps a backup of the picture's pixels, end puts
-// it back and drops it, keep changes nothing.
-enum EffectPreviewCode : int { EFFECT_PREVIEW_END = 0, EFFECT_PREVIEW_BEGIN = 1, EFFECT_PREVIEW_KEEP = -1 };
 
 // The four calls through which the property pages and the effect dialogs
 // change a card. The canvas view implements them; each runs at once and has
@@ -33,6 +31,6 @@ public:
     virtual void OnApplyShadowToAll(const ShadowParams& shadow, bool joinLastUndo) = 0;
     // A picture effect on loaded, when it is still the head of the selection.
     virtual void OnApplyEffect(const CCardElement* loaded, int effect, const EffectParams& params) = 0;
-    // The preview protocol (EffectPreviewCode) on loaded, under the same condition.
+    // The preview protocol (EffectPreview) on loaded, under the same condition.
     virtual void OnEffectPreview(const CCardElement* loaded, int code) = 0;
 };
