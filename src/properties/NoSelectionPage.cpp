@@ -30,5 +30,5 @@ void CNoSelectionPage::OnInitDialog()
         .SetBkColor(0xFFFFFF, 0, 0)
         .SetFontSize(9)
         .SetText(tr("Click one element on the card to see and change its properties here. "
-                    "A double click on an element opens its pages."));
+                    "With several selected, the arranging tools act on all of them."));
 }

@@ -136,7 +136,7 @@ void CNumericFields::Change(const Field& field)
         Write(field, QString::fromLatin1(rule.changeAbove));
     }
     CheckEndpoints(field, value);
-    m_page.ApplyPropertyPage();
+    m_page.ApplyPropertyPage(APPLY_NORMAL, field.edit);
 }
 
 void CNumericFields::Validate(const Field& field)

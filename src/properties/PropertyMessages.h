@@ -21,9 +21,11 @@ public:
     virtual ~CPropertyMessages() = default;
 
     // Writes the sheet's pages into the element they were loaded from, when
-    // that element is still the head of the selection; true when it did (and
-    // took an undo level).
-    virtual bool OnApplyProperties(CObjectPropSheet& sheet, int mode) = 0;
+    // that element is still the head of the selection; true when it did.
+    // Each apply is an undo level, but typingOn (the typing in one edit goes
+    // on) joins the level of the apply before when nothing has changed the
+    // element since.
+    virtual bool OnApplyProperties(CObjectPropSheet& sheet, int mode, bool typingOn) = 0;
     // The shadow's colour, alpha and offsets into every element of every
     // panel and into the elements made from now on; the on/off flags stay.
     // joinLastUndo: the apply just before took the undo level that covers

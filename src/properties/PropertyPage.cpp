@@ -46,24 +46,27 @@ int CPropertyPage::ShowMessage(const QString& text, unsigned type)
     return answer;
 }
 
-bool CPropertyPage::ApplyPropertyPage(int mode)
+bool CPropertyPage::ApplyPropertyPage(int mode, const QObject* typedIn)
 {
     if (m_nBatch > 0) {
+        m_pPendingTyping = m_bApplyPending && m_pPendingTyping != typedIn ? nullptr : typedIn;
         m_bApplyPending = true;
         if (mode != APPLY_NORMAL) m_nPendingMode = mode;
         return false;
     }
-    return SendApply(mode);
+    return SendApply(mode, typedIn);
 }
 
-bool CPropertyPage::SendApply(int mode)
+bool CPropertyPage::SendApply(int mode, const QObject* typedIn)
 {
     if (m_pSheet == nullptr) return false;
+    const bool typingOn = typedIn != nullptr && typedIn == m_pLastTyping;
+    m_pLastTyping = typedIn;
     UpdateData(true);
     CPropertyMessages* target = m_pSheet->ActiveTarget();
     if (target == nullptr) return false;
     const CObjectPropSheet::Applying applying(*m_pSheet);
-    return target->OnApplyProperties(*m_pSheet, mode);
+    return target->OnApplyProperties(*m_pSheet, mode, typingOn);
 }
 
 void CPropertyPage::ApplyShadowToAll(const ShadowParams& shadow, bool joinLastUndo)
@@ -104,9 +107,11 @@ CPropertyPage::ApplyBatch::~ApplyBatch()
 {
     if (--m_page.m_nBatch > 0 || !m_page.m_bApplyPending) return;
     const int mode = m_page.m_nPendingMode;
+    const QObject* typedIn = m_page.m_pPendingTyping;
     m_page.m_bApplyPending = false;
     m_page.m_nPendingMode = APPLY_NORMAL;
-    m_page.SendApply(mode);
+    m_page.m_pPendingTyping = nullptr;
+    m_page.SendApply(mode, typedIn);
 }
 
 void CPropertyPage::BindTransparencySlider(QSlider* slider, QLabel* label, std::function<void()> changed)

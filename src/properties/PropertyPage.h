@@ -55,8 +55,10 @@ public:
     // ---- the live apply, each only while the page is in its sheet
     // The controls into the values (a field that does not convert is
     // reported and the apply still follows), then the view writes the pages
-    // into the element. True when the element took them.
-    bool ApplyPropertyPage(int mode = APPLY_NORMAL);
+    // into the element. True when the element took them. typedIn names the
+    // edit whose typing applies: the applies of one edit typed in without
+    // anything else between them are one undo level.
+    bool ApplyPropertyPage(int mode = APPLY_NORMAL, const QObject* typedIn = nullptr);
     // The shadow's colour, alpha and offsets into every element.
     void ApplyShadowToAll(const ShadowParams& shadow, bool joinLastUndo = false);
     // The shadow dialog closed with OK: its values become the page's shadow
@@ -107,7 +109,7 @@ protected:
     void BindTransparencySlider(QSlider* slider, QLabel* label, std::function<void()> changed);
 
 private:
-    bool SendApply(int mode);
+    bool SendApply(int mode, const QObject* typedIn);
 
     QString m_strCaption;
     PageValues& m_values;
@@ -119,4 +121,8 @@ private:
     int m_nBatch = 0;
     bool m_bApplyPending = false;
     int m_nPendingMode = APPLY_NORMAL;
+    // The edit the waiting applies were all typed in, or null.
+    const QObject* m_pPendingTyping = nullptr;
+    // The edit the last apply was typed in, or null.
+    const QObject* m_pLastTyping = nullptr;
 };

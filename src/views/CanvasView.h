@@ -89,7 +89,7 @@ public:
     // ---- CPropertyMessages (CanvasViewProperties.cpp): each acts on the
     // head of the selection, and only while it is the element the sender
     // was loaded from.
-    bool OnApplyProperties(CObjectPropSheet& sheet, int mode) override;
+    bool OnApplyProperties(CObjectPropSheet& sheet, int mode, bool typingOn) override;
     void OnApplyShadowToAll(const ShadowParams& shadow, bool joinLastUndo) override;
     void OnApplyEffect(const CCardElement* loaded, int effect, const EffectParams& params) override;
     void OnEffectPreview(const CCardElement* loaded, int code) override;
@@ -251,4 +251,7 @@ private:
     std::vector<SceneEntry> m_sceneEntries;
     CRect m_sceneDirty; // pixels at scroll position (0, 0)
     std::map<StatusField, QString> m_statusTexts;
+    // The element the last property apply changed, at the revision it left.
+    const CCardElement* m_pLastApplied = nullptr;
+    std::uint64_t m_nLastAppliedRevision = 0;
 };

@@ -23,17 +23,25 @@ CCardElement* CCanvasView::PropertiesElement(const CCardElement* loaded) const
     return head != nullptr && head == loaded ? head : nullptr;
 }
 
-bool CCanvasView::OnApplyProperties(CObjectPropSheet& sheet, int mode)
+bool CCanvasView::OnApplyProperties(CObjectPropSheet& sheet, int mode, bool typingOn)
 {
     CCardElement* e = PropertiesElement(sheet.LoadedElement());
     if (e == nullptr) return false;
+    // Typing on in one edit keeps the undo level of its first apply, while
+    // nothing else has changed the element.
+    const bool join =
+        typingOn && e == m_pLastApplied && e->Revision() == m_nLastAppliedRevision && m_doc.CanUndo();
     try {
-        CCardEdit edit(m_doc, CCardEdit::Undo::Snapshot, CCardEdit::Modified::Mark);
+        CCardEdit edit(m_doc, join ? CCardEdit::Undo::None : CCardEdit::Undo::Snapshot,
+                       CCardEdit::Modified::Mark);
         edit.Changed(e, CCardEdit::Geometry | CCardEdit::Appearance);
         sheet.ApplyPages(e, mode);
+        edit.Commit();
     } catch (...) {
         // The change ends where it failed; the undo level holds what was there.
     }
+    m_pLastApplied = e;
+    m_nLastAppliedRevision = e->Revision();
     return true;
 }
 

@@ -135,6 +135,29 @@ TEST_F(CanvasProperties, EveryLineChangeShowsAtOnceAndUndoesInOneStep)
     EXPECT_TRUE(prompt.Messages().isEmpty());
 }
 
+TEST_F(CanvasProperties, TypingANumberIsOneUndoLevel)
+{
+    AddLine({100, 150}, {300, 150});
+    Click({200, 150});
+    const QByteArray before = SheetFixture::Bytes(Only());
+    QLineEdit* top = LinePage()->EdgeEdit(CLinePage::EDGE_TOP);
+    top->selectAll();
+    QTest::keyClicks(top, QStringLiteral("120"));
+    CRect r;
+    EXPECT_EQ(Only()->GetRect(&r)->top, 120);
+    const QByteArray typed = SheetFixture::Bytes(Only());
+    // Another edit is another change.
+    QLineEdit* left = LinePage()->EdgeEdit(CLinePage::EDGE_LEFT);
+    left->selectAll();
+    QTest::keyClicks(left, QStringLiteral("80"));
+    EXPECT_EQ(Only()->GetRect(&r)->left, 80);
+    view->OnEditUndo();
+    EXPECT_EQ(SheetFixture::Bytes(Only()), typed);
+    view->OnEditUndo();
+    EXPECT_EQ(SheetFixture::Bytes(Only()), before);
+    EXPECT_FALSE(doc.CanUndo());
+}
+
 TEST_F(CanvasProperties, AfterSelectAllNoPageValueReachesAnyElement)
 {
     CLineElement* a = AddLine({100, 150}, {300, 150}, 4);
@@ -179,7 +202,7 @@ TEST_F(CanvasProperties, PictureOpacityAndHalvingUndoToTheSamePixels)
     auto* picture = Add(std::make_unique<CPictureElement>(CPoint(100, 100), pixels, 1000, 1000, false));
     doc.SelectOnly(picture);
     sheet->Values().opacity = 100;
-    EXPECT_TRUE(view->OnApplyProperties(*sheet, APPLY_OPACITY));
+    EXPECT_TRUE(view->OnApplyProperties(*sheet, APPLY_OPACITY, false));
     EXPECT_EQ(qAlpha(picture->Pixels().pixel(3, 3)), 100);
     view->OnEditUndo();
     auto* restored = dynamic_cast<CPictureElement*>(Only());
@@ -188,7 +211,7 @@ TEST_F(CanvasProperties, PictureOpacityAndHalvingUndoToTheSamePixels)
     EXPECT_EQ(restored->m_nOpacity, 255);
     // Halving and the page values are one undo level.
     doc.SelectOnly(restored);
-    EXPECT_TRUE(view->OnApplyProperties(*sheet, APPLY_HALVE_PICTURE));
+    EXPECT_TRUE(view->OnApplyProperties(*sheet, APPLY_HALVE_PICTURE, false));
     EXPECT_EQ(restored->PixelWidth(), 32);
     view->OnEditUndo();
     EXPECT_EQ(dynamic_cast<CPictureElement*>(Only())->Pixels(), pixels);

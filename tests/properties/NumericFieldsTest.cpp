@@ -173,7 +173,7 @@ struct Shapes : ::testing::Test {
 
     struct Recorder final : CPropertyMessages {
         Shapes* fixture;
-        bool OnApplyProperties(CObjectPropSheet&, int) override
+        bool OnApplyProperties(CObjectPropSheet&, int, bool) override
         {
             fixture->applied << fixture->page.x->text() + "|" + fixture->page.width->text() + "|" +
                                     fixture->page.angle->text();

@@ -30,9 +30,9 @@ class RecordingCanvas final : public CPropertyMessages {
 public:
     explicit RecordingCanvas(CCardDoc& doc) : m_doc(doc) {}
 
-    bool OnApplyProperties(CObjectPropSheet& sheet, int mode) override
+    bool OnApplyProperties(CObjectPropSheet& sheet, int mode, bool typingOn) override
     {
-        calls << QStringLiteral("apply %1").arg(mode);
+        calls << QStringLiteral("apply %1").arg(mode) + (typingOn ? "+" : "");
         CCardElement* head = m_doc.SelectionHead();
         if (head == nullptr || head != sheet.LoadedElement()) return false;
         m_doc.SaveUndoSnapshot(0);
