@@ -11,6 +11,7 @@
 #include "properties/PropertiesBar.h"
 #include "views/CanvasView.h"
 
+#include <QtCore/QPointer>
 #include <QtTest/QTest>
 #include <QtWidgets/QCheckBox>
 #include <QtWidgets/QComboBox>
@@ -38,8 +39,10 @@ struct CanvasProperties : ::testing::Test {
         sheet = bar->m_pSheet;
         // As the main frame binds them.
         sheet->SetMessageTarget([this]() -> CPropertyMessages* { return view; });
-        view->SetPropertiesHook(
-            [this](CCardElement* e, bool showBar) { bar->ShowProperties(&doc, e, showBar); });
+        // The bar goes before the canvas when the window closes.
+        view->SetPropertiesHook([this, alive = QPointer<CPropertiesBar>(bar)](CCardElement* e, bool showBar) {
+            if (alive) alive->ShowProperties(&doc, e, showBar);
+        });
         bar->SetDocument(&doc);
         view->GridOptions() = CCanvasScenePainter::Options{};
         window.resize(1000, 800);
