@@ -60,11 +60,14 @@ void CPropertiesBar::ShowSelection()
 void CPropertiesBar::ShowProperties(const CCardDoc* doc, CCardElement* e, bool showBar)
 {
     if (m_pSheet == nullptr || doc == nullptr || doc != m_pDoc) return;
-    // The element the pages show already: loaded again, its page kept in front.
-    if (e != nullptr && e == m_pSheet->LoadedElement()) {
+    // Only the one selected element ever has its pages shown, so the element
+    // the pages show is always on the card.
+    CCardElement* selected = m_pDoc->HasOneSelected() ? m_pDoc->SelectionHead() : nullptr;
+    if (selected != nullptr && selected == m_pSheet->LoadedElement()) {
+        // Loaded again, its page kept in front.
         m_pSheet->ReloadElement();
     } else {
-        m_pSheet->ShowElement(e);
+        m_pSheet->ShowElement(selected);
     }
     if (showBar && e != nullptr) show();
 }

@@ -29,7 +29,8 @@ public:
     void SetDocument(CCardDoc* doc);
     CCardDoc* Document() const { return m_pDoc; }
     // A canvas of doc asks for e's pages (null: none), with the bar shown
-    // when asked; from any other card it is ignored.
+    // when asked: the sheet shows the pages of the one selected element, or
+    // the no-selection page. From any other card it is ignored.
     void ShowProperties(const CCardDoc* doc, CCardElement* e, bool showBar);
 
     CObjectPropSheet* m_pSheet = nullptr; // a child of the bar
