@@ -34,6 +34,11 @@ void CPropertiesBar::focusInEvent(QFocusEvent* event)
     if (m_pSheet != nullptr) m_pSheet->setFocus();
 }
 
+CCardDoc* CPropertiesBar::Document() const
+{
+    return m_pDoc;
+}
+
 void CPropertiesBar::SetDocument(CCardDoc* doc)
 {
     for (const QMetaObject::Connection& connection : m_connections)

@@ -27,7 +27,7 @@ public:
 
     // The card whose selection the sheet shows (null: none).
     void SetDocument(CCardDoc* doc);
-    CCardDoc* Document() const { return m_pDoc; }
+    CCardDoc* Document() const;
     // A canvas of doc asks for e's pages (null: none), with the bar shown
     // when asked: the sheet shows the pages of the one selected element, or
     // the no-selection page. From any other card it is ignored.
