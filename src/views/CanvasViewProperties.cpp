@@ -64,7 +64,7 @@ void CCanvasView::OnApplyEffect(const CCardElement* loaded, int effect, const Ef
     if (e == nullptr) return;
     CPictureElement* picture = AsPicture(e);
     // While a preview holds the picture's backup, effects work from it and take no undo level.
-    const bool changes = picture != nullptr && effect >= 2000;
+    const bool changes = picture != nullptr && effect >= EFFECT_FIRST;
     const bool snapshot = changes && !picture->BackupActive();
     CCardEdit edit(m_doc, snapshot ? CCardEdit::Undo::SnapshotDeepPictures : CCardEdit::Undo::None,
                    CCardEdit::Modified::Mark);
