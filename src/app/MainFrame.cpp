@@ -104,7 +104,7 @@ CMainFrame::~CMainFrame()
 {
     // The cards' windows go after this part of the frame: nothing reaches it from the bar any more.
     if (m_pPropertiesBar != nullptr) {
-        m_pPropertiesBar->m_pSheet->SetMessageTarget({});
+        if (m_pPropertiesBar->m_pSheet != nullptr) m_pPropertiesBar->m_pSheet->SetMessageTarget({});
         m_pPropertiesBar->SetDocument(nullptr);
     }
     if (g_pMainFrame == this) g_pMainFrame = nullptr;
@@ -177,9 +177,10 @@ void CMainFrame::CreatePropertiesBar()
     // Made after the saved arrangement was restored, so it is docked at the
     // right at every start.
     m_pPropertiesBar = new CPropertiesBar(KIND_UNKNOWN);
-    m_pPropertiesBar->Create(tr("Properties"), *this, IDW_PROPERTIES_BAR);
     // The pages' changes go to the canvas of the active card window.
-    m_pPropertiesBar->m_pSheet->SetMessageTarget([this]() -> CPropertyMessages* { return ActiveCanvas(); });
+    if (m_pPropertiesBar->Create(tr("Properties"), *this, IDW_PROPERTIES_BAR))
+        m_pPropertiesBar->m_pSheet->SetMessageTarget(
+            [this]() -> CPropertyMessages* { return ActiveCanvas(); });
     addDockWidget(Qt::RightDockWidgetArea, m_pPropertiesBar);
     m_pPropertiesBar->SetSizes(QSize(225, 300), QSize(235, 850), QSize(225, 355));
     connect(MdiArea(), &QMdiArea::subWindowActivated, this, [this] { FollowActiveCard(); });
