@@ -9,6 +9,8 @@
 #include "platform/graphics/Pen.h"
 #include "platform/graphics/SolidBrush.h"
 
+#include "OutputFolder.h"
+
 #include <QtCore/QDir>
 #include <QtGui/QGuiApplication>
 #include <QtGui/QImage>
@@ -649,15 +651,8 @@ constexpr Picture kPictures[] = {
 int main(int argc, char** argv)
 {
     QGuiApplication app(argc, argv);
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: %s FOLDER\n", argv[0]);
-        return 2;
-    }
-    const QString folder = QString::fromLocal8Bit(argv[1]);
-    if (!QDir().mkpath(folder)) {
-        std::fprintf(stderr, "cannot make %s\n", argv[1]);
-        return 1;
-    }
+    const QString folder = OutputFolder(argc, argv);
+    if (folder.isEmpty()) return 2;
     for (const Picture& picture : kPictures) {
         CPad pad;
         picture.draw(pad);
