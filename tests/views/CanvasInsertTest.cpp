@@ -179,6 +179,23 @@ TEST_F(CanvasInsert, ABackgroundFileSetsThePanelsBackgroundAndAFailedOneKeepsIt)
     EXPECT_EQ(prompt.Messages().size(), 1u);
 }
 
+TEST_F(CanvasInsert, ABackgroundIsDrawnBelowThePanelsElements)
+{
+    auto rect = std::make_unique<CRectElement>(CPoint(150, 150), CPoint(250, 250));
+    rect->m_nPanel = 2;
+    rect->m_nFillStyle = 1;
+    rect->m_bNoFill = 0;
+    rect->m_fillColor1 = 0xFF00C000u;
+    doc.m_elements.push_back(std::move(rect));
+    view->SetCurrentPanel(2);
+    ASSERT_TRUE(view->SetBackgroundFile(Png(QStringLiteral("red.png"), 16, 16, 0xFFE00000u)));
+    const QImage shown = view->RenderToImage();
+    const CPoint inside = view->LogicalToDevice(CPoint(200, 200));
+    const CPoint outside = view->LogicalToDevice(CPoint(400, 500));
+    EXPECT_EQ(shown.pixel(inside.x, inside.y) & 0xFFFFFFu, 0x00C000u);
+    EXPECT_EQ(shown.pixel(outside.x, outside.y) & 0xFFFFFFu, 0xE00000u);
+}
+
 TEST_F(CanvasInsert, GalleryAndCapturePicturesMarkTheCardAndTakeOneUndoLevel)
 {
     QImage picture(200, 100, QImage::Format_ARGB32);
