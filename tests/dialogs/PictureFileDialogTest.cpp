@@ -1,4 +1,5 @@
 #include "dialogs/PictureFileDialog.h"
+#include "support/MetafileBuilder.h"
 
 #include <QtCore/QFile>
 #include <QtCore/QTemporaryDir>
@@ -60,6 +61,21 @@ TEST_F(PictureFileDialogFixture, ASelectedPictureIsPreviewedWithItsSize)
     EXPECT_TRUE(dialog.HeightText().isEmpty());
     dialog.OnSelChange(dir.filePath(QStringLiteral("notes.txt")));
     EXPECT_TRUE(dialog.PreviewPicture().isNull());
+}
+
+TEST_F(PictureFileDialogFixture, AMetafileIsPreviewedInItsProportions)
+{
+    MetafileBuilder mf;
+    mf.WindowOrg(0, 0).WindowExt(400, 100).Pen(5, 0, 0).Brush(0, RGB(0, 0, 255)).Select(0).Select(1);
+    mf.Rectangle(0, 0, 400, 100);
+    QFile file(dir.filePath(QStringLiteral("banner.WMF")));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(mf.Placeable(0, 0, 400, 100, 96));
+    file.close();
+    CPictureFileDialog dialog(QStringLiteral("Insert"), dir.path(), QString());
+    dialog.OnSelChange(file.fileName());
+    EXPECT_EQ(dialog.PreviewPicture().size(), QSize(200, 50));
+    EXPECT_EQ(dialog.PreviewPicture().pixel(100, 25), 0xFF0000FFu);
 }
 
 TEST_F(PictureFileDialogFixture, TheCheckBoxSwitchesThePreviewAndIsRemembered)

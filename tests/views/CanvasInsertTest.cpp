@@ -289,6 +289,9 @@ TEST_F(CanvasInsert, TheCommandsInsertAPictureAndSetAndRemoveABackground)
     CInsertCommands::OnSetBackground(*view);
     EXPECT_TRUE(doc.HasBackground());
     EXPECT_TRUE(Enabled(ID_REMOVE_BACKGROUND));
+    CCmdUI text(ID_SET_BACKGROUND);
+    view->OnUpdateCmdUI(text);
+    EXPECT_TRUE(text.GetText().value_or(QString()).startsWith(QStringLiteral("Change")));
     EXPECT_TRUE(view->OnCmdMsg(ID_REMOVE_BACKGROUND));
     EXPECT_FALSE(doc.HasBackground());
     EXPECT_EQ(doc.m_elements.size(), 1u);
