@@ -43,7 +43,8 @@ bool CScreenCaptureDlg::OnInitDialog()
     const QPoint cursor = mapFromGlobal(QCursor::pos());
     m_rcSel = CRect(cursor.x(), cursor.y(), cursor.x(), cursor.y());
     // The client area is the screen, so mouse positions are screen pixels.
-    setGeometry(0, 0, m_screen.width(), m_screen.height());
+    const QSize logical = m_screen.deviceIndependentSize().toSize();
+    setGeometry(0, 0, logical.width(), logical.height());
     return true;
 }
 
@@ -57,12 +58,16 @@ int CScreenCaptureDlg::DoModal()
 QImage CScreenCaptureDlg::CaptureScreenRect(int left, int top, int right, int bottom) const
 {
     if (right <= left || bottom <= top) return {};
-    left = std::max(left, 0);
-    top = std::max(top, 0);
-    right = std::min(right, m_screen.width());
-    bottom = std::min(bottom, m_screen.height());
+    // Mouse positions are in the screen's logical pixels, the photograph in its device pixels.
+    const qreal ratio = m_screen.devicePixelRatio();
+    left = std::max(int(left * ratio), 0);
+    top = std::max(int(top * ratio), 0);
+    right = std::min(int(right * ratio), m_screen.width());
+    bottom = std::min(int(bottom * ratio), m_screen.height());
     if (right <= left || bottom <= top) return {};
-    return m_screen.copy(left, top, right - left, bottom - top);
+    QImage part = m_screen.copy(left, top, right - left, bottom - top);
+    part.setDevicePixelRatio(1.0);
+    return part;
 }
 
 void CScreenCaptureDlg::OnLButtonDown(CPoint point)
@@ -119,7 +124,7 @@ void CScreenCaptureDlg::reject()
 void CScreenCaptureDlg::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
-    if (!m_screen.isNull()) painter.drawImage(0, 0, m_screen);
+    if (!m_screen.isNull()) painter.drawImage(rect(), m_screen);
     if (!m_bBand) return;
     CRect band = m_rcSel;
     band.NormalizeRect();

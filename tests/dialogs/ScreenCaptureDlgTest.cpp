@@ -95,6 +95,28 @@ TEST_F(ScreenCapture, ClickMoveClickDrawsTheBandWithoutTheButtonHeld)
     EXPECT_EQ(dialog.m_hBitmap.size(), QSize(38, 48));
 }
 
+TEST(ScreenCaptureScaled, OnAScaledScreenMousePositionsPickDevicePixels)
+{
+    class ScaledScreen final : public CScreenSource {
+    public:
+        QImage GrabScreen() override
+        {
+            QImage image(200, 160, QImage::Format_RGB32);
+            for (int y = 0; y < image.height(); ++y)
+                for (int x = 0; x < image.width(); ++x)
+                    image.setPixel(x, y, qRgb(x, y, 0));
+            image.setDevicePixelRatio(2.0);
+            return image;
+        }
+    } screen;
+    CScreenCaptureDlg dialog(screen);
+    ASSERT_TRUE(dialog.OnInitDialog());
+    EXPECT_EQ(dialog.size(), QSize(100, 80));
+    const QImage part = dialog.CaptureScreenRect(10, 20, 15, 30);
+    EXPECT_EQ(part.size(), QSize(10, 20));
+    EXPECT_EQ(part.pixel(0, 0), qRgb(20, 40, 0));
+}
+
 TEST_F(ScreenCapture, EscCapturesNothing)
 {
     QTest::keyClick(&dialog, Qt::Key_Escape);
