@@ -9,8 +9,12 @@
 #include "platform/ui/CmdUI.h"
 #include "platform/ui/CommandRouter.h"
 #include "platform/ui/PopupMenuWnd.h"
+#include "views/CanvasClipboard.h"
 #include "views/CanvasView.h"
 #include "views/PanelNavView.h"
+
+#include <QtGui/QClipboard>
+#include <QtGui/QGuiApplication>
 
 #include <functional>
 
@@ -99,6 +103,12 @@ void CCanvasCommands::Bind(CCanvasView& canvas)
     withSelection(ID_LOCK_SELECTION, [c] { c->OnLock(true, false); });
     withSelection(ID_UNLOCK_SELECTION, [c] { c->OnLock(false, false); });
     withSelection(ID_EDIT_CLEAR, [c] { c->DeleteSelection(); });
+    withSelection(ID_EDIT_COPY, [c] { CCanvasClipboard(*c).OnEditCopy(); });
+    withSelection(ID_EDIT_CUT, [c] { CCanvasClipboard(*c).OnEditCut(); });
+    withSelection(ID_EDIT_DUPLICATE, [c] { CCanvasClipboard(*c).OnEditDuplicate(); });
+    c->OnCommand(
+        ID_EDIT_PASTE, [c] { CCanvasClipboard(*c).OnEditPaste(); },
+        [](CCmdUI& ui) { ui.Enable(CCanvasClipboard::CanPaste()); });
     c->OnCommand(
         ID_LOCK_ALL, [c] { c->OnLock(true, true); }, anyElement);
     c->OnCommand(
@@ -135,6 +145,10 @@ void CCanvasCommands::Connect(CCanvasView& canvas)
                              frame->SetStatusPaneText(kStatusPanes[field], text);
                      });
     QObject::connect(&canvas, &CCanvasView::CommandStatesChanged, &canvas, [] {
+        if (CMainFrame* frame = CMainFrame::Get()) frame->Router().UpdateAll();
+    });
+    // What the clipboard holds decides whether paste is enabled.
+    QObject::connect(QGuiApplication::clipboard(), &QClipboard::dataChanged, &canvas, [] {
         if (CMainFrame* frame = CMainFrame::Get()) frame->Router().UpdateAll();
     });
     QObject::connect(&canvas, &CCanvasView::ContextMenuRequested, &canvas,
