@@ -1,5 +1,6 @@
 #include "views/CanvasView.h"
 
+#include "controls/InPlaceEdit.h"
 #include "document/CardDoc.h"
 #include "document/CardEdit.h"
 #include "elements/CardElement.h"
@@ -59,6 +60,8 @@ CCanvasView::CCanvasView(CCardDoc& document, QWidget* parent)
 
 CCanvasView::~CCanvasView()
 {
+    // An edit still open goes with the window, reporting nothing.
+    delete m_pInPlaceEdit.data();
     if (m_hooks.showProperties) m_hooks.showProperties(nullptr, false);
 }
 
@@ -733,7 +736,7 @@ void CCanvasView::OnLButtonDblClk(CPoint pixel)
 {
     CCardElement* e = HitTestElement(DeviceToLogical(pixel));
     if (e != nullptr && e->m_nKind == KIND_TEXT && e->m_nPanel == m_doc.m_nCurrentPanel) {
-        if (m_hooks.editText) m_hooks.editText(e);
+        EditTextInPlace(e);
     } else if (e == nullptr || e->m_nKind == KIND_BACKGROUND) {
         OnViewSettings();
     } else {

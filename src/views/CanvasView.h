@@ -1,6 +1,7 @@
 #pragma once
 
 #include "document/CardDoc.h"
+#include "document/ElementHandle.h"
 #include "platform/core/ColorTypes.h"
 #include "platform/core/Point.h"
 #include "platform/core/Rect.h"
@@ -11,6 +12,7 @@
 #include "views/CanvasScenePainter.h"
 #include "views/SelectionTracker.h"
 
+#include <QtCore/QPointer>
 #include <QtGui/QImage>
 
 #include <functional>
@@ -19,6 +21,7 @@
 #include <vector>
 
 class CCardElement;
+class CInPlaceEdit;
 class CRulerView;
 class QScrollBar;
 
@@ -52,11 +55,10 @@ public:
     static constexpr float ZOOM_MAX = 3.0f;
     // The texts the canvas has for the status bar.
     enum StatusField { FIELD_POSITION, FIELD_SIZE, FIELD_ZOOM };
-    // What other windows plug into the canvas: the property pages, the
-    // in-place text edit and the view settings.
+    // What other windows plug into the canvas: the property pages and the
+    // view settings.
     struct Hooks {
         std::function<void(CCardElement*, bool showBar)> showProperties;
-        std::function<void(CCardElement*)> editText;
         std::function<void()> viewSettings;
     };
 
@@ -134,6 +136,14 @@ public:
     void ChangeCardLayout(CSize sheet, int layout);
     bool IsSingleTextSelected() const { return m_edit.IsSingleTextSelected(); }
     bool ReadSelectedTextStyle(CCanvasEditCommands::TextStyleState& state) const;
+
+    // ---- the in-place text edit
+    // Opens an edit over the text element e to retype it; when it ends the
+    // text goes into e (if e is still on the card) and e is selected alone.
+    void EditTextInPlace(CCardElement* e);
+    void OnEndInplaceEdit(const QString& text);
+    // The edit while one is open, else null.
+    CInPlaceEdit* InPlaceEdit() const;
 
     // ---- selection and properties
     CCardElement* HitTestElement(CPoint canvasPoint) const;
@@ -244,4 +254,7 @@ private:
     std::vector<SceneEntry> m_sceneEntries;
     CRect m_sceneDirty; // pixels at scroll position (0, 0)
     std::map<StatusField, QString> m_statusTexts;
+    // The element under the in-place edit, and the edit.
+    CElementHandle m_editElement;
+    QPointer<CInPlaceEdit> m_pInPlaceEdit;
 };
