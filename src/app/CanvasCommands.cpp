@@ -3,6 +3,7 @@
 #include "app/CardCommands.h"
 #include "app/MainFrame.h"
 #include "app/Resource.h"
+#include "app/ViewSettingsSheet.h"
 #include "output/CardLayoutDlg.h"
 #include "output/CardPrinter.h"
 #include "platform/core/Prompt.h"
@@ -139,6 +140,9 @@ void CCanvasCommands::Bind(CCanvasView& canvas)
 void CCanvasCommands::Connect(CCanvasView& canvas)
 {
     canvas.LoadSettings(QString::fromLatin1(g_szSettingsKey));
+    CCanvasView::Hooks hooks = canvas.GetHooks();
+    hooks.viewSettings = [c = &canvas] { CViewSettingsSheet::Run(*c); };
+    canvas.SetHooks(std::move(hooks));
     QObject::connect(&canvas, &CCanvasView::StatusTextChanged, &canvas,
                      [](CCanvasView::StatusField field, const QString& text) {
                          if (CMainFrame* frame = CMainFrame::Get())

@@ -317,6 +317,13 @@ void CCanvasView::SaveSettings(const QString& key) const
     CProfile::WriteProfileInt(key, QStringLiteral("GridSpacing"), m_options.gridSpacing);
 }
 
+void CCanvasView::SetGridOptions(const CCanvasScenePainter::Options& options)
+{
+    m_options = options;
+    InvalidateScene();
+    update();
+}
+
 void CCanvasView::OnViewGrid()
 {
     m_options.showGrid = !m_options.showGrid;

@@ -68,6 +68,7 @@ public:
     CCardDoc& GetDocument() const { return m_doc; }
     CSelectionTracker& Tracker() { return m_tracker; }
     void SetHooks(Hooks hooks) { m_hooks = std::move(hooks); }
+    const Hooks& GetHooks() const { return m_hooks; }
     // The rulers that follow the canvas (not owned).
     void SetRulers(CRulerView* horizontal, CRulerView* vertical);
 
@@ -107,6 +108,9 @@ public:
 
     // ---- grid settings
     CCanvasScenePainter::Options& GridOptions() { return m_options; }
+    const CCanvasScenePainter::Options& GridOptions() const { return m_options; }
+    // New grid and frame settings, shown at once.
+    void SetGridOptions(const CCanvasScenePainter::Options& options);
     // The grid settings under the settings group key (stored with their
     // defaults when there are none yet).
     void LoadSettings(const QString& key);
