@@ -1,6 +1,7 @@
 #include "app/CanvasCommands.h"
 
 #include "app/CardCommands.h"
+#include "app/CardExportCommands.h"
 #include "app/MainFrame.h"
 #include "app/Resource.h"
 #include "app/ViewSettingsSheet.h"
@@ -132,17 +133,15 @@ void CCanvasCommands::Bind(CCanvasView& canvas)
         ID_TEXT_UNDERLINE, [c] { c->OnTextStyle(Style::Underline); },
         [c](CCmdUI& ui) { TextStyleState(*c, ui, &StyleState::underline); });
     c->OnCommand(ID_CARD_LAYOUT, [c] { OnCardLayout(*c); });
-    // Prints the card imposed by its fold layout, through the print dialog.
-    c->OnCommand(ID_FILE_PRINT, [c] { CCardPrinter(c->GetDocument()).PrintWithDialog(c); });
+    // Asks whether to print the card imposed by its fold layout or to export it as a page document.
+    c->OnCommand(ID_FILE_PRINT, [c] { CCardExportCommands::OnFilePrint(c->GetDocument(), c); });
     c->OnCommand(ID_FILE_PRINT_PREVIEW, [c] { CCardPrinter(c->GetDocument()).PrintPreview(c); });
 }
 
 void CCanvasCommands::Connect(CCanvasView& canvas)
 {
     canvas.LoadSettings(QString::fromLatin1(g_szSettingsKey));
-    CCanvasView::Hooks hooks = canvas.GetHooks();
-    hooks.viewSettings = [c = &canvas] { CViewSettingsSheet::Run(*c); };
-    canvas.SetHooks(std::move(hooks));
+    canvas.SetViewSettingsHook([c = &canvas] { CViewSettingsSheet::Run(*c); });
     QObject::connect(&canvas, &CCanvasView::StatusTextChanged, &canvas,
                      [](CCanvasView::StatusField field, const QString& text) {
                          if (CMainFrame* frame = CMainFrame::Get())
