@@ -89,10 +89,11 @@ CRect CCanvasClipboard::TextRect(std::uint64_t bytes, CSize card)
                      e <= std::uint64_t(card.cy) ? int(e) : card.cy - 10);
     CRect rect(TEXT_CORNER, end);
     rect.NormalizeRect();
-    // A text that would have no width or height gets the size of a click.
-    if (rect.Width() == 0 || rect.Height() == 0) {
+    // Near e = 120 the box would be too small to show a line of text, or
+    // have no size at all: it gets the size a click of the text tool gives.
+    if (rect.Width() < MIN_TEXT_SIDE || rect.Height() < MIN_TEXT_SIDE) {
         const CPoint corner = rect.TopLeft();
-        rect = CRect(corner, CCanvasElementFactory::ApplyDefaultSize(KIND_TEXT, corner, rect.BottomRight()));
+        rect = CRect(corner, CCanvasElementFactory::ApplyDefaultSize(KIND_TEXT, corner, corner));
     }
     return rect;
 }

@@ -25,6 +25,8 @@ public:
     static constexpr int PASTE_OFFSET = 10;
     static constexpr CPoint TEXT_CORNER{120, 120};
     static constexpr CPoint PICTURE_CORNER{110, 110};
+    // A pasted text's box is at least this wide and high.
+    static constexpr int MIN_TEXT_SIDE = 50;
     // The largest picture a paste takes, in bytes of 32-bit pixels.
     static constexpr std::uint64_t MAX_PICTURE_BYTES = std::uint64_t(256) << 20;
 

@@ -213,8 +213,10 @@ TEST_F(ClipboardFixture, APastedTextIsSizedByItsLength)
         {QStringLiteral("\u00e9\u20ac\u00e9\u20ac\u00e9\u20ac\u00e9\u20ac\u00e9\u20ac\u00e9"),
          {425, 550},
          {40, 40, 120, 120}},
-        // e = 120 would give no size at all: the size of a click with the text tool.
+        // e = 120 would give no size at all, e = 100 a box too small for a
+        // line: the size of a click with the text tool.
         {QString(43, u'x'), {425, 550}, {120, 120, 255, 185}},
+        {QString(35, u'x'), {425, 550}, {100, 100, 235, 165}},
         {QString(399, u'x'), {300, 500}, {120, 120, 290, 490}},
     };
     for (const Case& c : cases) {
