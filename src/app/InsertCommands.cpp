@@ -106,6 +106,12 @@ void CInsertCommands::OnInsertGalleryPicture(CCanvasView& canvas)
 
 void CInsertCommands::OnInsertScreenCapture(CCanvasView& canvas)
 {
+    CDesktopScreenSource screen;
+    OnInsertScreenCapture(canvas, screen);
+}
+
+void CInsertCommands::OnInsertScreenCapture(CCanvasView& canvas, CScreenSource& screen)
+{
     QImage capture;
     {
         const ShownAgain shown{canvas.window()};
@@ -113,7 +119,6 @@ void CInsertCommands::OnInsertScreenCapture(CCanvasView& canvas)
         QEventLoop wait;
         QTimer::singleShot(kCaptureDelayMs, &wait, &QEventLoop::quit);
         wait.exec();
-        CDesktopScreenSource screen;
         CScreenCaptureDlg dialog(screen);
         dialog.DoModal();
         capture = dialog.m_hBitmap;

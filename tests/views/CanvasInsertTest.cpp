@@ -1,6 +1,8 @@
 #include "app/CanvasCommands.h"
 #include "app/InsertCommands.h"
 #include "app/Resource.h"
+#include "dialogs/ScreenCaptureDlg.h"
+#include "dialogs/ScreenSource.h"
 #include "document/CardDoc.h"
 #include "elements/BackgroundElement.h"
 #include "elements/PictureElement.h"
@@ -14,8 +16,10 @@
 
 #include <QtCore/QFile>
 #include <QtCore/QTemporaryDir>
+#include <QtCore/QTimer>
 #include <QtGui/QImage>
 #include <QtTest/QTest>
+#include <QtWidgets/QApplication>
 
 #include <gtest/gtest.h>
 
@@ -295,6 +299,51 @@ TEST_F(CanvasInsert, TheCommandsInsertAPictureAndSetAndRemoveABackground)
     EXPECT_TRUE(view->OnCmdMsg(ID_REMOVE_BACKGROUND));
     EXPECT_FALSE(doc.HasBackground());
     EXPECT_EQ(doc.m_elements.size(), 1u);
+}
+
+// A screen of one colour, or none.
+class OneColourScreen final : public CScreenSource {
+public:
+    explicit OneColourScreen(bool empty) : m_empty(empty) {}
+    QImage GrabScreen() override
+    {
+        if (m_empty) return {};
+        QImage image(120, 90, QImage::Format_RGB32);
+        image.fill(0xFF406080u);
+        return image;
+    }
+
+private:
+    bool m_empty;
+};
+
+TEST_F(CanvasInsert, TheCaptureHidesTheWindowAndAlwaysShowsItAgain)
+{
+    OneColourScreen none(true);
+    CInsertCommands::OnInsertScreenCapture(*view, none);
+    EXPECT_TRUE(view->isVisible());
+    EXPECT_EQ(prompt.Messages().size(), 1u);
+    EXPECT_TRUE(doc.m_elements.empty());
+
+    OneColourScreen screen(false);
+    bool hidden = false;
+    QTimer::singleShot(300, [&] {
+        hidden = !view->isVisible();
+        for (QWidget* w : QApplication::topLevelWidgets()) {
+            if (auto* dialog = qobject_cast<CScreenCaptureDlg*>(w)) {
+                dialog->OnLButtonDown(CPoint(10, 10));
+                dialog->OnMouseMove(CPoint(40, 30), true);
+                dialog->OnLButtonUp(CPoint(40, 30));
+            }
+        }
+    });
+    CInsertCommands::OnInsertScreenCapture(*view, screen);
+    EXPECT_TRUE(hidden);
+    EXPECT_TRUE(view->isVisible());
+    const CPictureElement* p = LastPicture();
+    ASSERT_NE(p, nullptr);
+    EXPECT_EQ(p->PixelWidth(), 28);
+    EXPECT_EQ(p->PixelHeight(), 18);
 }
 
 } // namespace
