@@ -96,7 +96,7 @@ bool CCardPrinter::Print(QPrinter& printer)
 void CCardPrinter::PrintSheet(QPainter& painter, double dpi, int sheet)
 {
     const double scale = dpi / kSheetUnitsPerInch;
-    const CPanelPainter panels(m_doc, float(kSheetUnitsPerInch));
+    const CPanelPainter panels(m_doc);
     panels.DrawSheet(painter, m_imposition, sheet, QTransform::fromScale(scale, scale));
     if (PageCount() == 1) {
         m_doc.m_selection.clear();
