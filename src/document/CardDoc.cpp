@@ -75,7 +75,10 @@ CCardDoc::CCardDoc(QObject* parent) : CDocument(parent)
 
 CCardDoc::~CCardDoc() = default;
 
-QString CCardDoc::SharedErrorText() { return tr("The operation could not be completed."); }
+QString CCardDoc::SharedErrorText()
+{
+    return tr("The operation could not be completed.");
+}
 
 CSize CCardDoc::CardFromSheet(CSize sheet, int layout)
 {
@@ -136,9 +139,10 @@ bool CCardDoc::SetupNewCard()
     }
 
     const CSize oldCard(m_nCardWidth, m_nCardHeight);
+    const bool flatTemplate = m_nLayout == LAYOUT_FLAT;
     const CSize card = CardFromSheet(choice->sheet, choice->layout);
     SetCardSize(card.cx, card.cy);
-    FitElementsToCard(oldCard, choice->layout);
+    FitElementsToCard(oldCard, flatTemplate, choice->layout);
     m_nLayout = choice->layout;
     UpdateAllViews(nullptr, 0, this);
     return true;
@@ -153,7 +157,7 @@ void CCardDoc::LoadTemplate(const QString& path)
     Serialize(ar);
 }
 
-void CCardDoc::FitElementsToCard(CSize oldCard, int layout)
+void CCardDoc::FitElementsToCard(CSize oldCard, bool flatTemplate, int layout)
 {
     const float rx = float(m_nCardWidth) / float(oldCard.cx);
     const float ry = float(m_nCardHeight) / float(oldCard.cy);
@@ -163,7 +167,10 @@ void CCardDoc::FitElementsToCard(CSize oldCard, int layout)
         element.GetRect(&r);
         element.MoveTo(CRect(FitCoordinate(r.left, rx), FitCoordinate(r.top, ry), FitCoordinate(r.right, rx),
                              FitCoordinate(r.bottom, ry)));
-        if (layout == LAYOUT_FLAT) {
+        if (flatTemplate && layout != LAYOUT_FLAT) {
+            // A flat template's back is the back of the folded card.
+            if (element.m_nPanel == 2) element.m_nPanel = 4;
+        } else if (!flatTemplate && layout == LAYOUT_FLAT) {
             // One decision per element: the back becomes the second panel,
             // the inside panels have no place on a flat card.
             if (element.m_nPanel == 4) {

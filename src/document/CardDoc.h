@@ -165,7 +165,7 @@ private:
     void LoadCard(CArchive& ar);
     void StoreCard(CArchive& ar);
     void LoadTemplate(const QString& path);
-    void FitElementsToCard(CSize oldCard, int layout);
+    void FitElementsToCard(CSize oldCard, bool flatTemplate, int layout);
     // Moves the levels one step older; the oldest level's elements are destroyed.
     static void PushLevel(std::array<CCardElementList, UNDO_LEVELS>& levels, int& count,
                           CCardElementList newest);

@@ -157,6 +157,27 @@ TEST_F(CardDocTest, FlatCardKeepsFrontAndBackOnly)
     EXPECT_EQ((*it)->m_nPanel, 1);
 }
 
+TEST_F(CardDocTest, AFlatTemplateKeepsItsBackOnAFlatCardAndPutsItOnPanel4OfAFoldedOne)
+{
+    const QString path = WriteTemplate({{CRect(60, 60, 70, 70), 1}, {CRect(61, 60, 70, 70), 2}}, LAYOUT_FLAT);
+    for (const auto& [layout, backPanel] : {std::pair{LAYOUT_FLAT, 2},
+                                            {LAYOUT_QUARTER_FOLD_TALL, 4},
+                                            {LAYOUT_HALF_FOLD_TOP, 4},
+                                            {LAYOUT_TWO_UP_WIDE, 4}}) {
+        CFixedNewCardChooser chooser(NewCardSettings{CSize(850, 1100), layout, path}, true);
+        CCardDoc doc;
+        ASSERT_TRUE(doc.OnNewDocument());
+        EXPECT_EQ(doc.m_nLayout, layout);
+        ASSERT_EQ(doc.m_elements.size(), 3u) << layout;
+        auto it = doc.m_elements.begin();
+        EXPECT_EQ((*it)->m_nPanel, 1) << layout;
+        ++it;
+        EXPECT_EQ((*it)->m_nPanel, backPanel) << layout;
+        ++it;
+        EXPECT_EQ((*it)->m_nPanel, 1) << layout;
+    }
+}
+
 TEST_F(CardDocTest, UnreadableTemplateBeginsTheCardBlank)
 {
     CFixedNewCardChooser chooser(NewCardSettings{CSize(850, 1100), 0, dir.filePath("none.pwc")}, true);
