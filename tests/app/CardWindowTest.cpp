@@ -14,6 +14,9 @@
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QMdiArea>
 
+#include <QtTest/QTest>
+
+#include <map>
 #include <set>
 
 namespace {
@@ -117,6 +120,35 @@ TEST_F(CardWindow, EveryPlacedCommandIsInTheTableAndEveryCommandIsPlaced)
             }
         }
     }
+}
+
+TEST_F(CardWindow, EveryShortcutBelongsToOneCommand)
+{
+    ASSERT_TRUE(Start());
+    QApplication::processEvents();
+    std::map<QString, QStringList> owners;
+    std::set<QAction*> commands;
+    for (const int id : Frame()->Commands().Ids()) {
+        QAction* action = Frame()->Commands().Action(id);
+        commands.insert(action);
+        for (const QKeySequence& key : action->shortcuts())
+            owners[key.toString()] << action->text();
+    }
+    // Nothing else in the window (the card window's own menu) takes a key of a command.
+    for (QAction* action : Frame()->findChildren<QAction*>()) {
+        if (commands.count(action) != 0) continue;
+        for (const QKeySequence& key : action->shortcuts())
+            owners[key.toString()] << action->text();
+    }
+    for (const auto& [key, actions] : owners)
+        EXPECT_EQ(actions.size(), 1) << key.toStdString() << ": " << actions.join(u',').toStdString();
+
+    // Ctrl+W closes the card.
+    QWidget* canvas = ActiveChild(*Frame())->GetPane(CChildFrame::PANE_CANVAS);
+    canvas->setFocus();
+    QTest::keyClick(canvas, Qt::Key_W, Qt::ControlModifier);
+    ProcessDeferred();
+    EXPECT_EQ(app->GetDocManager()->GetOpenDocumentCount(), 0);
 }
 
 TEST_F(CardWindow, TheRecentFilesAreListedInTheFileMenu)
