@@ -8,6 +8,7 @@
 #include "platform/core/Prompt.h"
 
 #include <QtCore/QCoreApplication>
+#include <QtCore/QDir>
 #include <QtCore/QFile>
 
 #include <algorithm>
@@ -289,10 +290,13 @@ void CCardDoc::SetKindFromClass(CCardElement* element)
     element->m_nKind = KindFromClassName(element->GetRuntimeClass()->m_lpszClassName);
 }
 
-void CCardDoc::ReportSaveLoadException(const QString&, const CException& e, bool)
+void CCardDoc::ReportSaveLoadException(const QString& path, const CException& e, bool saving)
 {
+    // A card that cannot be read is named, so the user knows which one it was.
+    const QString file =
+        saving || path.isEmpty() ? QString() : QStringLiteral("\n") + QDir::toNativeSeparators(path);
     const QString detail = e.Message().isEmpty() ? QString() : QStringLiteral("\n") + e.Message();
-    AfxMessageBox(SharedErrorText() + detail, MB_OK | MB_ICONERROR);
+    AfxMessageBox(SharedErrorText() + file + detail, MB_OK | MB_ICONERROR);
 }
 
 void CCardDoc::DeleteContents()

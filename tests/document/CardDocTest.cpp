@@ -6,6 +6,7 @@
 #include "platform/core/Archive.h"
 #include "platform/core/ScriptedPrompt.h"
 
+#include <QtCore/QDir>
 #include <QtCore/QSaveFile>
 #include <QtCore/QTemporaryDir>
 
@@ -198,8 +199,20 @@ TEST_F(CardDocTest, UnreadableTemplateBeginsTheCardBlank)
     CCardDoc other;
     EXPECT_TRUE(other.OnNewDocument());
     EXPECT_TRUE(other.m_elements.empty());
-    EXPECT_EQ(prompt.Messages().size(), 2);
+    ASSERT_EQ(prompt.Messages().size(), 2);
     EXPECT_EQ(g_nArchiveVersion, 300);
+    // Each names the card after the shared error text.
+    for (const auto& [shown, name] :
+         {std::pair{prompt.Messages()[0], "none.pwc"}, {prompt.Messages()[1], "broken.pwc"}}) {
+        EXPECT_TRUE(shown.text.startsWith(CCardDoc::SharedErrorText() + QStringLiteral("\n")))
+            << shown.text.toStdString();
+        EXPECT_TRUE(shown.text.contains(QDir::toNativeSeparators(dir.filePath(QString::fromLatin1(name)))))
+            << shown.text.toStdString();
+    }
+    // A card opened from a file is named the same way.
+    EXPECT_FALSE(other.OnOpenDocument(dir.filePath("broken.pwc")));
+    ASSERT_EQ(prompt.Messages().size(), 3);
+    EXPECT_TRUE(prompt.Messages()[2].text.contains(dir.filePath("broken.pwc")));
 }
 
 TEST_F(CardDocTest, ToolCommandsCheckTheirItem)
