@@ -151,12 +151,12 @@ void CCardApp::OnAppAbout()
 
 void CCardApp::OnHelpUserGuide()
 {
-    ShellOpen(UserGuidePath());
+    ShellOpenOrReport(UserGuidePath());
 }
 
 void CCardApp::OnHelpHomePage()
 {
-    ShellOpen(HomePageAddress());
+    ShellOpenOrReport(HomePageAddress());
 }
 
 QString CCardApp::ProgramFolder()

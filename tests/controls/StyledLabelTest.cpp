@@ -1,4 +1,5 @@
 #include "controls/StyledLabel.h"
+#include "platform/core/ScriptedPrompt.h"
 
 #include <QtCore/QUrl>
 #include <QtGui/QDesktopServices>
@@ -150,6 +151,21 @@ TEST(StyledLabelLink, LinkModesOpenTargetTextOrPrefix)
     EXPECT_EQ(clicked.count(), 0);
 }
 
+TEST(StyledLabelLink, ALinkThatCannotBeOpenedIsNamed)
+{
+    UrlCapture capture;
+    CScriptedPrompt prompt;
+    CStyledLabel label(QStringLiteral("Folder"));
+    label.resize(100, 20);
+    label.SetLink(true, false).SetLinkTarget(QStringLiteral("file:///no/such/folder"));
+    label.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&label));
+    QTest::mouseClick(&label, Qt::LeftButton, {}, QPoint(5, 5));
+    EXPECT_TRUE(capture.recorder.opened.isEmpty());
+    ASSERT_EQ(prompt.Messages().size(), 1);
+    EXPECT_TRUE(prompt.Messages()[0].text.contains(QStringLiteral("/no/such/folder")));
+}
+
 TEST(StyledLabelFont, SettersChangeTheDescription)
 {
     CStyledLabel label;
@@ -211,8 +227,7 @@ QRect InkBox(CStyledLabel& label)
     QRect box;
     for (int y = 0; y < image.height(); ++y)
         for (int x = 0; x < image.width(); ++x)
-            if (qGray(image.pixel(x, y)) < 128)
-                box |= QRect(x, y, 1, 1);
+            if (qGray(image.pixel(x, y)) < 128) box |= QRect(x, y, 1, 1);
     return box;
 }
 
