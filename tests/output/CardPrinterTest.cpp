@@ -13,6 +13,7 @@
 #include <QtGui/QImage>
 #include <QtGui/QPageSize>
 #include <QtPrintSupport/QPrinter>
+#include <QtPrintSupport/QPrinterInfo>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QWidget>
 
@@ -147,6 +148,23 @@ TEST_F(CardPrinting, PrinterThatCannotStartIsReported)
     EXPECT_FALSE(cardPrinter.Print(printer));
     ASSERT_EQ(m_prompt.Messages().size(), 1);
     EXPECT_EQ(m_prompt.Messages()[0].type, unsigned(MB_OK | MB_ICONERROR));
+    // The message says why.
+    EXPECT_TRUE(m_prompt.Messages()[0].text.contains(QStringLiteral("missing/card.pdf")))
+        << m_prompt.Messages()[0].text.toStdString();
+
+    // A printer asked for by name that is not there is named before anything is asked.
+    const auto flat = MarkedCard(LAYOUT_FLAT);
+    m_prompt.Clear();
+    EXPECT_FALSE(CCardPrinter(*flat).PrintDirect(QStringLiteral("No Such Printer")));
+    ASSERT_EQ(m_prompt.Messages().size(), 1);
+    EXPECT_EQ(m_prompt.Messages()[0].type, unsigned(MB_OK | MB_ICONERROR));
+    EXPECT_TRUE(m_prompt.Messages()[0].text.contains(QStringLiteral("\"No Such Printer\"")));
+    if (QPrinterInfo::availablePrinterNames().isEmpty()) {
+        m_prompt.Clear();
+        EXPECT_FALSE(CCardPrinter(*flat).PrintDirect(QString()));
+        ASSERT_EQ(m_prompt.Messages().size(), 1);
+        EXPECT_TRUE(m_prompt.Messages()[0].text.contains(QStringLiteral("No printer")));
+    }
 }
 
 TEST_F(CardPrinting, PrintingAndExportingLeaveTheCardsBytesAlone)
