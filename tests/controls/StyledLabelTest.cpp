@@ -1,8 +1,8 @@
 #include "controls/StyledLabel.h"
 #include "platform/core/ScriptedPrompt.h"
+#include "platform/ui/ShellOpen.h"
 
 #include <QtCore/QUrl>
-#include <QtGui/QDesktopServices>
 #include <QtGui/QImage>
 #include <QtTest/QSignalSpy>
 #include <QtTest/QTest>
@@ -12,26 +12,21 @@
 namespace {
 
 // Records the links the label asks the desktop to open.
-class UrlRecorder : public QObject {
-    Q_OBJECT
-public:
+struct UrlRecorder {
     QList<QUrl> opened;
-public slots:
-    void Open(const QUrl& url) { opened.append(url); }
 };
 
 struct UrlCapture {
     UrlRecorder recorder;
+    ShellOpener previous;
     UrlCapture()
     {
-        for (const char* scheme : {"http", "https", "mailto", "file"})
-            QDesktopServices::setUrlHandler(QString::fromLatin1(scheme), &recorder, "Open");
+        previous = SetShellOpener([this](const QString& target) {
+            recorder.opened.append(QUrl(target));
+            return true;
+        });
     }
-    ~UrlCapture()
-    {
-        for (const char* scheme : {"http", "https", "mailto", "file"})
-            QDesktopServices::unsetUrlHandler(QString::fromLatin1(scheme));
-    }
+    ~UrlCapture() { SetShellOpener(previous); }
 };
 
 QImage Grab(CStyledLabel& label)
@@ -215,8 +210,6 @@ TEST(StyledLabelPaint, RaisedTextDrawsTheSecondPassOffset)
     EXPECT_GT(blue, 10);
     EXPECT_GT(red, 0) << "the first pass shows at the edge the offset uncovers";
 }
-
-#include "StyledLabelTest.moc"
 
 namespace {
 

@@ -5,6 +5,8 @@
 #include <QtCore/QCoreApplication>
 #include <QtCore/QDir>
 #include <QtCore/QFileInfo>
+#include <QtCore/QProcess>
+#include <QtCore/QStandardPaths>
 #include <QtCore/QUrl>
 #include <QtGui/QDesktopServices>
 
@@ -27,10 +29,32 @@ QString LocalPath(const QString& target)
     return url.isLocalFile() ? url.toLocalFile() : QString();
 }
 
+// How long xdg-open is given to say that nothing takes the target.
+constexpr int kOpenAnswerMs = 2000;
+
+// xdg-open tells by its exit status whether a program took the target,
+// which Qt's own opening never learns. What it hands the target to may
+// stay in the foreground: after a moment that is taken as success, and the
+// process is left running (never killed) and cleaned up when it ends.
 bool DesktopOpen(const QString& target)
 {
     const QUrl url = QFileInfo(target).isAbsolute() ? QUrl::fromLocalFile(target) : QUrl(target);
-    return QDesktopServices::openUrl(url);
+    const QString xdgOpen = QStandardPaths::findExecutable(QStringLiteral("xdg-open"));
+    if (xdgOpen.isEmpty()) return QDesktopServices::openUrl(url);
+    auto* process = new QProcess;
+    process->setProcessChannelMode(QProcess::ForwardedChannels);
+    process->start(xdgOpen, {url.isLocalFile() ? url.toLocalFile() : url.toString()});
+    if (!process->waitForStarted()) {
+        delete process;
+        return false;
+    }
+    if (process->waitForFinished(kOpenAnswerMs)) {
+        const bool opened = process->exitStatus() == QProcess::NormalExit && process->exitCode() == 0;
+        delete process;
+        return opened;
+    }
+    QObject::connect(process, &QProcess::finished, process, &QObject::deleteLater);
+    return true;
 }
 
 QString Tr(const char* text)
