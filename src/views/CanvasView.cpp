@@ -128,11 +128,15 @@ int CCanvasView::PixelToCanvas(Qt::Orientation axis, int pixel) const
 
 void CCanvasView::InvalidateElement(const CCardElement* e)
 {
+    // The handles reach a few pixels past the rectangle, the drawing past it as far as its extent.
     CRect r;
     e->GetRect(&r);
     CRect pixels = LogicalToDevice(r);
     pixels.InflateRect(4, 5, 5, 4);
     pixels.InflateRect(7, 7);
+    CRect drawn = LogicalToDevice(m_extents.Of(*e));
+    drawn.InflateRect(2, 2);
+    pixels.UnionRect(pixels, drawn);
     update(pixels.ToQRect());
 }
 
@@ -336,7 +340,8 @@ void CCanvasView::InvalidateScene()
 std::vector<CCanvasView::SceneEntry> CCanvasView::SceneEntries() const
 {
     const CCanvasMapping unscrolled({m_doc.m_nCardWidth, m_doc.m_nCardHeight}, m_fZoom);
-    const CCanvasScenePainter painter(m_doc, unscrolled, m_fZoom, m_options);
+    m_extents.Trim(m_doc.m_elements.size());
+    const CCanvasScenePainter painter(m_doc, unscrolled, m_fZoom, m_options, &m_extents);
     std::vector<SceneEntry> entries;
     for (const auto& element : m_doc.m_elements) {
         const CCardElement& e = *element;
@@ -396,7 +401,7 @@ void CCanvasView::PaintScene(QPainter& painter, const CRect& exposed)
         QPainter piecePainter(&piece);
         const CCanvasMapping mapping({m_doc.m_nCardWidth, m_doc.m_nCardHeight}, m_fZoom,
                                      CPoint{scroll.x + left, scroll.y + top});
-        CCanvasScenePainter(m_doc, mapping, m_fZoom, m_options)
+        CCanvasScenePainter(m_doc, mapping, m_fZoom, m_options, &m_extents)
             .Paint(piecePainter,
                    CRect(exposed.left - left, exposed.top - top, piece.width(), piece.height()));
     }

@@ -9,6 +9,7 @@
 #include "views/CanvasEnvironment.h"
 #include "views/CanvasMapping.h"
 #include "views/CanvasScenePainter.h"
+#include "views/ElementExtents.h"
 #include "views/SelectionTracker.h"
 
 #include <QtGui/QImage>
@@ -233,6 +234,7 @@ public:
 
 private:
     CCanvasScenePainter::Options m_options;
+    mutable CElementExtents m_extents;
     CSize m_scrollTotal;
     bool m_bCapture = false; // a drawing tool's drag holds the mouse
     Drag m_drag = Drag::None;
