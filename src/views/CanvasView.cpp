@@ -682,15 +682,22 @@ void CCanvasView::FinishBand(CPoint pixel)
 {
     m_drag = Drag::None;
     m_ptBandEnd = pixel;
-    CRect band(m_ptBandStart, m_ptBandEnd);
-    band.NormalizeRect();
-    if (!band.IsRectEmpty()) {
+    // A band that ends where it began is a click; one of no width or height
+    // was still dragged and takes what it encloses.
+    if (m_ptBandEnd != m_ptBandStart) {
+        CRect band(m_ptBandStart, m_ptBandEnd);
+        band.NormalizeRect();
         for (CCardElement* e : CCanvasHitTest::ElementsInBand(m_doc, DeviceToLogical(band)))
             m_doc.AddToSelection(e);
     } else {
-        m_doc.AddToSelection(CCanvasHitTest::ClickSelect(m_doc, DeviceToLogical(m_ptBandStart)));
+        SelectAtBandStart();
     }
     AfterSelectionChange();
+}
+
+void CCanvasView::SelectAtBandStart()
+{
+    m_doc.AddToSelection(CCanvasHitTest::ClickSelect(m_doc, DeviceToLogical(m_ptBandStart)));
 }
 
 void CCanvasView::FinishCreation()
@@ -729,7 +736,9 @@ void CCanvasView::CancelDrag()
         m_tracker.CancelTrack();
         AfterSelectionChange();
     } else if (m_drag == Drag::Band) {
+        // Esc or the right button ends the band as no band: the click selection runs.
         m_drag = Drag::None;
+        SelectAtBandStart();
         AfterSelectionChange();
     }
 }

@@ -176,6 +176,8 @@ private:
     void OnRButtonDown(CPoint pixel);
     void OnKeyDown(int key, bool ctrl);
     void FinishBand(CPoint pixel);
+    // The click selection at the point the band began.
+    void SelectAtBandStart();
     void FinishCreation();
     void CancelDrag();
     void UpdateCursor(CPoint canvasPoint);
