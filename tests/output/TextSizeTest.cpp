@@ -2,18 +2,16 @@
 // in its box, on the canvas at every zoom, in sheet pictures at every scale
 // and on paper.
 
+#include "OutputCards.h"
+
 #include "document/CardDoc.h"
 #include "elements/TextElement.h"
-#include "output/CardPrinter.h"
 #include "output/SheetPictures.h"
 #include "platform/graphics/Bitmap.h"
 #include "views/CanvasView.h"
 
-#include <QtCore/QDir>
-#include <QtCore/QProcess>
 #include <QtCore/QTemporaryDir>
 #include <QtGui/QImage>
-#include <QtPrintSupport/QPrinter>
 #include <QtTest/QTest>
 
 #include <gtest/gtest.h>
@@ -110,24 +108,15 @@ protected:
     // right, read back at dpi.
     std::vector<InkLine> OnPaper(int dpi)
     {
-        const QString pdf = m_dir.filePath(QStringLiteral("text.pdf"));
-        QPrinter printer(QPrinter::HighResolution);
-        printer.setOutputFormat(QPrinter::PdfFormat);
-        printer.setOutputFileName(pdf);
-        CCardPrinter cardPrinter(m_doc);
-        cardPrinter.SetUpPrinter(printer);
-        EXPECT_TRUE(cardPrinter.Print(printer));
-        QProcess pdftoppm;
-        pdftoppm.start(QStringLiteral("pdftoppm"),
-                       {QStringLiteral("-r"), QString::number(dpi), QStringLiteral("-png"),
-                        QStringLiteral("-singlefile"), pdf, m_dir.filePath(QStringLiteral("text"))});
-        EXPECT_TRUE(pdftoppm.waitForFinished(60000));
-        const QImage page(m_dir.filePath(QStringLiteral("text.png")));
-        EXPECT_FALSE(page.isNull());
+        const std::vector<QImage> pages =
+            OutputTest::PrintToPdf(m_doc, m_dir.filePath(QStringLiteral("text.pdf")), dpi);
+        EXPECT_EQ(pages.size(), 1u);
+        if (pages.empty()) return {};
         const double scale = dpi / 100.0;
         const QPointF corner(m_doc.m_nCardWidth + kBox.left - kMargin,
                              m_doc.m_nCardHeight + kBox.top - kMargin);
-        return InkLines(page, QRectF(corner * scale, QSizeF(kBox.Width(), kBox.Height()) * scale).toRect());
+        return InkLines(pages[0],
+                        QRectF(corner * scale, QSizeF(kBox.Width(), kBox.Height()) * scale).toRect());
     }
 
     CCardDoc m_doc;

@@ -21,6 +21,16 @@ CCardElement* AddRect(CCardDoc& doc, CRect r, bool locked = false)
     return raw;
 }
 
+// The handles the tracker draws on white.
+QImage DrawnSelection(const CSelectionTracker& tracker, const CCanvasMapping& mapping)
+{
+    QImage image(450, 560, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    tracker.DrawSelection(painter, mapping);
+    return image;
+}
+
 CRect RectOf(const CCardElement* e)
 {
     CRect r;
@@ -161,11 +171,7 @@ TEST_F(TrackerFixture, LockedElementsShowRedHandles)
     doc.AddToSelection(open);
     doc.AddToSelection(locked);
     const CCanvasMapping mapping({425, 550}, 1.0f);
-    QImage image(450, 560, QImage::Format_RGB32);
-    image.fill(Qt::white);
-    QPainter painter(&image);
-    tracker.DrawSelection(painter, mapping);
-    painter.end();
+    const QImage image = DrawnSelection(tracker, mapping);
     const CRect openPixels = mapping.LogicalToDevice(CRect(100, 100, 200, 150));
     const CRect lockedPixels = mapping.LogicalToDevice(CRect(300, 100, 400, 150));
     const CRect openHandle = CSelectionTracker::HandleRect(openPixels, CSelectionTracker::hitTopLeft);
@@ -199,11 +205,7 @@ TEST_F(TrackerFixture, SidesOfNineteenUnitsOrLessShowAndHitNoMiddleHandles)
         doc.ClearSelection();
         doc.AddToSelection(AddRect(doc, c.rect));
         const CCanvasMapping mapping({425, 550}, 1.0f);
-        QImage image(450, 560, QImage::Format_RGB32);
-        image.fill(Qt::white);
-        QPainter painter(&image);
-        tracker.DrawSelection(painter, mapping);
-        painter.end();
+        const QImage image = DrawnSelection(tracker, mapping);
         const CRect pixels = mapping.LogicalToDevice(c.rect);
         const auto shown = [&](int handle) {
             const CPoint p = T::HandleRect(pixels, handle).CenterPoint();
