@@ -1,6 +1,7 @@
 #include "app/CanvasCommands.h"
 
 #include "app/CardCommands.h"
+#include "app/CardExportCommands.h"
 #include "app/MainFrame.h"
 #include "app/Resource.h"
 #include "output/CardLayoutDlg.h"
@@ -121,8 +122,8 @@ void CCanvasCommands::Bind(CCanvasView& canvas)
         ID_TEXT_UNDERLINE, [c] { c->OnTextStyle(Style::Underline); },
         [c](CCmdUI& ui) { TextStyleState(*c, ui, &StyleState::underline); });
     c->OnCommand(ID_CARD_LAYOUT, [c] { OnCardLayout(*c); });
-    // Prints the card imposed by its fold layout, through the print dialog.
-    c->OnCommand(ID_FILE_PRINT, [c] { CCardPrinter(c->GetDocument()).PrintWithDialog(c); });
+    // Asks whether to print the card imposed by its fold layout or to export it as a page document.
+    c->OnCommand(ID_FILE_PRINT, [c] { CCardExportCommands::OnFilePrint(c->GetDocument(), c); });
     c->OnCommand(ID_FILE_PRINT_PREVIEW, [c] { CCardPrinter(c->GetDocument()).PrintPreview(c); });
 }
 

@@ -753,6 +753,8 @@ void CCanvasView::OnLButtonDblClk(CPoint pixel)
     } else {
         // The properties may change the element: the undo level comes first.
         CCardEdit edit(m_doc, CCardEdit::Undo::Snapshot, CCardEdit::Modified::Keep);
+        // The element alone is selected and its pages shown.
+        m_doc.SelectOnly(e);
         ShowElementProperties(e, true);
         return;
     }

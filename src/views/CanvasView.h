@@ -5,6 +5,8 @@
 #include "platform/core/Point.h"
 #include "platform/core/Rect.h"
 #include "platform/ui/View.h"
+#include "properties/PropertyMessages.h"
+#include "properties/ShadowParams.h"
 #include "views/CanvasEditCommands.h"
 #include "views/CanvasEnvironment.h"
 #include "views/CanvasMapping.h"
@@ -23,15 +25,6 @@ class CCardElement;
 class CRulerView;
 class QScrollBar;
 
-// The shadow given to each new element while a default shadow is set.
-struct ShadowParams {
-    int bOn = 0;
-    COLORREF color = 0;
-    int alpha = 255;
-    int dx = 0;
-    int dy = 0;
-};
-
 // The view in which the user edits a card: one panel at a time on a grey
 // canvas at one of seven zoom steps, with grid, margin frame, sheet caption
 // and border, the selection handles and the element being drawn. Mouse and
@@ -46,7 +39,7 @@ struct ShadowParams {
 // commands, shows its status texts and context menus, and runs what needs
 // the program's windows (the card-layout dialog, printing) through the
 // command table.
-class CCanvasView : public CView, public CCanvasEnvironment {
+class CCanvasView : public CView, public CCanvasEnvironment, public CPropertyMessages {
     Q_OBJECT
 public:
     static constexpr float ZOOM_MIN = 0.25f;
@@ -67,6 +60,10 @@ public:
     CCardDoc& GetDocument() const { return m_doc; }
     CSelectionTracker& Tracker() { return m_tracker; }
     void SetHooks(Hooks hooks) { m_hooks = std::move(hooks); }
+    void SetPropertiesHook(std::function<void(CCardElement*, bool showBar)> hook)
+    {
+        m_hooks.showProperties = std::move(hook);
+    }
     // The rulers that follow the canvas (not owned).
     void SetRulers(CRulerView* horizontal, CRulerView* vertical);
 
@@ -89,6 +86,14 @@ public:
     int PixelToCanvas(Qt::Orientation axis, int pixel) const override;
     void SetCurrentPanel(int panel) override;
     void ActivateCanvas() override;
+
+    // ---- CPropertyMessages (CanvasViewProperties.cpp): each acts on the
+    // head of the selection, and only while it is the element the sender
+    // was loaded from.
+    bool OnApplyProperties(CObjectPropSheet& sheet, int mode, bool typingOn) override;
+    void OnApplyShadowToAll(const ShadowParams& shadow, bool joinLastUndo) override;
+    void OnApplyEffect(const CCardElement* loaded, int effect, const EffectParams& params) override;
+    void OnEffectPreview(const CCardElement* loaded, int code) override;
 
     // ---- zoom
     float Zoom() const { return m_fZoom; }
@@ -183,6 +188,8 @@ private:
     void UpdateCursor(CPoint canvasPoint);
     std::unique_ptr<CCardElement> CreateElementForTool();
     void AfterSelectionChange();
+    // The head of the selection when it is loaded, else null.
+    CCardElement* PropertiesElement(const CCardElement* loaded) const;
 
     void SetZoom(float zoom);
     void UpdateZoomStatus(float zoom);
@@ -248,4 +255,7 @@ private:
     std::vector<SceneEntry> m_sceneEntries;
     CRect m_sceneDirty; // pixels at scroll position (0, 0)
     std::map<StatusField, QString> m_statusTexts;
+    // The element the last property apply changed, at the revision it left.
+    const CCardElement* m_pLastApplied = nullptr;
+    std::uint64_t m_nLastAppliedRevision = 0;
 };

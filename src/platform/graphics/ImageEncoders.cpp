@@ -1,6 +1,7 @@
 #include "platform/graphics/ImageEncoders.h"
 
 #include "platform/graphics/GifWriter.h"
+#include "platform/graphics/PngWriter.h"
 
 #include <QtGui/QImageWriter>
 
@@ -20,7 +21,6 @@ QByteArray QtFormat(const CLSID& clsid)
     if (clsid == kBmp) return "bmp";
     if (clsid == kJpeg) return "jpeg";
     if (clsid == kTiff) return "tiff";
-    if (clsid == kPng) return "png";
     return {};
 }
 
@@ -47,6 +47,7 @@ Status ImageEncoders::Save(const QImage& image, const QString& fileName, const C
 {
     if (image.isNull() || fileName.isEmpty() || !Find(encoder)) return InvalidParameter;
     if (encoder == kGif) return GifWriter::Write(image, fileName) ? Ok : Win32Error;
+    if (encoder == kPng) return PngWriter::Write(image, fileName) ? Ok : Win32Error;
     QImageWriter writer(fileName, QtFormat(encoder));
     // Formats without alpha get the opaque pixels; JPEG and BMP keep no alpha.
     const bool opaque = encoder == kJpeg || encoder == kBmp;
