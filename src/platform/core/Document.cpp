@@ -3,10 +3,10 @@
 #include "platform/core/Archive.h"
 #include "platform/core/Exceptions.h"
 #include "platform/core/Prompt.h"
+#include "platform/core/SaveFileAtomically.h"
 
 #include <QtCore/QFile>
 #include <QtCore/QFileInfo>
-#include <QtCore/QSaveFile>
 
 #include <new>
 
@@ -97,17 +97,15 @@ bool CDocument::OnOpenDocument(const QString& path)
 
 bool CDocument::OnSaveDocument(const QString& path)
 {
-    QSaveFile file(path);
     try {
-        if (!file.open(QIODevice::WriteOnly)) throw OpenFailure(file);
         WithMemoryException([&] {
-            CArchive ar(&file, CArchive::store);
-            Serialize(ar);
-            ar.Flush();
+            SaveFileAtomically(path, [&](QIODevice& device) {
+                CArchive ar(&device, CArchive::store);
+                Serialize(ar);
+                ar.Flush();
+            });
         });
-        if (!file.commit()) throw CFileException(CFileException::diskFull, file.errorString());
     } catch (const CException& e) {
-        file.cancelWriting();
         ReportSaveLoadException(path, e, true);
         return false;
     }
