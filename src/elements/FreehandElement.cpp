@@ -3,10 +3,26 @@
 #include "platform/core/Archive.h"
 
 #include <algorithm>
+#include <climits>
+#include <cmath>
 
 using namespace Gdiplus;
 
 namespace {
+
+// Whether a coordinate is finite and within the range of an int.
+bool FitsInt(float v)
+{
+    return std::isfinite(v) && v >= -2147483648.0f && v < 2147483648.0f;
+}
+
+// The coordinate truncated toward zero, held within the range of an int.
+int TruncatedCoordinate(float v)
+{
+    if (!(v > -2147483648.0f)) return INT_MIN;
+    if (!(v < 2147483648.0f)) return INT_MAX;
+    return int(v);
+}
 
 // The scale that maps an extent of from onto one of to; 1 when there is no extent to scale.
 float AxisScale(int to, int from)
@@ -26,6 +42,7 @@ void CFreehandElement::Grow()
 
 void CFreehandElement::AddPoint(const CPoint* point)
 {
+    if (m_nCount >= kMaxPoints) return;
     const PointF p(float(point->x), float(point->y));
     // The array grows before the repeat test, so a repeat on a full array still grows it.
     if (m_nCount == m_nCapacity) Grow();
@@ -44,13 +61,14 @@ void CFreehandElement::RecalcBounds()
         minY = std::min(minY, m_points[i].Y);
         maxY = std::max(maxY, m_points[i].Y);
     }
-    m_rect = CRect(int(minX), int(minY), int(maxX), int(maxY));
+    m_rect = CRect(TruncatedCoordinate(minX), TruncatedCoordinate(minY), TruncatedCoordinate(maxX),
+                   TruncatedCoordinate(maxY));
 }
 
 void CFreehandElement::MoveTo(CRect rect)
 {
-    const float dx = float(rect.left - m_rect.left);
-    const float dy = float(rect.top - m_rect.top);
+    const float dx = float(double(rect.left) - m_rect.left);
+    const float dy = float(double(rect.top) - m_rect.top);
     for (int i = 0; i < m_nCount; ++i) {
         m_points[i].X += dx;
         m_points[i].Y += dy;
@@ -106,13 +124,20 @@ void CFreehandElement::SerializeStroke(CArchive& ar)
     ar >> count;
     if (count < 0)
         throw CArchiveException(CArchiveException::genericException, QStringLiteral("negative point count"));
+    if (count > kMaxPoints)
+        throw CArchiveException(CArchiveException::genericException,
+                                QStringLiteral("a freehand stroke of %1 points").arg(count));
     constexpr std::uint64_t kPointBytes = 2 * sizeof(float);
     ar.EnsureAvailable(std::uint64_t(count) * kPointBytes);
     std::unique_ptr<PointF[]> points;
     if (count > 0) {
         points = std::make_unique<PointF[]>(std::size_t(count));
-        for (std::int32_t i = 0; i < count; ++i)
+        for (std::int32_t i = 0; i < count; ++i) {
             ar >> points[i].X >> points[i].Y;
+            if (!FitsInt(points[i].X) || !FitsInt(points[i].Y))
+                throw CArchiveException(CArchiveException::genericException,
+                                        QStringLiteral("a freehand point outside the card's coordinates"));
+        }
     }
     m_points = std::move(points);
     m_nCount = count;

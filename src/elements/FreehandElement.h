@@ -11,7 +11,13 @@
 // rectangle that follows them. Moving and resizing carry the points along.
 class CFreehandElement : public CCardElement {
 public:
-    // Appends the point unless it repeats the one stored just before it.
+    // The most points a stroke keeps. Filling a stroke costs the square of its
+    // points where it crosses itself, so a stroke is bounded; at the mouse's
+    // event rate this is minutes of drawing. Files with more are refused.
+    static constexpr int kMaxPoints = 10000;
+
+    // Appends the point unless it repeats the one stored just before it, or
+    // the stroke already has kMaxPoints.
     void AddPoint(const CPoint* point) override;
     void MoveTo(CRect rect) override;
     // Scales the points from the current rectangle into the new one. Along an
@@ -33,7 +39,9 @@ public:
 
 protected:
     CFreehandElement() = default;
-    // The base block, then the count and the points. After loading the capacity equals the count.
+    // The base block, then the count and the points. After loading the
+    // capacity equals the count. Loading refuses more than kMaxPoints points
+    // and points that are not finite or whose coordinates do not fit an int.
     void SerializeStroke(CArchive& ar);
     // An exact copy of the source's points; capacity = count.
     void CopyPointsFrom(const CFreehandElement& source);
