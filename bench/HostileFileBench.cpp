@@ -1,6 +1,12 @@
 // Drawing what a hostile file can ask for: a metafile of a million dashed
-// rectangles, and the same onto a small picture (playback ends at its work
-// budget, keeping what was drawn).
+// rectangles (playback ends at its work budget, keeping what was drawn), a
+// filled and shadowed freehand shape of as many points as a card may hold,
+// and a card of 100,000 elements.
+#include "elements/FreehandShapeElement.h"
+#include "elements/HeartElement.h"
+#include "elements/RectElement.h"
+#include "imaging/FillShape.h"
+#include "platform/graphics/Graphics.h"
 #include "platform/graphics/MetafilePlayer.h"
 
 #include "../tests/support/MetafileBuilder.h"
@@ -34,6 +40,60 @@ void PlayDashedRectangles(benchmark::State& state)
     }
 }
 BENCHMARK(PlayDashedRectangles)->Arg(96)->Arg(1000)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+// A scribble of state.range(0) points (a stroke keeps at most kMaxPoints),
+// every side crossing the shape, with the radial fill and a shadow: the worst
+// a stroke can cost.
+void DrawLongFreehandShape(benchmark::State& state)
+{
+    CFreehandShapeElement shape(CPoint(60, 60), CPoint(460, 560));
+    for (int i = 0; i < state.range(0); ++i) {
+        const CPoint p(60 + (i * 7919) % 400, 60 + (i * 104729) % 500);
+        shape.AddPoint(&p);
+    }
+    shape.RecalcBounds();
+    shape.m_nFillStyle = FILL_RADIAL;
+    shape.m_bNoFill = 0;
+    shape.m_bShadow = 1;
+    QImage surface(525, 650, QImage::Format_ARGB32);
+    for (auto _ : state) {
+        surface.fill(Qt::white);
+        Gdiplus::Graphics g(&surface);
+        shape.DrawDefault(&g);
+    }
+}
+BENCHMARK(DrawLongFreehandShape)->Arg(1000)->Arg(1000000)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+// state.range(0) rectangles and hearts of fill style state.range(1), every second one shadowed.
+void DrawManyElements(benchmark::State& state)
+{
+    std::vector<std::unique_ptr<CCardElement>> elements;
+    for (int i = 0; i < state.range(0); ++i) {
+        const CPoint corner(50 + i % 400, 50 + (i / 400) % 500);
+        std::unique_ptr<CCardElement> e;
+        if (i % 2)
+            e = std::make_unique<CRectElement>(corner, CPoint(corner.x + 20, corner.y + 20));
+        else
+            e = std::make_unique<CHeartElement>(corner, CPoint(corner.x + 20, corner.y + 20));
+        e->m_bShadow = i % 3 == 0;
+        e->m_nFillStyle = int(state.range(1));
+        elements.push_back(std::move(e));
+    }
+    QImage surface(525, 650, QImage::Format_ARGB32);
+    for (auto _ : state) {
+        surface.fill(Qt::white);
+        Gdiplus::Graphics g(&surface);
+        for (const auto& e : elements)
+            e->DrawDefault(&g);
+    }
+}
+// Solid, radial and path gradient fills.
+BENCHMARK(DrawManyElements)
+    ->Args({100000, FILL_SOLID})
+    ->Args({100000, FILL_RADIAL})
+    ->Args({100000, FILL_PATH_FIRST})
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1);
 
 } // namespace
 
