@@ -1,6 +1,7 @@
 #include "document/CardDoc.h"
 
 #include "document/CardElementClasses.h"
+#include "document/CardSizeLimit.h"
 #include "document/NewCardChooser.h"
 #include "elements/PictureElement.h"
 #include "platform/core/Archive.h"
@@ -233,7 +234,7 @@ void CCardDoc::LoadCard(CArchive& ar)
     }
     std::int32_t width, height;
     ar >> width >> height;
-    if (width <= 0 || height <= 0)
+    if (width <= 0 || height <= 0 || width > MAX_CARD_SIDE || height > MAX_CARD_SIDE)
         throw CArchiveException(CArchiveException::genericException,
                                 tr("The card size %1 x %2 is not valid.").arg(width).arg(height));
     std::int32_t layout = LayoutFromCardHeight(height);

@@ -1,6 +1,7 @@
 #include "CardBytes.h"
 
 #include "document/CardDoc.h"
+#include "document/CardSizeLimit.h"
 #include "elements/BackgroundElement.h"
 #include "elements/FreehandLineElement.h"
 #include "elements/PictureElement.h"
@@ -410,6 +411,11 @@ TEST_F(CardFileTest, HostileFilesAreRefusedWithoutChangingTheCard)
     zeroWidth.width = 0;
     CardTail negativeHeight;
     negativeHeight.height = -5;
+    // Cards of these sizes asked for gigabytes of sheet pictures.
+    CardTail hugeCard;
+    hugeCard.width = hugeCard.height = 12000;
+    CardTail wideCard;
+    wideCard.width = MAX_CARD_SIDE + 1;
     struct Case {
         const char* what;
         QByteArray bytes;
@@ -469,6 +475,8 @@ TEST_F(CardFileTest, HostileFilesAreRefusedWithoutChangingTheCard)
          })},
         {"card width 0", WithList([](CardBytes& b) { b.u16(0); }, zeroWidth)},
         {"negative card height", WithList([](CardBytes& b) { b.u16(0); }, negativeHeight)},
+        {"12000 x 12000 card", WithList([](CardBytes& b) { b.u16(0); }, hugeCard)},
+        {"card wider than the largest", WithList([](CardBytes& b) { b.u16(0); }, wideCard)},
         {"empty file", QByteArray()},
     };
 
