@@ -363,6 +363,21 @@ TEST_F(DocWriterModule, FullDiskKeepsTheOldDocument)
               (QStringList{QStringLiteral("card.pdf"), QStringLiteral("noise.png")}));
 }
 
+// A small PNG of more pixels than a picture may have (this one of one bit a
+// pixel; a 2.7 MB one of 30000 x 30000 took the PDF library 5 GB) is refused
+// before it is decoded.
+TEST_F(DocWriterModule, APictureAboveThePixelCapIsRefused)
+{
+    QImage huge(20000, 6000, QImage::Format_Mono);
+    huge.fill(0);
+    ASSERT_TRUE(huge.save(Path("huge.png"), "PNG"));
+    const int doc = NewDocument(Path("huge.pdf"));
+    ASSERT_EQ(g_pfnPwDocBegin(doc), PWDOC_OK);
+    EXPECT_EQ(g_pfnPwDocAddImage(doc, 0, 0, 612, 792, QFile::encodeName(Path("huge.png"))),
+              PWDOC_ERROR_IMAGE);
+    EXPECT_EQ(g_pfnPwDocGetImageCount(doc), 0);
+}
+
 TEST_F(DocWriterModule, CompressionShrinksTheDocument)
 {
     QImage noise(200, 200, QImage::Format_RGB888);

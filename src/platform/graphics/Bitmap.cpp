@@ -1,6 +1,7 @@
 #include "platform/graphics/Bitmap.h"
 
 #include "platform/graphics/ImageEncoders.h"
+#include "platform/graphics/PixelCap.h"
 
 #include <QtCore/QBuffer>
 #include <QtCore/QFile>
@@ -49,6 +50,10 @@ Bitmap::Bitmap(int width, int height, PixelFormat format) : m_format(format)
     if (width <= 0 || height <= 0 || !Supported(format)) {
         m_format = PixelFormat32bppARGB;
         Keep(InvalidParameter);
+        return;
+    }
+    if (!WithinPixelCap(width, height)) {
+        Keep(OutOfMemory);
         return;
     }
     m_image = QImage(width, height, StorageFormat(format));

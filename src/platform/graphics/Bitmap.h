@@ -20,6 +20,8 @@ namespace Gdiplus {
 // detaches, so a clone never sees a later change of its source.
 class Bitmap {
 public:
+    // A picture of more pixels than kMaxPicturePixels is not made: the status
+    // is OutOfMemory and the picture is null.
     Bitmap(int width, int height, PixelFormat format = PixelFormat32bppARGB);
     // Adopts a Qt image: formats with alpha become 32bppARGB, others 24bppRGB.
     explicit Bitmap(const QImage& image);
