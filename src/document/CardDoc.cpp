@@ -6,6 +6,7 @@
 #include "elements/PictureElement.h"
 #include "platform/core/Archive.h"
 #include "platform/core/Exceptions.h"
+#include "platform/core/IsSpecialFile.h"
 #include "platform/core/Prompt.h"
 
 #include <QtCore/QCoreApplication>
@@ -147,6 +148,7 @@ bool CCardDoc::SetupNewCard()
 
 void CCardDoc::LoadTemplate(const QString& path)
 {
+    if (IsSpecialFile(path)) throw CFileException(CFileException::accessDenied, SpecialFileMessage(path));
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         throw CFileException(CFileException::fileNotFound, file.errorString());

@@ -2,6 +2,7 @@
 
 #include "platform/core/Archive.h"
 #include "platform/core/Exceptions.h"
+#include "platform/core/IsSpecialFile.h"
 #include "platform/core/Prompt.h"
 #include "platform/core/SaveFileAtomically.h"
 
@@ -79,6 +80,7 @@ bool CDocument::OnOpenDocument(const QString& path)
 {
     QFile file(path);
     try {
+        if (IsSpecialFile(path)) throw CFileException(CFileException::accessDenied, SpecialFileMessage(path));
         if (!file.open(QIODevice::ReadOnly)) throw OpenFailure(file);
         DeleteContents();
         WithMemoryException([&] {

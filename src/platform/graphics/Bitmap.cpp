@@ -1,5 +1,6 @@
 #include "platform/graphics/Bitmap.h"
 
+#include "platform/core/IsSpecialFile.h"
 #include "platform/graphics/ImageEncoders.h"
 #include "platform/graphics/PixelCap.h"
 
@@ -100,6 +101,7 @@ std::unique_ptr<Bitmap> Bitmap::FromData(const QByteArray& bytes)
 
 std::unique_ptr<Bitmap> Bitmap::FromFile(const QString& fileName)
 {
+    if (IsSpecialFile(fileName)) return nullptr;
     QFile file(fileName);
     if (!file.open(QIODevice::ReadOnly)) return nullptr;
     return FromStream(&file);

@@ -32,6 +32,7 @@ public:
     // Decoding a picture (any format Qt reads). Null when it cannot be decoded.
     static std::unique_ptr<Bitmap> FromStream(QIODevice* stream);
     static std::unique_ptr<Bitmap> FromData(const QByteArray& bytes);
+    // Null too for a folder, FIFO or device, which is not opened.
     static std::unique_ptr<Bitmap> FromFile(const QString& fileName);
     // From the view's pixmaps; every pixel comes out opaque.
     static std::unique_ptr<Bitmap> FromPixmap(const QPixmap& pixmap);
