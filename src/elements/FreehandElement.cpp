@@ -1,9 +1,9 @@
 #include "elements/FreehandElement.h"
 
 #include "platform/core/Archive.h"
+#include "platform/core/SaturatedInt.h"
 
 #include <algorithm>
-#include <climits>
 #include <cmath>
 
 using namespace Gdiplus;
@@ -14,14 +14,6 @@ namespace {
 bool FitsInt(float v)
 {
     return std::isfinite(v) && v >= -2147483648.0f && v < 2147483648.0f;
-}
-
-// The coordinate truncated toward zero, held within the range of an int.
-int TruncatedCoordinate(float v)
-{
-    if (!(v > -2147483648.0f)) return INT_MIN;
-    if (!(v < 2147483648.0f)) return INT_MAX;
-    return int(v);
 }
 
 // The scale that maps an extent of from onto one of to; 1 when there is no extent to scale.
@@ -61,8 +53,9 @@ void CFreehandElement::RecalcBounds()
         minY = std::min(minY, m_points[i].Y);
         maxY = std::max(maxY, m_points[i].Y);
     }
-    m_rect = CRect(TruncatedCoordinate(minX), TruncatedCoordinate(minY), TruncatedCoordinate(maxX),
-                   TruncatedCoordinate(maxY));
+    // Moves and resizes can carry points past the range of an int.
+    m_rect = CRect(SaturatedInt(double(minX)), SaturatedInt(double(minY)), SaturatedInt(double(maxX)),
+                   SaturatedInt(double(maxY)));
 }
 
 void CFreehandElement::MoveTo(CRect rect)

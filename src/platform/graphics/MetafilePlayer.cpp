@@ -1,5 +1,6 @@
 #include "platform/graphics/MetafilePlayer.h"
 
+#include "platform/core/SaturatedInt.h"
 #include "platform/core/Windows1252.h"
 #include "platform/graphics/MetafileDib.h"
 #include "platform/graphics/MetafileRecordReader.h"
@@ -202,7 +203,9 @@ void ReadPoint(CMetafileRecordReader& r, QPoint& field, PointUse use)
         if (p.x() != 0 && p.y() != 0) field = p;
         break;
     case PointUse::Offset:
-        field += p;
+        // Many moves can carry the origin past the range of an int.
+        field = QPoint(SaturatedInt(std::int64_t(field.x()) + p.x()),
+                       SaturatedInt(std::int64_t(field.y()) + p.y()));
         break;
     }
 }
@@ -891,7 +894,8 @@ void CMetafilePlayer::DrawText(QPoint reference, QByteArrayView ansi, const std:
         break;
     }
     if (updateCp && (m_state.textAlign & TA_HORIZONTAL_MASK) == 0) {
-        m_state.position.rx() += int(std::lround(width / std::max(1e-9, std::abs(toTarget.m11()))));
+        const double advance = std::round(width / std::max(1e-9, std::abs(toTarget.m11())));
+        m_state.position.rx() = SaturatedInt(m_state.position.x() + advance);
     }
 
     if (!SpendOn(QRectF(toTarget.map(QPointF(origin)), QSizeF(width, metrics.height())),

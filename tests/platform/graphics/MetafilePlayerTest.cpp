@@ -344,6 +344,12 @@ TEST(MetafilePlayer, HostileRecordsEndOrSkipCleanly)
          },
          false},
         {"restore past the stack", [](MetafileBuilder& b) { b.RestoreDC(-5).RestoreDC(9); }, true},
+        {"window origin moved past the int range",
+         [](MetafileBuilder& b) {
+             for (int i = 0; i < 66000; ++i)
+                 b.Words(0x020F, {32767, 32767});
+         },
+         false},
         {"polygon count past the record",
          [](MetafileBuilder& b) {
              b.Words(0x0324, {500, 0, 0, 10, 10});
