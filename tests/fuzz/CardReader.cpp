@@ -1,11 +1,20 @@
-// Reads a card from arbitrary bytes. A card that reads must write and read
-// back the same; any other input must fail with the framework's exception,
-// leave the card as it was and the archive version at the current one.
+// Reads a card from arbitrary bytes. A card that reads must draw (each panel
+// at a small scale, as the panel pictures do), and write and read back the
+// same; any other input must fail with the framework's exception, leave the
+// card as it was and the archive version at the current one. The run's time
+// and memory limits (-timeout, -rss_limit_mb) are the drawing's budget.
 #include "document/CardDoc.h"
+#include "elements/CardElement.h"
 #include "platform/core/Archive.h"
 #include "platform/core/Exceptions.h"
+#include "platform/graphics/Graphics.h"
 
 #include <QtCore/QBuffer>
+#include <QtGui/QGuiApplication>
+#include <QtGui/QImage>
+#include <QtGui/QPainter>
+
+#include <algorithm>
 
 #include <cstdint>
 #include <cstdlib>
@@ -23,7 +32,43 @@ QByteArray Store(CCardDoc& doc)
     return bytes;
 }
 
+// Every panel of the card, fitted into 64 pixels, on its colour.
+void DrawPanels(CCardDoc& doc)
+{
+    const double scale = 64.0 / std::max(doc.m_nCardWidth, doc.m_nCardHeight);
+    QImage picture(std::max(1, int(doc.m_nCardWidth * scale)), std::max(1, int(doc.m_nCardHeight * scale)),
+                   QImage::Format_RGB32);
+    for (int panel = 1; panel <= CCardDoc::PANEL_COUNT; ++panel) {
+        picture.fill(QColor::fromRgba(doc.m_panelColors[std::size_t(panel - 1)]));
+        QPainter painter(&picture);
+        painter.setWorldTransform(
+            QTransform::fromTranslate(-CCardDoc::CANVAS_MARGIN, -CCardDoc::CANVAS_MARGIN) *
+            QTransform::fromScale(scale, scale));
+        Gdiplus::Graphics g(&painter);
+        g.SetDpi(float(100 * scale), float(100 * scale));
+        for (const auto& element : doc.m_elements)
+            if (element->m_nPanel == panel) element->Draw(&g, 1, 1, 0, 0, 0, 0, 0, 0);
+    }
+}
+
 } // namespace
+
+// The font database keeps what fontconfig found for each face name a card
+// asks for until the process ends; that is not a leak of the reader.
+extern "C" const char* __lsan_default_suppressions()
+{
+    return "leak:libfontconfig.so\n";
+}
+
+extern "C" int LLVMFuzzerInitialize(int*, char***)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    static int argc = 1;
+    static char name[] = "fuzz_CardReader";
+    static char* argv[] = {name, nullptr};
+    static QGuiApplication app(argc, argv);
+    return 0;
+}
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
@@ -39,6 +84,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (g_nArchiveVersion != CURRENT_FILE_VERSION) std::abort();
     if (!read) return 0;
 
+    DrawPanels(doc);
     const QByteArray written = Store(doc);
     CCardDoc again;
     CArchive ar(written);
