@@ -153,7 +153,7 @@ void BM_NudgeElement(benchmark::State& state)
     CCanvasView& view = *canvas.view;
     SetZoom(view, kZooms[state.range(0)]);
     view.ScrollTo({0, 0});
-    view.Tracker().SelectOnly(std::next(canvas.doc.m_elements.begin(), 250)->get());
+    canvas.doc.SelectOnly(std::next(canvas.doc.m_elements.begin(), 250)->get());
     canvas.Paint();
     int step = 0;
     for (auto _ : state) {
@@ -171,10 +171,10 @@ void BM_DragSelection(benchmark::State& state)
     BusyCanvas& canvas = Canvas();
     CCanvasView& view = *canvas.view;
     SetZoom(view, kZooms[state.range(0)]);
-    view.Tracker().ClearSelection();
+    canvas.doc.ClearSelection();
     int n = 0;
     for (const auto& e : canvas.doc.m_elements) {
-        if (n++ % 25 == 0) view.Tracker().AddToSelection(e.get());
+        if (n++ % 25 == 0) canvas.doc.AddToSelection(e.get());
     }
     CRect first;
     view.Tracker().Selected().front()->GetRect(&first);
@@ -187,7 +187,7 @@ void BM_DragSelection(benchmark::State& state)
         view.Tracker().TrackTo({start.x + step % 50, start.y + step % 37});
         canvas.Paint();
     }
-    view.Tracker().CancelTrack(canvas.doc);
+    view.Tracker().CancelTrack();
     state.SetLabel(QStringLiteral("zoom %1%").arg(int(view.Zoom() * 100)).toStdString());
 }
 BENCHMARK(BM_DragSelection)->DenseRange(0, 6)->Unit(benchmark::kMillisecond);

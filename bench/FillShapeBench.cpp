@@ -36,10 +36,12 @@ void FillOneStyle(benchmark::State& state, int style, float degrees, bool cached
         g.TranslateTransform(-kSide / 2.0f, -kSide / 2.0f);
     }
     const RectF frame(0, 0, kSide, kSide);
+    GraphicsPath figure;
+    figure.AddRectangle(frame);
     PathGradientTexture::ClearCache();
     for (auto _ : state) {
         if (!cached) PathGradientTexture::ClearCache();
-        FillShape(g, frame, style, kColor1, kColor2, KIND_RECT);
+        FillShape(g, frame, style, kColor1, kColor2, figure);
         benchmark::DoNotOptimize(bitmap.Image().constBits());
     }
     SetPixelRate(state);

@@ -117,8 +117,9 @@ void RegisterAll()
     Register("FadeEdges20", [](QImage p) { return EdgeFades::FadeEdges(p, 20, 15, 0xFFFFFF); });
     Register("SoftEdges12", [](QImage p) { return EdgeFades::SoftEdges(p, 12); });
     Register("ZigzagEdgesShadow15", [](QImage p) {
+        std::minstd_rand random;
         return CImageEdgeEffect::Apply(p, EFFECT_ZIGZAG_EDGES, 15, 15, 0xFFFFFF, true,
-                                       CImageEdgeEffect::kShadowGrey, 5, 5, 2);
+                                       CImageEdgeEffect::kShadowGrey, 5, 5, 2, random);
     });
 }
 

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Installs what is needed, builds and runs the whole test suite: the normal
 # build, the same tests under AddressSanitizer and UndefinedBehaviorSanitizer,
-# and a short run of every fuzz target.
+# the threaded drawing test under ThreadSanitizer, and a short run of every
+# fuzz target.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 jobs="$(nproc)"
@@ -15,6 +16,13 @@ ctest --test-dir build --output-on-failure -j "$jobs" --timeout 600 | tee build/
 echo "== build and test with sanitizers"
 bash tools/build.sh build-asan -DCMAKE_BUILD_TYPE=Debug -DPW_SANITIZE=ON -DPW_BUILD_BENCH=OFF
 ctest --test-dir build-asan --output-on-failure -j "$jobs" --timeout 900 | tee build-asan/ctest.log
+
+echo "== drawing from two threads under ThreadSanitizer"
+# Only the one test program is built: cardcore and the test, nothing else.
+cmake -S . -B build-tsan -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DPW_TSAN=ON -DPW_BUILD_BENCH=OFF >/dev/null
+cmake --build build-tsan -j "$jobs" --target test_drawing
+TSAN_OPTIONS="halt_on_error=1 exitcode=66 suppressions=$PWD/tools/tsan-suppressions.txt" \
+  build-tsan/bin/test_drawing --gtest_brief=1
 
 echo "== fuzz targets"
 bash tools/build.sh build-fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo -DPW_BUILD_FUZZ=ON \

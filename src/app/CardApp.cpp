@@ -2,6 +2,7 @@
 
 #include "app/AboutDlg.h"
 #include "app/CardDocCommands.h"
+#include "app/CardExportCommands.h"
 #include "app/ChildFrame.h"
 #include "app/MainFrame.h"
 #include "app/Resource.h"
@@ -192,6 +193,7 @@ CDocTemplate CCardApp::MakeCardTemplate()
             target.OnCommand(ID_FILE_SAVE_AS, [this, &document] { m_pDocManager->OnFileSaveAs(document); });
             target.OnCommand(ID_FILE_CLOSE, [this, &document] { m_pDocManager->OnFileClose(document); });
             CCardDocCommands::Bind(static_cast<CCardDoc&>(document), target);
+            CCardExportCommands::Bind(static_cast<CCardDoc&>(document), target);
         });
 }
 

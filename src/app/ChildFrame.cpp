@@ -1,5 +1,6 @@
 #include "app/ChildFrame.h"
 
+#include "app/CanvasCommands.h"
 #include "app/ThinSplitterWnd.h"
 #include "document/CardDoc.h"
 #include "views/CanvasView.h"
@@ -54,13 +55,21 @@ CView* CChildFrame::CreatePaneView(Pane pane)
     if (pane == PANE_CORNER) return new CCornerView(document);
     if (pane == PANE_HRULER) return new CRulerView(document, true);
     if (pane == PANE_VRULER) return new CRulerView(document, false);
-    if (pane == PANE_NAVIGATION) return new CPanelNavView(static_cast<CCardDoc&>(document));
-    return new CCanvasView(static_cast<CCardDoc&>(document));
+    if (pane == PANE_NAVIGATION) {
+        auto* strip = new CPanelNavView(static_cast<CCardDoc&>(document));
+        CCanvasCommands::Connect(*strip);
+        return strip;
+    }
+    auto* canvas = new CCanvasView(static_cast<CCardDoc&>(document));
+    CCanvasCommands::Bind(*canvas);
+    CCanvasCommands::Connect(*canvas);
+    return canvas;
 }
 
 void CChildFrame::ConnectCanvas()
 {
     auto* canvas = static_cast<CCanvasView*>(GetPane(PANE_CANVAS));
-    canvas->SetRulers(static_cast<CRulerView*>(GetPane(PANE_HRULER)), static_cast<CRulerView*>(GetPane(PANE_VRULER)));
+    canvas->SetRulers(static_cast<CRulerView*>(GetPane(PANE_HRULER)),
+                      static_cast<CRulerView*>(GetPane(PANE_VRULER)));
     static_cast<CPanelNavView*>(GetPane(PANE_NAVIGATION))->SetCanvas(canvas);
 }

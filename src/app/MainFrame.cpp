@@ -1,5 +1,6 @@
 #include "app/MainFrame.h"
 
+#include "app/FrameExportProgress.h"
 #include "app/Resource.h"
 #include "app/ToolbarPictures.h"
 #include "platform/ui/BarStateStore.h"
@@ -123,6 +124,7 @@ bool CMainFrame::OnCreate()
     m_wndMenuBar = new CFrameMenuBar;
     if (!m_wndMenuBar->Create(*this, IDR_CARDTYPE)) return false;
     if (!CreateToolBars() || !CreateStatusBar()) return false;
+    m_pExportProgress = std::make_unique<CFrameExportProgress>(*this);
     // Every toolbar is placed by default first; a saved arrangement then moves them.
     ResetToolbarLayout();
     CBarStateStore::LoadBarState(*this, BAR_STATE_SECTION);

@@ -9,11 +9,13 @@
 
 #include <array>
 #include <functional>
+#include <memory>
 
 class CCmdUI;
 class CDockingPaneBar;
 class CFrameMenuBar;
 class CFrameStatusBar;
+class CFrameExportProgress;
 class CFrameToolBar;
 
 // Lets the waiting events run in the middle of long work, except the
@@ -119,6 +121,8 @@ private:
     CFrameStatusBar* m_wndStatusBar = nullptr;
     std::array<CFrameToolBar*, CCardCommands::TOOLBAR_COUNT> m_wndToolBar = {};
     CloseGuard m_closeGuard;
+    // The page-document export's steps move m_wndProgress.
+    std::unique_ptr<CFrameExportProgress> m_pExportProgress;
     int m_nLongWork = 0;
     bool m_bCloseRequested = false;
     bool m_bCardMenus = false;

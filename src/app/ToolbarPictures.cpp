@@ -3,10 +3,10 @@
 #include "app/CardDocCommands.h"
 #include "app/Resource.h"
 #include "document/CardDoc.h"
-#include "elements/CardElement.h"
+#include "elements/ElementKindTable.h"
+#include "elements/FreehandElement.h"
 #include "imaging/FillShape.h"
 #include "platform/graphics/Graphics.h"
-#include "views/CanvasElementFactory.h"
 
 #include <QtCore/QtMath>
 #include <QtGui/QPainter>
@@ -274,18 +274,16 @@ std::vector<CPoint> FreehandStroke(ElementKind kind, const CRect& box)
 
 std::unique_ptr<CCardElement> MakeElement(ElementKind kind, const CRect& box)
 {
+    const ElementKindEntry* entry = CElementKindTable::Find(kind);
+    if (!entry || !entry->make) return nullptr;
     // Card coordinates start at the canvas margin.
     const CPoint origin(CCardDoc::CANVAS_MARGIN, CCardDoc::CANVAS_MARGIN);
-    const CPoint start = box.TopLeft() + origin;
-    const CPoint end = box.BottomRight() + origin;
-    if (!CCanvasElementFactory::IsFreehandTool(kind)) {
-        return CCanvasElementFactory::CreateElementForTool(kind, start, end,
-                                                           {CToolbarPictures::CELL, CToolbarPictures::CELL});
-    }
-    auto element = CCanvasElementFactory::CreateFreehand(kind, start, end);
-    for (const CPoint& point : FreehandStroke(kind, box)) {
-        const CPoint onCard = point + origin;
-        element->AddPoint(&onCard);
+    std::unique_ptr<CCardElement> element = entry->make(box.TopLeft() + origin, box.BottomRight() + origin);
+    if (dynamic_cast<CFreehandElement*>(element.get())) {
+        for (const CPoint& point : FreehandStroke(kind, box)) {
+            const CPoint onCard = point + origin;
+            element->AddPoint(&onCard);
+        }
     }
     return element;
 }
@@ -298,7 +296,7 @@ void ApplyLook(CCardElement& element, const ElementLook& look)
     element.m_bNoFill = 0;
     element.m_nLineWidth = look.lineWidth;
     element.m_bShadow = 0;
-    if (element.m_nKind == KIND_TEXT) {
+    if (CElementKindTable::Has(element.m_nKind, TRAIT_TEXT)) {
         element.m_strText = QStringLiteral("A");
         element.m_textColor = kInk.rgba();
         element.m_nHAlign = 1;

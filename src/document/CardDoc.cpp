@@ -1,5 +1,6 @@
 #include "document/CardDoc.h"
 
+#include "document/CardEdit.h"
 #include "document/CardElementClasses.h"
 #include "document/CardSizeLimit.h"
 #include "document/NewCardChooser.h"
@@ -16,8 +17,6 @@
 #include <climits>
 #include <utility>
 
-int g_nArchiveVersion = CURRENT_FILE_VERSION;
-
 namespace {
 
 // The card file header. The version text names the format written; files
@@ -27,10 +26,6 @@ const QString kHeaderText2 = QStringLiteral("Folded card file");
 const QString kHeaderText3 = QStringLiteral("PWBX");
 const QString kVersionText300 = QStringLiteral("V3.00");
 const QString kVersionText200 = QStringLiteral("V2.00");
-
-// Elements keep their distance from the card corner, scaled, from this
-// offset when a template is fitted to a new card.
-constexpr int kFitOffset = 50;
 
 // The smallest block an element of a list takes: its tag and the base
 // block of the format being read.
@@ -51,10 +46,11 @@ int LayoutFromCardHeight(int height)
     return LAYOUT_HALF_FOLD_SIDE;
 }
 
-// v' = K + (v - 50) * ratio in double precision, truncated toward zero.
+// v' = 50 + (v - 50) * ratio in double precision, truncated toward zero:
+// elements keep their distance from the card corner, scaled.
 int FitCoordinate(int v, float ratio)
 {
-    const double fitted = kFitOffset + (double(v) - CCardDoc::CANVAS_MARGIN) * double(ratio);
+    const double fitted = CCardDoc::CANVAS_MARGIN + (double(v) - CCardDoc::CANVAS_MARGIN) * double(ratio);
     return int(std::clamp(fitted, double(INT_MIN), double(INT_MAX)));
 }
 
@@ -77,26 +73,9 @@ CCardDoc::CCardDoc(QObject* parent) : CDocument(parent)
 
 CCardDoc::~CCardDoc() = default;
 
-QString CCardDoc::SharedErrorText() { return tr("The operation could not be completed."); }
-
-CSize CCardDoc::CardFromSheet(CSize sheet, int layout)
+QString CCardDoc::SharedErrorText()
 {
-    const int a = sheet.cx;
-    const int b = sheet.cy;
-    switch (layout) {
-    case LAYOUT_QUARTER_FOLD_TALL:
-    case LAYOUT_TWO_UP_TALL:
-        return {a / 2, b / 2};
-    case LAYOUT_QUARTER_FOLD_WIDE:
-    case LAYOUT_TWO_UP_WIDE:
-        return {b / 2, a / 2};
-    case LAYOUT_HALF_FOLD_SIDE:
-        return {b / 2, a};
-    case LAYOUT_HALF_FOLD_TOP:
-        return {a, b / 2};
-    default:
-        return {a, b};
-    }
+    return tr("The operation could not be completed.");
 }
 
 void CCardDoc::SetCardSize(int width, int height)
@@ -125,10 +104,11 @@ bool CCardDoc::SetupNewCard()
 
     m_nLayout = choice->layout;
     m_strTemplatePath = choice->templatePath;
+    bool loaded = false;
     if (!m_strTemplatePath.isEmpty()) {
         try {
             LoadTemplate(m_strTemplatePath);
-            SetModifiedFlag();
+            loaded = true;
         } catch (const CException& e) {
             // The card is begun blank on the chosen sheet: a template that
             // cannot be read loads nothing.
@@ -137,12 +117,14 @@ bool CCardDoc::SetupNewCard()
         }
     }
 
+    CCardEdit edit(*this, CCardEdit::Undo::None,
+                   loaded ? CCardEdit::Modified::Mark : CCardEdit::Modified::Keep);
+    edit.Changed(nullptr, CCardEdit::Card);
     const CSize oldCard(m_nCardWidth, m_nCardHeight);
     const CSize card = CardFromSheet(choice->sheet, choice->layout);
     SetCardSize(card.cx, card.cy);
-    FitElementsToCard(oldCard, choice->layout);
+    FitElementsToCard(edit, oldCard, choice->layout);
     m_nLayout = choice->layout;
-    UpdateAllViews(nullptr, 0, this);
     return true;
 }
 
@@ -156,28 +138,83 @@ void CCardDoc::LoadTemplate(const QString& path)
     Serialize(ar);
 }
 
-void CCardDoc::FitElementsToCard(CSize oldCard, int layout)
+void CCardDoc::FitElementsToCard(CCardEdit& edit, CSize oldCard, int layout)
 {
-    const float rx = float(m_nCardWidth) / float(oldCard.cx);
-    const float ry = float(m_nCardHeight) / float(oldCard.cy);
+    const float rx = oldCard.cx != 0 ? float(m_nCardWidth) / float(oldCard.cx) : 1.0f;
+    const float ry = oldCard.cy != 0 ? float(m_nCardHeight) / float(oldCard.cy) : 1.0f;
     for (auto it = m_elements.begin(); it != m_elements.end();) {
-        CCardElement& element = **it;
+        CCardElement* element = (it++)->get();
+        edit.Changed(element, CCardEdit::Geometry);
         CRect r;
-        element.GetRect(&r);
-        element.MoveTo(CRect(FitCoordinate(r.left, rx), FitCoordinate(r.top, ry), FitCoordinate(r.right, rx),
-                             FitCoordinate(r.bottom, ry)));
-        if (layout == LAYOUT_FLAT) {
-            // One decision per element: the back becomes the second panel,
-            // the inside panels have no place on a flat card.
-            if (element.m_nPanel == 4) {
-                element.m_nPanel = 2;
-            } else if (element.m_nPanel == 2 || element.m_nPanel == 3) {
-                it = m_elements.erase(it);
-                continue;
-            }
+        element->GetRect(&r);
+        element->MoveTo(CRect(FitCoordinate(r.left, rx), FitCoordinate(r.top, ry), FitCoordinate(r.right, rx),
+                              FitCoordinate(r.bottom, ry)));
+        // One decision per element: it moves to its panel on the new card, or goes.
+        const int panel = CFoldLayouts::PanelOnChange(layout, element->m_nPanel);
+        if (panel == 0) {
+            edit.Remove(element);
+        } else {
+            element->m_nPanel = panel;
         }
-        ++it;
     }
+}
+
+void CCardDoc::ChangeCardLayout(CSize sheet, int layout)
+{
+    CCardEdit edit(*this, CCardEdit::Undo::None, CCardEdit::Modified::Mark);
+    edit.Changed(nullptr, CCardEdit::Card);
+    ClearSelection();
+    const CSize oldCard{m_nCardWidth, m_nCardHeight};
+    const CSize card = CardFromSheet(sheet, layout);
+    SetCardSize(card.cx, card.cy);
+    FitElementsToCard(edit, oldCard, layout);
+    // The panel being edited stays where it went, or goes to the front.
+    const int panel = CFoldLayouts::PanelOnChange(layout, m_nCurrentPanel);
+    m_nCurrentPanel = panel == 0 ? 1 : panel;
+    m_nLayout = layout;
+    DiscardUndoLevels();
+}
+
+// ---- the selection
+
+bool CCardDoc::IsSelected(const CCardElement* e) const
+{
+    return std::find(m_selection.begin(), m_selection.end(), e) != m_selection.end();
+}
+
+void CCardDoc::SelectOnly(CCardElement* e)
+{
+    if (e == nullptr ? m_selection.empty() : m_selection == CCardElementRefList{e}) return;
+    m_selection.clear();
+    if (e != nullptr) m_selection.push_front(e);
+    emit SelectionChanged();
+}
+
+void CCardDoc::AddToSelection(CCardElement* e)
+{
+    if (e == nullptr || IsSelected(e)) return;
+    m_selection.push_front(e);
+    emit SelectionChanged();
+}
+
+void CCardDoc::RemoveFromSelection(CCardElement* e)
+{
+    if (!IsSelected(e)) return;
+    m_selection.remove(e);
+    emit SelectionChanged();
+}
+
+void CCardDoc::ClearSelection()
+{
+    if (m_selection.empty()) return;
+    m_selection.clear();
+    emit SelectionChanged();
+}
+
+void CCardDoc::ResetSelection()
+{
+    ClearSelection();
+    emit SelectionReset();
 }
 
 // ---- file
@@ -293,7 +330,7 @@ void CCardDoc::ReportSaveLoadException(const QString&, const CException& e, bool
 
 void CCardDoc::DeleteContents()
 {
-    m_selection.clear();
+    ClearSelection();
     m_elements.clear();
     for (auto& level : m_undoLists)
         level.clear();
@@ -337,19 +374,21 @@ void CCardDoc::SaveUndoSnapshot(int deepPictures)
 void CCardDoc::Undo()
 {
     if (!CanUndo()) return;
-    m_selection.clear();
+    CCardEdit edit(*this, CCardEdit::Undo::None, CCardEdit::Modified::Mark);
+    edit.Changed(nullptr, CCardEdit::Membership);
     PushLevel(m_redoLists, m_nRedoCount, std::exchange(m_elements, {}));
     m_elements = PopLevel(m_undoLists, m_nUndoCount);
-    emit SelectionReset();
+    ResetSelection();
 }
 
 void CCardDoc::Redo()
 {
     if (!CanRedo()) return;
-    m_selection.clear();
+    CCardEdit edit(*this, CCardEdit::Undo::None, CCardEdit::Modified::Mark);
+    edit.Changed(nullptr, CCardEdit::Membership);
     PushLevel(m_undoLists, m_nUndoCount, std::exchange(m_elements, {}));
     m_elements = PopLevel(m_redoLists, m_nRedoCount);
-    emit SelectionReset();
+    ResetSelection();
 }
 
 void CCardDoc::DiscardUndoLevels()

@@ -1,7 +1,9 @@
 #pragma once
 
 #include "document/CardElementList.h"
+#include "document/FoldLayouts.h"
 #include "elements/ElementKind.h"
+#include "platform/core/ArchiveVersion.h"
 #include "platform/core/ColorTypes.h"
 #include "platform/core/Document.h"
 #include "platform/core/Size.h"
@@ -12,28 +14,11 @@
 #include <cstdint>
 
 class CArchive;
+class CCardEdit;
 class CCardElement;
-class CSelectionTracker;
-
-// The format version written into card files, and the one every element
-// reads in except while an older file loads.
-inline constexpr int CURRENT_FILE_VERSION = 300;
-// The format version of the card file being read.
-extern int g_nArchiveVersion;
 
 // Card files and template cards.
 inline constexpr char CARD_FILE_EXTENSION[] = ".pwc";
-
-// How the panels of a card are folded from, or laid out on, the sheet.
-enum CardLayout : int {
-    LAYOUT_QUARTER_FOLD_TALL = 0,
-    LAYOUT_QUARTER_FOLD_WIDE = 1,
-    LAYOUT_HALF_FOLD_SIDE = 2,
-    LAYOUT_HALF_FOLD_TOP = 3,
-    LAYOUT_FLAT = 4,
-    LAYOUT_TWO_UP_TALL = 5,
-    LAYOUT_TWO_UP_WIDE = 6,
-};
 
 // The folded card: its size and fold layout, the four panel colours, every
 // element of every panel in drawing order, the selection, the tool the next
@@ -44,7 +29,9 @@ enum CardLayout : int {
 //
 // The document owns every element of m_elements and of its undo and redo
 // levels; elements move between those lists, only a snapshot copies them.
-// The selection only points into m_elements.
+// The selection only points into m_elements; it is the one selection of the
+// card, and every change to it is signalled. Changes to the card go through
+// a CCardEdit.
 class CCardDoc : public CDocument {
     Q_OBJECT
 public:
@@ -60,9 +47,9 @@ public:
 
     // The card of one panel cut from a sheet of width a and height b in
     // layout; a layout outside 0-6 derives it as LAYOUT_FLAT does.
-    static CSize CardFromSheet(CSize sheet, int layout);
+    static CSize CardFromSheet(CSize sheet, int layout) { return CFoldLayouts::CardFromSheet(sheet, layout); }
     // Two panels on a flat card, four otherwise.
-    int PanelCount() const { return m_nLayout == LAYOUT_FLAT ? 2 : 4; }
+    int PanelCount() const { return CFoldLayouts::Get(m_nLayout).panelCount; }
     // Card width and height, and the canvas around them.
     void SetCardSize(int width, int height);
 
@@ -87,12 +74,34 @@ public:
     // The element's kind from its class.
     static void SetKindFromClass(CCardElement* element);
 
+    // The card cut from sheet in layout, in one edit: every element refitted,
+    // a flat card keeping the front and the back (the back becoming its
+    // second panel), the current panel kept on a panel that exists, the
+    // selection emptied. The card is marked modified and its undo and redo
+    // levels are dropped: they no longer fit.
+    void ChangeCardLayout(CSize sheet, int layout);
+
+    // ---- the selection, head = selected last
+    const CCardElementRefList& Selection() const { return m_selection; }
+    CCardElement* SelectionHead() const { return m_selection.empty() ? nullptr : m_selection.front(); }
+    bool IsSelected(const CCardElement* e) const;
+    // Makes e the only selected element (none for null).
+    void SelectOnly(CCardElement* e);
+    // Puts e at the head; an element already selected stays where it is.
+    void AddToSelection(CCardElement* e);
+    void RemoveFromSelection(CCardElement* e);
+    void ClearSelection();
+    // Empties the selection on the document's own account (undo, redo,
+    // printing): SelectionReset follows SelectionChanged.
+    void ResetSelection();
+
     // Before a change: the redo levels are emptied and the element list is
     // copied into undo level 0, the older levels moving down (the fifth is
     // dropped). With deepPictures exactly 1 pictures get pixels of their own.
     void SaveUndoSnapshot(int deepPictures);
-    // Back to the newest undo level, or forward to the newest redo level;
-    // nothing happens when there is none. The selection is emptied.
+    // Back to the newest undo level, or forward to the newest redo level, as
+    // an edit that marks the card modified; nothing happens when there is
+    // none. The selection is emptied.
     void Undo();
     void Redo();
     // Drops every undo and redo level (after a change the levels no longer fit).
@@ -140,11 +149,6 @@ public:
     QString m_strTemplatePath;
     std::int16_t m_nCurrentTool = KIND_SELECT;
     CCardElementList m_elements;
-    // Head: the element selected last.
-    CCardElementRefList m_selection;
-    // The canvas view's selection tracker; it clears the tracker's selection
-    // when the document emits SelectionReset.
-    CSelectionTracker* m_tracker = nullptr;
     std::array<CCardElementList, UNDO_LEVELS> m_undoLists;
     std::array<CCardElementList, UNDO_LEVELS> m_redoLists;
     std::array<ARGB, PANEL_COUNT> m_panelColors = {0xFFFFFFFFu, 0xFFFFFFFFu, 0xFFFFFFFFu, 0xFFFFFFFFu};
@@ -152,8 +156,10 @@ public:
     int m_nCurrentPanel = 1;
 
 signals:
-    // Undo or redo emptied the selection: the tracker's selection is to be
-    // emptied too and the properties shown for no element.
+    // The selection changed in any way.
+    void SelectionChanged();
+    // Undo, redo or printing emptied the selection: the properties are to be
+    // shown for no element.
     void SelectionReset();
 
 protected:
@@ -165,7 +171,9 @@ private:
     void LoadCard(CArchive& ar);
     void StoreCard(CArchive& ar);
     void LoadTemplate(const QString& path);
-    void FitElementsToCard(CSize oldCard, int layout);
+    // Every element refitted from oldCard to the card size now; a flat
+    // layout keeps the front and the back only.
+    void FitElementsToCard(CCardEdit& edit, CSize oldCard, int layout);
     // Moves the levels one step older; the oldest level's elements are destroyed.
     static void PushLevel(std::array<CCardElementList, UNDO_LEVELS>& levels, int& count,
                           CCardElementList newest);
@@ -176,4 +184,6 @@ private:
     // holding no element (a change to an empty card) still counts.
     int m_nUndoCount = 0;
     int m_nRedoCount = 0;
+    // Head: the element selected last.
+    CCardElementRefList m_selection;
 };

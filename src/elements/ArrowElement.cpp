@@ -15,12 +15,7 @@ CArrowElement::CArrowElement(CPoint start, CPoint end)
     InitShape(start, end, {KIND_ARROW, FILL_SOLID, 0xFF7F7F7Fu, 0xFFC0C0C0u, 0xFFFF0000u, 0});
 }
 
-std::unique_ptr<CCardElement> CArrowElement::Clone() const
-{
-    return TypedClone(*this);
-}
-
-void CArrowElement::BuildFigure(GraphicsPath* path, const RectF& r)
+void CArrowElement::BuildFigure(GraphicsPath* path, const RectF& r) const
 {
     const float headX = r.X + kFractionB * r.Width;
     const float shaftTop = r.Y + kFractionA * r.Height;
@@ -30,13 +25,4 @@ void CArrowElement::BuildFigure(GraphicsPath* path, const RectF& r)
         {headX, r.Y + r.Height}, {headX, shaftBottom}, {r.X, shaftBottom}};
     path->AddLines(points, 7);
     path->CloseFigure();
-}
-
-void CArrowElement::Draw(Graphics* g, int column, int row, float offsetX, float offsetY, float gapY,
-                         float gapX, int cellWidth, int cellHeight)
-{
-    const RectF placed = BeginDraw(g, column, row, offsetX, offsetY, gapY, gapX, cellWidth, cellHeight);
-    GraphicsPath figure;
-    BuildFigure(&figure, placed);
-    DrawClosedFigure(g, placed, figure, KIND_ROUNDRECT);
 }

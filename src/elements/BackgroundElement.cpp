@@ -37,7 +37,7 @@ void CBackgroundElement::Serialize(CArchive& ar)
 }
 
 void CBackgroundElement::Draw(Graphics* g, int column, int row, float offsetX, float offsetY, float gapY,
-                              float gapX, int cellWidth, int cellHeight)
+                              float gapX, int cellWidth, int cellHeight) const
 {
     g->SetSmoothingMode(SmoothingModeAntiAlias);
     const RectF placed = PlacedRect(column, row, offsetX, offsetY, gapY, gapX, cellWidth, cellHeight);

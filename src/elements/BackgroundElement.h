@@ -23,7 +23,7 @@ public:
     void Serialize(CArchive& ar) override;
     std::unique_ptr<CCardElement> Clone() const override;
     void Draw(Gdiplus::Graphics* g, int column, int row, float offsetX, float offsetY, float gapY, float gapX,
-              int cellWidth, int cellHeight) override;
+              int cellWidth, int cellHeight) const override;
 
     const QImage& Pixels() const { return m_bitmap; }
 

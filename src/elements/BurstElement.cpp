@@ -17,12 +17,7 @@ CBurstElement::CBurstElement(CPoint start, CPoint end)
     InitShape(start, end, {KIND_BURST, 32, 0xFF7F7F7Fu, 0xFFFFFFFFu, 0xFF7F7F7Fu, 0});
 }
 
-std::unique_ptr<CCardElement> CBurstElement::Clone() const
-{
-    return TypedClone(*this);
-}
-
-void CBurstElement::BuildFigure(GraphicsPath* path, const RectF& r)
+void CBurstElement::BuildFigure(GraphicsPath* path, const RectF& r) const
 {
     const double a = r.Width / 2.0;
     const double b = r.Height / 2.0;
@@ -37,13 +32,4 @@ void CBurstElement::BuildFigure(GraphicsPath* path, const RectF& r)
     }
     path->AddLines(points, int(kBurstAngles.size()));
     path->CloseFigure();
-}
-
-void CBurstElement::Draw(Graphics* g, int column, int row, float offsetX, float offsetY, float gapY,
-                         float gapX, int cellWidth, int cellHeight)
-{
-    const RectF placed = BeginDraw(g, column, row, offsetX, offsetY, gapY, gapX, cellWidth, cellHeight);
-    GraphicsPath figure;
-    BuildFigure(&figure, placed);
-    DrawClosedFigure(g, placed, figure, KIND_ROUNDRECT);
 }

@@ -14,12 +14,7 @@ CCalloutLeftElement::CCalloutLeftElement(CPoint start, CPoint end)
     InitShape(start, end, {KIND_CALLOUT_LEFT, 32, 0xFF7F7F7Fu, 0xFFFFFFFFu, 0xFF7F7F7Fu, 0});
 }
 
-std::unique_ptr<CCardElement> CCalloutLeftElement::Clone() const
-{
-    return TypedClone(*this);
-}
-
-void CCalloutLeftElement::BuildFigure(GraphicsPath* path, const RectF& r)
+void CCalloutLeftElement::BuildFigure(GraphicsPath* path, const RectF& r) const
 {
     const float w = r.Width / 2;
     const float h = r.Height / 2;
@@ -29,13 +24,4 @@ void CCalloutLeftElement::BuildFigure(GraphicsPath* path, const RectF& r)
     path->AddLine(r.X + r.Width / 2, r.Y + r.Height, r.X, r.Y + r.Height + r.Height / 2);
     path->AddArc(r.X, r.Y + h, w, h, 90, 90);
     path->CloseFigure();
-}
-
-void CCalloutLeftElement::Draw(Graphics* g, int column, int row, float offsetX, float offsetY, float gapY,
-                               float gapX, int cellWidth, int cellHeight)
-{
-    const RectF placed = BeginDraw(g, column, row, offsetX, offsetY, gapY, gapX, cellWidth, cellHeight);
-    GraphicsPath figure;
-    BuildFigure(&figure, placed);
-    DrawClosedFigure(g, placed, figure, KIND_ROUNDRECT);
 }

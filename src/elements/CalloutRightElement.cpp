@@ -14,12 +14,7 @@ CCalloutRightElement::CCalloutRightElement(CPoint start, CPoint end)
     InitShape(start, end, {KIND_CALLOUT_RIGHT, 35, 0xFF7F7F7Fu, 0xFFFFFFFFu, 0xFF7F7F7Fu, 0});
 }
 
-std::unique_ptr<CCardElement> CCalloutRightElement::Clone() const
-{
-    return TypedClone(*this);
-}
-
-void CCalloutRightElement::BuildFigure(GraphicsPath* path, const RectF& r)
+void CCalloutRightElement::BuildFigure(GraphicsPath* path, const RectF& r) const
 {
     const float w = r.Width / 2;
     const float h = r.Height / 2;
@@ -29,13 +24,4 @@ void CCalloutRightElement::BuildFigure(GraphicsPath* path, const RectF& r)
     path->AddLine(r.X + r.Width, r.Y + r.Height + r.Height / 2, r.X + r.Width / 2, r.Y + r.Height);
     path->AddArc(r.X, r.Y + h, w, h, 90, 90);
     path->CloseFigure();
-}
-
-void CCalloutRightElement::Draw(Graphics* g, int column, int row, float offsetX, float offsetY, float gapY,
-                                float gapX, int cellWidth, int cellHeight)
-{
-    const RectF placed = BeginDraw(g, column, row, offsetX, offsetY, gapY, gapX, cellWidth, cellHeight);
-    GraphicsPath figure;
-    BuildFigure(&figure, placed);
-    DrawClosedFigure(g, placed, figure, KIND_ROUNDRECT);
 }

@@ -1,12 +1,9 @@
 #include "elements/CardElement.h"
 
-#include "document/CardDoc.h"
-#include "imaging/FillShape.h"
 #include "platform/core/Archive.h"
+#include "platform/core/ArchiveVersion.h"
 #include "platform/core/SaturatedInt.h"
 #include "platform/graphics/Graphics.h"
-#include "platform/graphics/GraphicsPath.h"
-#include "platform/graphics/Matrix.h"
 
 #include <algorithm>
 #include <atomic>
@@ -38,29 +35,31 @@ CCardElement::~CCardElement() = default;
 
 std::unique_ptr<CCardElement> CCardElement::Clone() const
 {
-    auto copy = std::make_unique<CCardElement>();
+    // The typed constructors set nothing that the common attributes leave out.
+    std::unique_ptr<CCardElement> copy(
+        static_cast<CCardElement*>(GetRuntimeClass()->CreateObject().release()));
     CopyFrom(copy.get(), this);
     return copy;
 }
 
-void CCardElement::DrawDefault(Graphics* g)
+void CCardElement::DrawDefault(Graphics* g) const
 {
     Draw(g, 1, 1, 0, 0, 0, 0, 0, 0);
 }
 
-void CCardElement::DrawToDC(QPainter* dc)
+void CCardElement::DrawToDC(QPainter* dc) const
 {
     Graphics g(dc);
     Draw(&g, 1, 1, 0, 0, 0, 0, 0, 0);
 }
 
-void CCardElement::Draw(Graphics*, int, int, float, float, float, float, int, int)
+void CCardElement::Draw(Graphics*, int, int, float, float, float, float, int, int) const
 {
     // A plain element has no figure of its own.
 }
 
 void CCardElement::DrawPlacedToDC(QPainter* dc, int column, int row, float offsetX, float offsetY, float gapY,
-                                  float gapX, int cellWidth, int cellHeight)
+                                  float gapX, int cellWidth, int cellHeight) const
 {
     Graphics g(dc);
     Draw(&g, column, row, offsetX, offsetY, gapY, gapX, cellWidth, cellHeight);
@@ -96,7 +95,7 @@ void CCardElement::AddPoint(const CPoint*)
     // Only freehand elements keep points.
 }
 
-void CCardElement::DrawTextBlock(Graphics*, int, int, float, float, float, float, int, int)
+void CCardElement::DrawTextBlock(Graphics*, int, int, float, float, float, float, int, int) const
 {
     // Only text elements have a text block.
 }
@@ -256,18 +255,9 @@ RectF CCardElement::PlacedRect(int column, int row, float offsetX, float offsetY
     return RectF(float(x), float(y), float(m_rect.Width()), float(m_rect.Height()));
 }
 
-void CCardElement::ApplyOpacity(bool includeTextColor)
-{
-    m_lineColor = WithAlpha(m_lineColor, m_nOpacity);
-    m_fillColor1 = WithAlpha(m_fillColor1, m_nOpacity);
-    m_fillColor2 = WithAlpha(m_fillColor2, m_nOpacity);
-    if (includeTextColor) m_textColor = WithAlpha(m_textColor, m_nOpacity);
-}
-
 RectF CCardElement::BeginDraw(Graphics* g, int column, int row, float offsetX, float offsetY, float gapY,
-                              float gapX, int cellWidth, int cellHeight)
+                              float gapX, int cellWidth, int cellHeight) const
 {
-    ApplyOpacity(false);
     g->SetSmoothingMode(SmoothingModeAntiAlias);
     return PlacedRect(column, row, offsetX, offsetY, gapY, gapX, cellWidth, cellHeight);
 }
@@ -295,7 +285,7 @@ SolidBrush CCardElement::ShadowBrush() const
 
 Pen CCardElement::LinePen() const
 {
-    Pen pen(Color(m_lineColor), float(m_nLineWidth), UnitWorld);
+    Pen pen(Color(DrawnLineColor()), float(m_nLineWidth), UnitWorld);
     pen.SetDashStyle(m_nDashStyle);
     return pen;
 }
@@ -307,28 +297,4 @@ Pen CCardElement::ShadowPen() const
             float(m_nLineWidth), UnitWorld);
     pen.SetDashStyle(m_nDashStyle);
     return pen;
-}
-
-void CCardElement::DrawClosedFigure(Graphics* g, const RectF& placed, const GraphicsPath& figure,
-                                    int fillKind, const ExtraStrokes& extra, int figureTurn)
-{
-    TurnAbout(g, placed, SaturatedInt(std::int64_t(m_nAngle) + figureTurn));
-    const SolidBrush shadowBrush = ShadowBrush();
-    if (DropsFillShadow()) {
-        // The offset is turned back by the figure's own extra turn.
-        const double t = figureTurn * std::numbers::pi / 180.0;
-        const double dx = m_nShadowDX * std::cos(t) - m_nShadowDY * std::sin(t);
-        const double dy = m_nShadowDX * std::sin(t) + m_nShadowDY * std::cos(t);
-        const std::unique_ptr<GraphicsPath> shadow = figure.Clone();
-        Matrix offset;
-        offset.Translate(float(dx), float(dy));
-        shadow->Transform(offset);
-        g->FillPath(&shadowBrush, shadow.get());
-    }
-    const Pen pen = LinePen();
-    if (IsFilled())
-        FillShape(g, &placed, m_nFillStyle, m_fillColor1, m_fillColor2, fillKind, nullptr, 0, &figure);
-    if (m_nLineWidth > 0) g->DrawPath(&pen, &figure);
-    if (extra) extra(g, pen);
-    EndDraw(g);
 }

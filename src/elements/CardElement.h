@@ -13,7 +13,6 @@
 #include <QtCore/QString>
 
 #include <cstdint>
-#include <functional>
 #include <memory>
 #include <optional>
 
@@ -47,13 +46,17 @@ public:
 
     // The base block (text elements write their text block before it).
     void Serialize(CArchive& ar) override;
+    // A new element of the same class with every common attribute copied;
+    // classes with data of their own copy it too.
     virtual std::unique_ptr<CCardElement> Clone() const;
-    virtual void DrawDefault(Gdiplus::Graphics* g);
-    virtual void DrawToDC(QPainter* dc);
+    // Drawing only reads the element: the opacity goes into copies of the
+    // colours, so one element may be drawn on several threads at once.
+    virtual void DrawDefault(Gdiplus::Graphics* g) const;
+    virtual void DrawToDC(QPainter* dc) const;
     virtual void Draw(Gdiplus::Graphics* g, int column, int row, float offsetX, float offsetY, float gapY,
-                      float gapX, int cellWidth, int cellHeight);
+                      float gapX, int cellWidth, int cellHeight) const;
     virtual void DrawPlacedToDC(QPainter* dc, int column, int row, float offsetX, float offsetY, float gapY,
-                                float gapX, int cellWidth, int cellHeight);
+                                float gapX, int cellWidth, int cellHeight) const;
     // Anywhere inside the turned bounding box grown by 3 units.
     virtual bool HitTest(const CPoint* point) const;
     virtual CRect* GetRect(CRect* out) const;
@@ -63,7 +66,12 @@ public:
     virtual void AddPoint(const CPoint* point);
     // Text elements only: their block laid out in the placed rectangle.
     virtual void DrawTextBlock(Gdiplus::Graphics* g, int column, int row, float offsetX, float offsetY,
-                               float gapY, float gapX, int cellWidth, int cellHeight);
+                               float gapY, float gapX, int cellWidth, int cellHeight) const;
+
+    // Brings the attributes a kind fixes back to its values; code that
+    // applies attributes to an element calls it afterwards. Drawing never
+    // does: it only reads.
+    virtual void SettleAttributes() {}
 
     void SetRect(const CRect& rect) { m_rect = rect; }
 
@@ -133,21 +141,19 @@ protected:
         CopyFrom(copy.get(), &source);
         return copy;
     }
-    template <class T> static std::unique_ptr<CCardElement> TypedClone(const T& source)
-    {
-        return TypedCopy(source);
-    }
     // The rectangle between two drag points with left <= right and top <= bottom.
     static CRect NormalizedDrag(CPoint start, CPoint end);
     // The text block, written before the base block by text elements.
     void SerializeTextBlock(CArchive& ar);
 
-    // Common drawing steps. BeginDraw writes the opacity into the colours
-    // (the text colour too when asked), sets anti-aliasing and returns the
-    // placed rectangle.
+    // Common drawing steps. BeginDraw sets anti-aliasing and returns the placed rectangle.
     Gdiplus::RectF BeginDraw(Gdiplus::Graphics* g, int column, int row, float offsetX, float offsetY,
-                             float gapY, float gapX, int cellWidth, int cellHeight);
-    void ApplyOpacity(bool includeTextColor);
+                             float gapY, float gapX, int cellWidth, int cellHeight) const;
+    // The colours as they are drawn: with the opacity as their alpha.
+    ARGB DrawnLineColor() const { return WithAlpha(m_lineColor, m_nOpacity); }
+    ARGB DrawnFillColor1() const { return WithAlpha(m_fillColor1, m_nOpacity); }
+    ARGB DrawnFillColor2() const { return WithAlpha(m_fillColor2, m_nOpacity); }
+    ARGB DrawnTextColor() const { return WithAlpha(m_textColor, m_nOpacity); }
     // The rectangle at its place on the sheet, without drawing anything.
     Gdiplus::RectF PlacedRect(int column, int row, float offsetX, float offsetY, float gapY, float gapX,
                               int cellWidth, int cellHeight) const;
@@ -157,22 +163,12 @@ protected:
     static void EndDraw(Gdiplus::Graphics* g);
 
     Gdiplus::SolidBrush ShadowBrush() const;
+    // The outline pen in the drawn line colour.
     Gdiplus::Pen LinePen() const;
     Gdiplus::Pen ShadowPen() const;
     // Filled, and so also shadowed, only with a fill style and the no-fill flag clear.
     bool IsFilled() const { return m_nFillStyle != 0 && m_bNoFill == 0; }
     bool DropsFillShadow() const { return IsFilled() && m_bShadow != 0; }
-
-    // Strokes drawn with the outline pen after the outline, whatever its width.
-    using ExtraStrokes = std::function<void(Gdiplus::Graphics*, const Gdiplus::Pen&)>;
-    // The steps of a closed figure after placement: turn by the element's
-    // angle plus figureTurn, shadow of the figure moved by the shadow offset,
-    // fill through FillShape with fillKind (the figure passed as its path),
-    // outline when the width is above 0, extra strokes, world reset. A figure
-    // turned further than its element still casts its shadow the element's way.
-    void DrawClosedFigure(Gdiplus::Graphics* g, const Gdiplus::RectF& placed,
-                          const Gdiplus::GraphicsPath& figure, int fillKind, const ExtraStrokes& extra = {},
-                          int figureTurn = 0);
 
 private:
     static std::uint64_t NextRevision();

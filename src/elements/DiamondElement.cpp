@@ -13,12 +13,7 @@ CDiamondElement::CDiamondElement(CPoint start, CPoint end)
     InitShape(start, end, {KIND_DIAMOND, FILL_SOLID, 0xFF000000u, 0xFFFFFFFFu, 0xFFFF0000u, 0});
 }
 
-std::unique_ptr<CCardElement> CDiamondElement::Clone() const
-{
-    return TypedClone(*this);
-}
-
-void CDiamondElement::BuildFigure(GraphicsPath* path, const RectF& r)
+void CDiamondElement::BuildFigure(GraphicsPath* path, const RectF& r) const
 {
     // Top, left, bottom, right.
     const PointF points[4] = {{r.X + r.Width / 2, r.Y},
@@ -26,13 +21,4 @@ void CDiamondElement::BuildFigure(GraphicsPath* path, const RectF& r)
                               {r.X + r.Width / 2, r.Y + r.Height},
                               {r.X + r.Width, r.Y + r.Height / 2}};
     path->AddPolygon(points, 4);
-}
-
-void CDiamondElement::Draw(Graphics* g, int column, int row, float offsetX, float offsetY, float gapY,
-                           float gapX, int cellWidth, int cellHeight)
-{
-    const RectF placed = BeginDraw(g, column, row, offsetX, offsetY, gapY, gapX, cellWidth, cellHeight);
-    GraphicsPath figure;
-    BuildFigure(&figure, placed);
-    DrawClosedFigure(g, placed, figure, KIND_DIAMOND);
 }

@@ -13,21 +13,7 @@ CEllipseElement::CEllipseElement(CPoint start, CPoint end)
     InitShape(start, end, {KIND_ELLIPSE, FILL_SOLID, 0xFF000000u, 0xFFFFFFFFu, 0xFFFF0000u, 1});
 }
 
-std::unique_ptr<CCardElement> CEllipseElement::Clone() const
-{
-    return TypedClone(*this);
-}
-
-void CEllipseElement::BuildFigure(GraphicsPath* path, const RectF& r)
+void CEllipseElement::BuildFigure(GraphicsPath* path, const RectF& r) const
 {
     path->AddEllipse(r);
-}
-
-void CEllipseElement::Draw(Graphics* g, int column, int row, float offsetX, float offsetY, float gapY,
-                           float gapX, int cellWidth, int cellHeight)
-{
-    const RectF placed = BeginDraw(g, column, row, offsetX, offsetY, gapY, gapX, cellWidth, cellHeight);
-    GraphicsPath figure;
-    BuildFigure(&figure, placed);
-    DrawClosedFigure(g, placed, figure, KIND_ELLIPSE);
 }

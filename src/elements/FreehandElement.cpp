@@ -40,6 +40,7 @@ void CFreehandElement::AddPoint(const CPoint* point)
     if (m_nCount == m_nCapacity) Grow();
     if (m_nCount > 0 && m_points[m_nCount - 1].Equals(p)) return;
     m_points[m_nCount++] = p;
+    RecalcBounds();
 }
 
 void CFreehandElement::RecalcBounds()
@@ -67,6 +68,7 @@ void CFreehandElement::MoveTo(CRect rect)
         m_points[i].Y += dy;
     }
     m_rect = rect;
+    RecalcBounds();
 }
 
 void CFreehandElement::ResizeTo(CRect rect)
@@ -78,17 +80,20 @@ void CFreehandElement::ResizeTo(CRect rect)
         m_points[i].Y = float(rect.top) + (m_points[i].Y - float(m_rect.top)) * sy;
     }
     m_rect = rect;
+    RecalcBounds();
 }
 
-void CFreehandElement::CopyPointsFrom(const CFreehandElement& source)
+std::unique_ptr<CCardElement> CFreehandElement::Clone() const
 {
-    m_nCount = source.m_nCount;
-    m_nCapacity = source.m_nCount;
-    m_points.reset();
+    std::unique_ptr<CCardElement> copy = CCardElement::Clone();
+    auto& stroke = static_cast<CFreehandElement&>(*copy);
+    stroke.m_nCount = m_nCount;
+    stroke.m_nCapacity = m_nCount;
     if (m_nCount > 0) {
-        m_points = std::make_unique<PointF[]>(std::size_t(m_nCount));
-        std::copy_n(source.m_points.get(), m_nCount, m_points.get());
+        stroke.m_points = std::make_unique<PointF[]>(std::size_t(m_nCount));
+        std::copy_n(m_points.get(), m_nCount, stroke.m_points.get());
     }
+    return copy;
 }
 
 std::vector<PointF> CFreehandElement::PlacedPoints(const RectF& placed) const
@@ -103,7 +108,16 @@ std::vector<PointF> CFreehandElement::PlacedPoints(const RectF& placed) const
     return placedPoints;
 }
 
-void CFreehandElement::SerializeStroke(CArchive& ar)
+std::vector<PointF> CFreehandElement::BeginStroke(Graphics* g, int column, int row, float offsetX,
+                                                  float offsetY, float gapY, float gapX, int cellWidth,
+                                                  int cellHeight, RectF* placed) const
+{
+    *placed = BeginDraw(g, column, row, offsetX, offsetY, gapY, gapX, cellWidth, cellHeight);
+    TurnAbout(g, *placed, m_nAngle);
+    return PlacedPoints(*placed);
+}
+
+void CFreehandElement::Serialize(CArchive& ar)
 {
     CCardElement::Serialize(ar);
     if (ar.IsStoring()) {

@@ -8,7 +8,10 @@
 
 // What the freehand line and the freehand shape share: the stroke's points
 // in canvas units, grown ten slots at a time while the mouse draws, and a
-// rectangle that follows them. Moving and resizing carry the points along.
+// rectangle that follows them: wherever the points change (added, moved,
+// resized) the rectangle becomes their bounds again; a card keeps the
+// rectangle its file holds. Moving and
+// resizing carry the points along.
 class CFreehandElement : public CCardElement {
 public:
     // The most points a stroke keeps. Filling a stroke costs the square of its
@@ -16,6 +19,12 @@ public:
     // event rate this is minutes of drawing. Files with more are refused.
     static constexpr int kMaxPoints = 10000;
 
+    // The base block, then the count and the points. After loading the
+    // capacity equals the count. Loading refuses more than kMaxPoints points
+    // and points that are not finite or whose coordinates do not fit an int.
+    void Serialize(CArchive& ar) override;
+    // Every common attribute and an exact copy of the points; capacity = count.
+    std::unique_ptr<CCardElement> Clone() const override;
     // Appends the point unless it repeats the one stored just before it, or
     // the stroke already has kMaxPoints.
     void AddPoint(const CPoint* point) override;
@@ -39,14 +48,14 @@ public:
 
 protected:
     CFreehandElement() = default;
-    // The base block, then the count and the points. After loading the
-    // capacity equals the count. Loading refuses more than kMaxPoints points
-    // and points that are not finite or whose coordinates do not fit an int.
-    void SerializeStroke(CArchive& ar);
-    // An exact copy of the source's points; capacity = count.
-    void CopyPointsFrom(const CFreehandElement& source);
     // The points moved by the placement of the element's rectangle onto placed.
     std::vector<Gdiplus::PointF> PlacedPoints(const Gdiplus::RectF& placed) const;
+    // The start of drawing a stroke: BeginDraw, the world turned by the
+    // angle about the placed rectangle (stored in placed), and the points
+    // at their place.
+    std::vector<Gdiplus::PointF> BeginStroke(Gdiplus::Graphics* g, int column, int row, float offsetX,
+                                             float offsetY, float gapY, float gapX, int cellWidth,
+                                             int cellHeight, Gdiplus::RectF* placed) const;
 
 private:
     static constexpr int kGrowBy = 10;

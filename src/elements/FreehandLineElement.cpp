@@ -12,25 +12,13 @@ CFreehandLineElement::CFreehandLineElement(CPoint start, CPoint end)
     InitShape(start, end, {KIND_FREEHAND_LINE, FILL_SOLID, 0xFF000000u, 0xFFFFFFFFu, 0xFFFF0000u, 1});
 }
 
-void CFreehandLineElement::Serialize(CArchive& ar)
-{
-    SerializeStroke(ar);
-}
-
-std::unique_ptr<CCardElement> CFreehandLineElement::Clone() const
-{
-    auto copy = TypedCopy(*this);
-    copy->CopyPointsFrom(*this);
-    return copy;
-}
-
 void CFreehandLineElement::Draw(Graphics* g, int column, int row, float offsetX, float offsetY, float gapY,
-                                float gapX, int cellWidth, int cellHeight)
+                                float gapX, int cellWidth, int cellHeight) const
 {
-    const RectF placed = BeginDraw(g, column, row, offsetX, offsetY, gapY, gapX, cellWidth, cellHeight);
-    const std::vector<PointF> points = PlacedPoints(placed);
+    RectF placed;
+    const std::vector<PointF> points =
+        BeginStroke(g, column, row, offsetX, offsetY, gapY, gapX, cellWidth, cellHeight, &placed);
     const int count = int(points.size());
-    TurnAbout(g, placed, m_nAngle);
     if (m_bShadow != 0) {
         std::vector<PointF> shadow = points;
         for (PointF& p : shadow)
@@ -39,7 +27,6 @@ void CFreehandLineElement::Draw(Graphics* g, int column, int row, float offsetX,
         g->DrawLines(&shadowPen, shadow.data(), count);
     }
     const Pen linePen = LinePen();
-    RecalcBounds();
     // Drawn whatever the width: width 0 is one device pixel.
     g->DrawLines(&linePen, points.data(), count);
     EndDraw(g);

@@ -12,8 +12,6 @@ public:
     // The points themselves are added afterwards.
     CFreehandLineElement(CPoint start, CPoint end);
 
-    void Serialize(CArchive& ar) override;
-    std::unique_ptr<CCardElement> Clone() const override;
     void Draw(Gdiplus::Graphics* g, int column, int row, float offsetX, float offsetY, float gapY, float gapX,
-              int cellWidth, int cellHeight) override;
+              int cellWidth, int cellHeight) const override;
 };

@@ -13,26 +13,13 @@ CFreehandShapeElement::CFreehandShapeElement(CPoint start, CPoint end)
     InitShape(start, end, {KIND_FREEHAND_SHAPE, 32, 0xFF7F7F7Fu, 0xFFFFFFFFu, 0xFF7F7F7Fu, 0});
 }
 
-void CFreehandShapeElement::Serialize(CArchive& ar)
-{
-    SerializeStroke(ar);
-}
-
-std::unique_ptr<CCardElement> CFreehandShapeElement::Clone() const
-{
-    auto copy = TypedCopy(*this);
-    copy->CopyPointsFrom(*this);
-    return copy;
-}
-
 void CFreehandShapeElement::Draw(Graphics* g, int column, int row, float offsetX, float offsetY, float gapY,
-                                 float gapX, int cellWidth, int cellHeight)
+                                 float gapX, int cellWidth, int cellHeight) const
 {
-    const RectF placed = BeginDraw(g, column, row, offsetX, offsetY, gapY, gapX, cellWidth, cellHeight);
-    const std::vector<PointF> points = PlacedPoints(placed);
+    RectF placed;
+    const std::vector<PointF> points =
+        BeginStroke(g, column, row, offsetX, offsetY, gapY, gapX, cellWidth, cellHeight, &placed);
     const int count = int(points.size());
-    TurnAbout(g, placed, m_nAngle);
-    RecalcBounds();
     if (DropsFillShadow() && count > 0) {
         GraphicsPath shadow;
         shadow.AddLines(points.data(), count);
@@ -42,9 +29,11 @@ void CFreehandShapeElement::Draw(Graphics* g, int column, int row, float offsetX
         g->FillPath(&shadowBrush, &shadow);
     }
     const Pen pen = LinePen();
-    if (IsFilled())
-        FillShape(g, &placed, m_nFillStyle, m_fillColor1, m_fillColor2, KIND_FREEHAND_SHAPE, points.data(),
-                  count, nullptr);
+    if (IsFilled() && count >= 3) {
+        GraphicsPath figure;
+        figure.AddPolygon(points.data(), count);
+        FillShape(g, &placed, m_nFillStyle, DrawnFillColor1(), DrawnFillColor2(), &figure);
+    }
     if (m_nLineWidth > 0) g->DrawLines(&pen, points.data(), count);
     EndDraw(g);
 }

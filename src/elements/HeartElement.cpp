@@ -14,12 +14,7 @@ CHeartElement::CHeartElement(CPoint start, CPoint end)
     InitShape(start, end, {KIND_HEART, 28, 0xFFFF80FFu, 0xFFFFFFFFu, 0xFFFF80FFu, 0});
 }
 
-std::unique_ptr<CCardElement> CHeartElement::Clone() const
-{
-    return TypedClone(*this);
-}
-
-void CHeartElement::BuildFigure(GraphicsPath* path, const RectF& r)
+void CHeartElement::BuildFigure(GraphicsPath* path, const RectF& r) const
 {
     const float right = r.X + r.Width;
     const float midX = r.X + r.Width / 2;
@@ -32,13 +27,4 @@ void CHeartElement::BuildFigure(GraphicsPath* path, const RectF& r)
     path->AddBezier(right, sideY, right, r.Y + r.Height / 2, midX, tipControlY, midX, bottom);
     path->AddBezier(midX, bottom, midX, tipControlY, r.X, r.Y + r.Height / 2, r.X, sideY);
     path->CloseFigure();
-}
-
-void CHeartElement::Draw(Graphics* g, int column, int row, float offsetX, float offsetY, float gapY,
-                         float gapX, int cellWidth, int cellHeight)
-{
-    const RectF placed = BeginDraw(g, column, row, offsetX, offsetY, gapY, gapX, cellWidth, cellHeight);
-    GraphicsPath figure;
-    BuildFigure(&figure, placed);
-    DrawClosedFigure(g, placed, figure, KIND_ROUNDRECT);
 }

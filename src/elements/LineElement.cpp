@@ -55,7 +55,7 @@ void CLineElement::Endpoints(int orientation, const RectF& r, PointF* from, Poin
 }
 
 void CLineElement::Draw(Graphics* g, int column, int row, float offsetX, float offsetY, float gapY,
-                        float gapX, int cellWidth, int cellHeight)
+                        float gapX, int cellWidth, int cellHeight) const
 {
     const RectF placed = BeginDraw(g, column, row, offsetX, offsetY, gapY, gapX, cellWidth, cellHeight);
     TurnAbout(g, placed, m_nAngle);

@@ -18,7 +18,7 @@ public:
     void Serialize(CArchive& ar) override;
     std::unique_ptr<CCardElement> Clone() const override;
     void Draw(Gdiplus::Graphics* g, int column, int row, float offsetX, float offsetY, float gapY, float gapX,
-              int cellWidth, int cellHeight) override;
+              int cellWidth, int cellHeight) const override;
 
     // The line's end points in the rectangle r for an orientation.
     static void Endpoints(int orientation, const Gdiplus::RectF& r, Gdiplus::PointF* from,

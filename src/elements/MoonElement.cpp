@@ -15,24 +15,10 @@ CMoonElement::CMoonElement(CPoint start, CPoint end)
     InitShape(start, end, {KIND_MOON, FILL_LINEAR_LAST, 0xFF7F7F7Fu, 0xFFFFFFFFu, 0xFF8080FFu, 0});
 }
 
-std::unique_ptr<CCardElement> CMoonElement::Clone() const
-{
-    return TypedClone(*this);
-}
-
-void CMoonElement::BuildFigure(GraphicsPath* path, const RectF& r)
+void CMoonElement::BuildFigure(GraphicsPath* path, const RectF& r) const
 {
     const float narrowing = kMoonNarrowing * r.Width;
     path->AddArc(r.X, r.Y, r.Width, r.Height, 90, 180);
     path->AddArc(r.X + narrowing, r.Y, r.Width - 2 * narrowing, r.Height, kMoonInnerStart, kMoonInnerSweep);
     path->CloseFigure();
-}
-
-void CMoonElement::Draw(Graphics* g, int column, int row, float offsetX, float offsetY, float gapY,
-                        float gapX, int cellWidth, int cellHeight)
-{
-    const RectF placed = BeginDraw(g, column, row, offsetX, offsetY, gapY, gapX, cellWidth, cellHeight);
-    GraphicsPath figure;
-    BuildFigure(&figure, placed);
-    DrawClosedFigure(g, placed, figure, KIND_ROUNDRECT);
 }

@@ -87,11 +87,15 @@ QImage WithVisibleAlpha(QImage pixels, int alpha)
 
 } // namespace
 
-CPictureElement::CPictureElement() = default;
+CPictureElement::CPictureElement()
+{
+    SettleAttributes();
+}
 
 CPictureElement::CPictureElement(CPoint topLeft, QImage pixels)
     : m_bitmap(PixelRows::Argb32(std::move(pixels)))
 {
+    SettleAttributes();
     m_nKind = KIND_PICTURE;
     m_rect = CRect(topLeft.x, topLeft.y, topLeft.x + m_bitmap.width(), topLeft.y + m_bitmap.height());
 }
@@ -105,6 +109,7 @@ CPictureElement::CPictureElement(CPoint topLeft, const Bitmap* source, int maxWi
 CPictureElement::CPictureElement(CPoint topLeft, const QImage& source, int maxWidth, int maxHeight,
                                  bool keyed)
 {
+    SettleAttributes();
     m_nKind = KIND_PICTURE;
     if (keyed)
         LoadKeyed(source, PICTURE_KEY_COLOR);
@@ -155,15 +160,19 @@ void CPictureElement::Serialize(CArchive& ar)
     m_backup.reset();
 }
 
+void CPictureElement::SettleAttributes()
+{
+    m_nFillStyle = FILL_SOLID;
+}
+
 void CPictureElement::Draw(Graphics* g, int column, int row, float offsetX, float offsetY, float gapY,
-                           float gapX, int cellWidth, int cellHeight)
+                           float gapX, int cellWidth, int cellHeight) const
 {
     const RectF placed = BeginDraw(g, column, row, offsetX, offsetY, gapY, gapX, cellWidth, cellHeight);
     TurnAbout(g, placed, m_nAngle);
-    Pen pen(Color(m_lineColor), float(m_nLineWidth) + kOutlineAddend, UnitWorld);
+    Pen pen(Color(DrawnLineColor()), float(m_nLineWidth) + kOutlineAddend, UnitWorld);
     pen.SetDashStyle(m_nDashStyle);
     const SolidBrush shadow = ShadowBrush();
-    m_nFillStyle = FILL_SOLID;
     if (m_bNoFill == 0 && m_bShadow != 0)
         g->FillRectangle(&shadow, placed.X + float(m_nShadowDX), placed.Y + float(m_nShadowDY), placed.Width,
                          placed.Height);
@@ -303,6 +312,12 @@ void CPictureElement::RunEffect(int effectId, const EffectParams& p)
     }
 }
 
+std::minstd_rand& CPictureElement::TornEdgeRandom()
+{
+    static std::minstd_rand generator;
+    return generator;
+}
+
 void CPictureElement::ApplyEdgeOutline(int style, const EffectParams& p)
 {
     const int w = m_bitmap.width();
@@ -310,7 +325,8 @@ void CPictureElement::ApplyEdgeOutline(int style, const EffectParams& p)
     if (m_nOpacity < 255) MakeOpaque();
     const QImage result = CImageEdgeEffect::Apply(
         m_bitmap, style, p.value1, p.EdgeFlags(), p.colour, p.shadow != 0, CImageEdgeEffect::kShadowGrey,
-        CImageEdgeEffect::kShadowOffset, CImageEdgeEffect::kShadowOffset, CImageEdgeEffect::kShadowBlurLevel);
+        CImageEdgeEffect::kShadowOffset, CImageEdgeEffect::kShadowOffset, CImageEdgeEffect::kShadowBlurLevel,
+        TornEdgeRandom());
     // A shadow makes the result larger; the picture keeps its own size.
     m_bitmap = result.size() == m_bitmap.size() ? result : result.copy(0, 0, w, h);
     if (m_nOpacity < 255) ApplyOpacity();

@@ -6,6 +6,7 @@
 #include <QtGui/QImage>
 
 #include <optional>
+#include <random>
 
 struct EffectParams;
 
@@ -37,13 +38,16 @@ public:
     CPictureElement(CPoint topLeft, const Gdiplus::Bitmap* source, int maxWidth, int maxHeight, bool keyed);
     CPictureElement(CPoint topLeft, const QImage& source, int maxWidth, int maxHeight, bool keyed);
 
+    // A card keeps the fill style its file holds.
     void Serialize(CArchive& ar) override;
+    // A picture fills solid: made or given attributes, its fill style is 1.
+    void SettleAttributes() override;
     // A new element sharing these pixels.
     std::unique_ptr<CCardElement> Clone() const override;
     // A new element with pixels of its own, for the undo levels of effects.
     std::unique_ptr<CPictureElement> Duplicate() const;
     void Draw(Gdiplus::Graphics* g, int column, int row, float offsetX, float offsetY, float gapY, float gapX,
-              int cellWidth, int cellHeight) override;
+              int cellWidth, int cellHeight) const override;
 
     // Replaces the pixels by the source's with the key colour made transparent (white, alpha 0).
     void LoadKeyed(const QImage& source, COLORREF key);
@@ -64,6 +68,9 @@ public:
     // they were changed.
     void ApplyEffect(int effectId, const EffectParams* params);
 
+    // The source of the torn edges' offsets, shared by every picture.
+    static std::minstd_rand& TornEdgeRandom();
+
     const QImage& Pixels() const { return m_bitmap; }
     int PixelWidth() const { return m_bitmap.width(); }
     int PixelHeight() const { return m_bitmap.height(); }
@@ -77,4 +84,3 @@ private:
     QImage m_bitmap;
     std::optional<QImage> m_backup;
 };
-

@@ -13,21 +13,7 @@ CRectElement::CRectElement(CPoint start, CPoint end)
     InitShape(start, end, {KIND_RECT, FILL_SOLID, 0xFF000000u, 0xFFFFFFFFu, 0xFFFF0000u, 0});
 }
 
-std::unique_ptr<CCardElement> CRectElement::Clone() const
-{
-    return TypedClone(*this);
-}
-
-void CRectElement::BuildFigure(GraphicsPath* path, const RectF& r)
+void CRectElement::BuildFigure(GraphicsPath* path, const RectF& r) const
 {
     path->AddRectangle(r);
-}
-
-void CRectElement::Draw(Graphics* g, int column, int row, float offsetX, float offsetY, float gapY,
-                        float gapX, int cellWidth, int cellHeight)
-{
-    const RectF placed = BeginDraw(g, column, row, offsetX, offsetY, gapY, gapX, cellWidth, cellHeight);
-    GraphicsPath figure;
-    BuildFigure(&figure, placed);
-    DrawClosedFigure(g, placed, figure, KIND_RECT);
 }

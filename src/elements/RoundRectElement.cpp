@@ -17,12 +17,7 @@ CRoundRectElement::CRoundRectElement(CPoint start, CPoint end)
     InitShape(start, end, {KIND_ROUNDRECT, FILL_SOLID, 0xFF000000u, 0xFFFFFFFFu, 0xFFFF0000u, 0});
 }
 
-std::unique_ptr<CCardElement> CRoundRectElement::Clone() const
-{
-    return TypedClone(*this);
-}
-
-void CRoundRectElement::BuildFigure(GraphicsPath* path, const RectF& r)
+void CRoundRectElement::BuildFigure(GraphicsPath* path, const RectF& r) const
 {
     const float d = std::max(kRoundMinCorner, std::min(r.Width, r.Height) / kRoundDivisor);
     const float c = d / 2;
@@ -37,13 +32,4 @@ void CRoundRectElement::BuildFigure(GraphicsPath* path, const RectF& r)
     path->AddArc(r.X, bottom - d, d, d, 90, 90);
     path->AddLine(r.X, bottom - c, r.X, r.Y + c);
     path->CloseFigure();
-}
-
-void CRoundRectElement::Draw(Graphics* g, int column, int row, float offsetX, float offsetY, float gapY,
-                             float gapX, int cellWidth, int cellHeight)
-{
-    const RectF placed = BeginDraw(g, column, row, offsetX, offsetY, gapY, gapX, cellWidth, cellHeight);
-    GraphicsPath figure;
-    BuildFigure(&figure, placed);
-    DrawClosedFigure(g, placed, figure, KIND_ROUNDRECT);
 }

@@ -15,18 +15,13 @@ CSmileyElement::CSmileyElement(CPoint start, CPoint end)
     InitShape(start, end, {KIND_SMILEY, FILL_RADIAL, 0xFF7F7F7Fu, 0xFFFFFFFFu, 0xFFFFFF00u, 0});
 }
 
-std::unique_ptr<CCardElement> CSmileyElement::Clone() const
-{
-    return TypedClone(*this);
-}
-
-void CSmileyElement::BuildFigure(GraphicsPath* path, const RectF& r)
+void CSmileyElement::BuildFigure(GraphicsPath* path, const RectF& r) const
 {
     path->AddArc(r.X, r.Y, r.Width, r.Height, 0, 360);
     path->CloseFigure();
 }
 
-void CSmileyElement::DrawFeatures(Graphics* g, const Pen& pen, const RectF& r)
+void CSmileyElement::DrawDetails(Graphics* g, const Pen& pen, const RectF& r) const
 {
     // The eyes' size follows the width only.
     const float eye = kSmileyEye * r.Width;
@@ -38,14 +33,4 @@ void CSmileyElement::DrawFeatures(Graphics* g, const Pen& pen, const RectF& r)
     const PointF control(r.X + r.Width / 2, r.Y + kFractionB * r.Height);
     g->DrawBezier(&pen, PointF(r.X + kFractionA * r.Width, mouthY), control, control,
                   PointF(r.X + kFractionB * r.Width, mouthY));
-}
-
-void CSmileyElement::Draw(Graphics* g, int column, int row, float offsetX, float offsetY, float gapY,
-                          float gapX, int cellWidth, int cellHeight)
-{
-    const RectF placed = BeginDraw(g, column, row, offsetX, offsetY, gapY, gapX, cellWidth, cellHeight);
-    GraphicsPath figure;
-    BuildFigure(&figure, placed);
-    DrawClosedFigure(g, placed, figure, KIND_ROUNDRECT,
-                     [&placed](Graphics* surface, const Pen& pen) { DrawFeatures(surface, pen, placed); });
 }

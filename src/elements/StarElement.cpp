@@ -21,12 +21,7 @@ CStarElement::CStarElement(CPoint start, CPoint end)
     InitShape(start, end, {KIND_STAR, 35, 0xFFC0C0C0u, 0xFFFFFFFFu, 0xFF0000FFu, 0});
 }
 
-std::unique_ptr<CCardElement> CStarElement::Clone() const
-{
-    return TypedClone(*this);
-}
-
-void CStarElement::BuildFigure(GraphicsPath* path, const RectF& r)
+void CStarElement::BuildFigure(GraphicsPath* path, const RectF& r) const
 {
     const float cx = r.X + r.Width / 2;
     const float cy = r.Y + r.Height / 2;
@@ -43,11 +38,7 @@ void CStarElement::BuildFigure(GraphicsPath* path, const RectF& r)
     path->CloseFigure();
 }
 
-void CStarElement::Draw(Graphics* g, int column, int row, float offsetX, float offsetY, float gapY,
-                        float gapX, int cellWidth, int cellHeight)
+int CStarElement::FigureTurn() const
 {
-    const RectF placed = BeginDraw(g, column, row, offsetX, offsetY, gapY, gapX, cellWidth, cellHeight);
-    GraphicsPath figure;
-    BuildFigure(&figure, placed);
-    DrawClosedFigure(g, placed, figure, KIND_ROUNDRECT, {}, kStarQuarterTurn);
+    return kStarQuarterTurn;
 }

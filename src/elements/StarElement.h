@@ -1,19 +1,19 @@
 #pragma once
 
-#include "elements/CardElement.h"
+#include "elements/ClosedFigureElement.h"
 
 // A five-pointed star whose size follows the width, centred in the rectangle.
-class CStarElement : public CCardElement {
+class CStarElement : public CClosedFigureElement {
     DECLARE_SERIAL(CStarElement)
 
 public:
     CStarElement() = default;
     CStarElement(CPoint start, CPoint end);
 
-    std::unique_ptr<CCardElement> Clone() const override;
-    void Draw(Gdiplus::Graphics* g, int column, int row, float offsetX, float offsetY, float gapY, float gapX,
-              int cellWidth, int cellHeight) override;
-
     // The figure in the placed rectangle r.
-    static void BuildFigure(Gdiplus::GraphicsPath* path, const Gdiplus::RectF& r);
+    void BuildFigure(Gdiplus::GraphicsPath* path, const Gdiplus::RectF& r) const override;
+
+protected:
+    // A quarter turn further than the angle says.
+    int FigureTurn() const override;
 };

@@ -16,18 +16,13 @@ CSunElement::CSunElement(CPoint start, CPoint end)
     InitShape(start, end, {KIND_SUN, 33, 0xFFFF7F00u, 0xFFFF7F00u, 0xFFFFFF00u, 0});
 }
 
-std::unique_ptr<CCardElement> CSunElement::Clone() const
-{
-    return TypedClone(*this);
-}
-
-void CSunElement::BuildFigure(GraphicsPath* path, const RectF& r)
+void CSunElement::BuildFigure(GraphicsPath* path, const RectF& r) const
 {
     path->AddArc(r.X, r.Y, r.Width, r.Height, 0, 360);
     path->CloseFigure();
 }
 
-void CSunElement::DrawRays(Graphics* g, const Pen& pen, const RectF& r)
+void CSunElement::DrawDetails(Graphics* g, const Pen& pen, const RectF& r) const
 {
     const double a = r.Width / 2.0;
     const double b = r.Height / 2.0;
@@ -43,14 +38,4 @@ void CSunElement::DrawRays(Graphics* g, const Pen& pen, const RectF& r)
         g->DrawLine(&pen, float(cx + r1 * std::cos(t)), float(cy + r1 * std::sin(t)),
                     float(cx + r2 * std::cos(t)), float(cy + r2 * std::sin(t)));
     }
-}
-
-void CSunElement::Draw(Graphics* g, int column, int row, float offsetX, float offsetY, float gapY, float gapX,
-                       int cellWidth, int cellHeight)
-{
-    const RectF placed = BeginDraw(g, column, row, offsetX, offsetY, gapY, gapX, cellWidth, cellHeight);
-    GraphicsPath figure;
-    BuildFigure(&figure, placed);
-    DrawClosedFigure(g, placed, figure, KIND_ROUNDRECT,
-                     [&placed](Graphics* surface, const Pen& pen) { DrawRays(surface, pen, placed); });
 }

@@ -71,18 +71,17 @@ std::unique_ptr<CCardElement> CTextElement::Clone() const
 }
 
 void CTextElement::Draw(Graphics* g, int column, int row, float offsetX, float offsetY, float gapY,
-                        float gapX, int cellWidth, int cellHeight)
+                        float gapX, int cellWidth, int cellHeight) const
 {
     DrawTextBlock(g, column, row, offsetX, offsetY, gapY, gapX, cellWidth, cellHeight);
 }
 
 void CTextElement::DrawTextBlock(Graphics* g, int column, int row, float offsetX, float offsetY, float gapY,
-                                 float gapX, int cellWidth, int cellHeight)
+                                 float gapX, int cellWidth, int cellHeight) const
 {
-    ApplyOpacity(true);
     if (!m_font || m_font->lfHeight <= 0) return;
     const RectF layout = PlacedRect(column, row, offsetX, offsetY, gapY, gapX, cellWidth, cellHeight);
-    const SolidBrush textBrush{Color(m_textColor)};
+    const SolidBrush textBrush{Color(DrawnTextColor())};
     const QString text = DrawnText(m_strText);
     const Font font = Font::FromLogFont(*m_font);
 

@@ -22,8 +22,8 @@ public:
     std::unique_ptr<CCardElement> Clone() const override;
     // Every drawing entry point draws the text block.
     void Draw(Gdiplus::Graphics* g, int column, int row, float offsetX, float offsetY, float gapY, float gapX,
-              int cellWidth, int cellHeight) override;
+              int cellWidth, int cellHeight) const override;
     // A font height of 0 or below draws nothing.
     void DrawTextBlock(Gdiplus::Graphics* g, int column, int row, float offsetX, float offsetY, float gapY,
-                       float gapX, int cellWidth, int cellHeight) override;
+                       float gapX, int cellWidth, int cellHeight) const override;
 };

@@ -13,24 +13,10 @@ CTriangleElement::CTriangleElement(CPoint start, CPoint end)
     InitShape(start, end, {KIND_TRIANGLE, FILL_SOLID, 0xFF000000u, 0xFFFFFFFFu, 0xFFFF0000u, 0});
 }
 
-std::unique_ptr<CCardElement> CTriangleElement::Clone() const
-{
-    return TypedClone(*this);
-}
-
-void CTriangleElement::BuildFigure(GraphicsPath* path, const RectF& r)
+void CTriangleElement::BuildFigure(GraphicsPath* path, const RectF& r) const
 {
     // Top middle, bottom left, bottom right.
     const PointF points[3] = {
         {r.X + r.Width / 2, r.Y}, {r.X, r.Y + r.Height}, {r.X + r.Width, r.Y + r.Height}};
     path->AddPolygon(points, 3);
-}
-
-void CTriangleElement::Draw(Graphics* g, int column, int row, float offsetX, float offsetY, float gapY,
-                            float gapX, int cellWidth, int cellHeight)
-{
-    const RectF placed = BeginDraw(g, column, row, offsetX, offsetY, gapY, gapX, cellWidth, cellHeight);
-    GraphicsPath figure;
-    BuildFigure(&figure, placed);
-    DrawClosedFigure(g, placed, figure, KIND_TRIANGLE);
 }

@@ -85,62 +85,18 @@ std::unique_ptr<Brush> MakeBrush(const RectF& rect, int style, ARGB color1, ARGB
     return std::make_unique<SolidBrush>(Color(color1));
 }
 
-void FillFigure(Graphics& g, const Brush& brush, const RectF& r, int kind, const PointF* points, int count,
-                const GraphicsPath* path)
-{
-    switch (kind) {
-    case KIND_RECT:
-        g.FillRectangle(&brush, r);
-        break;
-    case KIND_ELLIPSE:
-        g.FillEllipse(&brush, r);
-        break;
-    case KIND_DIAMOND: {
-        const PointF diamond[] = {{r.X + r.Width / 2, r.Y},
-                                  {r.X, r.Y + r.Height / 2},
-                                  {r.X + r.Width / 2, r.Y + r.Height},
-                                  {r.X + r.Width, r.Y + r.Height / 2}};
-        g.FillPolygon(&brush, diamond, 4, FillModeAlternate);
-        break;
-    }
-    case KIND_TRIANGLE: {
-        const PointF triangle[] = {
-            {r.X + r.Width / 2, r.Y}, {r.X, r.Y + r.Height}, {r.X + r.Width, r.Y + r.Height}};
-        g.FillPolygon(&brush, triangle, 3, FillModeAlternate);
-        break;
-    }
-    case KIND_FREEHAND_SHAPE:
-        if (points && count >= 3) g.FillPolygon(&brush, points, count, FillModeAlternate);
-        break;
-    case KIND_ROUNDRECT:
-    case KIND_CALLOUT_LEFT:
-    case KIND_CALLOUT_RIGHT:
-    case KIND_HEART:
-    case KIND_SMILEY:
-    case KIND_STAR:
-    case KIND_BURST:
-    case KIND_MOON:
-    case KIND_ARROW:
-    case KIND_SUN:
-        if (path) g.FillPath(&brush, path);
-        break;
-    default:
-        break;
-    }
-}
-
 } // namespace
 
-void FillShape(Graphics* graphics, const RectF* rect, int fillStyle, ARGB color1, ARGB color2, int kind,
-               const PointF* points, int count, const GraphicsPath* path)
+void FillShape(Graphics* graphics, const RectF* rect, int fillStyle, ARGB color1, ARGB color2,
+               const GraphicsPath* figure)
 {
-    if (!graphics || !rect || fillStyle == FILL_NONE) return;
+    if (!graphics || !rect || !figure || fillStyle == FILL_NONE) return;
     const std::unique_ptr<Brush> brush = MakeBrush(*rect, fillStyle, color1, color2);
-    FillFigure(*graphics, *brush, *rect, kind, points, count, path);
+    graphics->FillPath(brush.get(), figure);
 }
 
-void FillShape(Graphics& graphics, const RectF& rect, int fillStyle, ARGB color1, ARGB color2, int kind,
-               const PointF* points, int count, const GraphicsPath* path)
+void FillShape(Graphics& graphics, const RectF& rect, int fillStyle, ARGB color1, ARGB color2,
+               const GraphicsPath& figure)
 {
-    FillShape(&graphics, &rect, fillStyle, color1, color2, kind, points, count, path);
+    FillShape(&graphics, &rect, fillStyle, color1, color2, &figure);
 }

@@ -1,9 +1,7 @@
 #pragma once
 
-#include "elements/ElementKind.h"
 #include "platform/core/ColorTypes.h"
 #include "platform/graphics/GraphicsPath.h"
-#include "platform/graphics/PointF.h"
 #include "platform/graphics/RectF.h"
 
 namespace Gdiplus {
@@ -24,15 +22,10 @@ enum FillStyle : int {
     FILL_STYLE_COUNT = 43,
 };
 
-// Fills one figure chosen by the kind with the brush of the fill style:
-// 102 the rectangle, 103 its inscribed ellipse, 105 the diamond of its side
-// midpoints, 108 the triangle of its top midpoint and bottom corners, 120
-// the polygon of the points, 107 and 201-211 the path; other kinds nothing.
-// The rectangle is also the frame of the gradients. Styles outside 0-42
-// fill in colour 1; style 0 fills nothing.
+// Fills the figure with the brush of the fill style. The rectangle is the
+// frame of the gradients (the element's placed rectangle). Styles outside
+// 0-42 fill in colour 1; style 0, or no figure, fills nothing.
 void FillShape(Gdiplus::Graphics* graphics, const Gdiplus::RectF* rect, int fillStyle, ARGB color1,
-               ARGB color2, int kind, const Gdiplus::PointF* points, int count,
-               const Gdiplus::GraphicsPath* path);
+               ARGB color2, const Gdiplus::GraphicsPath* figure);
 void FillShape(Gdiplus::Graphics& graphics, const Gdiplus::RectF& rect, int fillStyle, ARGB color1,
-               ARGB color2, int kind, const Gdiplus::PointF* points = nullptr, int count = 0,
-               const Gdiplus::GraphicsPath* path = nullptr);
+               ARGB color2, const Gdiplus::GraphicsPath& figure);

@@ -83,18 +83,12 @@ QImage WithShadow(const QImage& picture, const QImage& mask, std::uint32_t colou
 
 } // namespace
 
-std::minstd_rand& CImageEdgeEffect::Random()
-{
-    static std::minstd_rand generator;
-    return generator;
-}
-
 std::vector<EdgeOutlines::Outline> CImageEdgeEffect::Outlines(int style, int width, int height, int depth,
-                                                              int edges)
+                                                              int edges, std::minstd_rand& random)
 {
     switch (style) {
     case EFFECT_TORN_EDGES:
-        return EdgeOutlines::Torn(width, height, depth, edges, Random());
+        return EdgeOutlines::Torn(width, height, depth, edges, random);
     case EFFECT_SAWTOOTH_EDGES:
         return EdgeOutlines::Sawtooth(width, height, depth, edges);
     case EFFECT_ZIGZAG_EDGES:
@@ -107,14 +101,14 @@ std::vector<EdgeOutlines::Outline> CImageEdgeEffect::Outlines(int style, int wid
 }
 
 QImage CImageEdgeEffect::Apply(QImage picture, int style, int depth, int edges, COLORREF colour, bool shadow,
-                               COLORREF shadowGrey, int dx, int dy, int blurLevel)
+                               COLORREF shadowGrey, int dx, int dy, int blurLevel, std::minstd_rand& random)
 {
     picture = Argb32(std::move(picture));
     const int w = picture.width();
     const int h = picture.height();
     if (depth <= 0 || picture.isNull() || depth + 5 >= w || depth + 5 >= h) return picture;
 
-    const QImage mask = CutMask(w, h, Outlines(style, w, h, depth, edges));
+    const QImage mask = CutMask(w, h, Outlines(style, w, h, depth, edges, random));
     const std::uint32_t paint = ArgbFromColorRef(colour);
     if (shadow)
         return WithShadow(picture, mask, paint, ArgbFromColorRef(shadowGrey), depth, dx, dy, blurLevel);

@@ -25,15 +25,11 @@ public:
     // (width + |dx| + 6) x (height + |dy| + 6), the picture at
     // (max(-dx, 0), max(-dy, 0)) and its shadow offset by (dx, dy). A depth
     // of 0 or one that leaves less than 6 pixels of width or height returns
-    // the picture unchanged.
+    // the picture unchanged. Torn edges draw their offsets from random.
     static QImage Apply(QImage picture, int style, int depth, int edges, COLORREF colour, bool shadow,
-                        COLORREF shadowGrey, int dx, int dy, int blurLevel);
+                        COLORREF shadowGrey, int dx, int dy, int blurLevel, std::minstd_rand& random);
 
     // The polygons of a style, in the order left, top, right, bottom.
-    static std::vector<EdgeOutlines::Outline> Outlines(int style, int width, int height, int depth,
-                                                       int edges);
-
-    // The generator of the torn edges' offsets, shared by all torn edges.
-    static std::minstd_rand& Random();
-    static void SeedRandom(unsigned seed) { Random().seed(seed); }
+    static std::vector<EdgeOutlines::Outline> Outlines(int style, int width, int height, int depth, int edges,
+                                                       std::minstd_rand& random);
 };

@@ -17,16 +17,15 @@
 
 namespace {
 
-constexpr int kLayoutCount = 7;
-
-const char* const kLayoutTexts[kLayoutCount] = {
-    "Quarter fold, tall",    "Quarter fold, wide", "Half fold at the side", "Half fold at the top",
-    "Flat (front and back)", "Two up, tall",       "Two up, wide",
-};
-
 // The radios in the order they stand in the dialog: the folded layouts, the
 // two-up layouts, then the flat one.
-constexpr int kRadioOrder[kLayoutCount] = {0, 1, 2, 3, 5, 6, 4};
+constexpr int kRadioOrder[CFoldLayouts::COUNT] = {LAYOUT_QUARTER_FOLD_TALL,
+                                                  LAYOUT_QUARTER_FOLD_WIDE,
+                                                  LAYOUT_HALF_FOLD_SIDE,
+                                                  LAYOUT_HALF_FOLD_TOP,
+                                                  LAYOUT_TWO_UP_TALL,
+                                                  LAYOUT_TWO_UP_WIDE,
+                                                  LAYOUT_FLAT};
 
 QString SizeNumbers(double widthInches, double heightInches)
 {
@@ -88,7 +87,7 @@ void CCardFormatDlg::BuildControls(const std::array<QString, PAPER_PRESET_COUNT>
     auto* foldLayout = new QVBoxLayout(foldBox);
     m_layoutRadios = new QButtonGroup(this);
     for (int layout : kRadioOrder) {
-        auto* radio = new QRadioButton(tr(kLayoutTexts[layout]), foldBox);
+        auto* radio = new QRadioButton(tr(CFoldLayouts::Get(layout).name), foldBox);
         radio->setObjectName(QStringLiteral("layout%1").arg(layout));
         m_layoutRadios->addButton(radio, layout);
         foldLayout->addWidget(radio);
@@ -188,7 +187,7 @@ void CCardFormatDlg::UpdateFoldInfo()
     QString cardNumbers;
     if (const int layout = CheckedLayout(); layout >= 0) {
         m_nLayout = layout;
-        const CSize panel = CCardDoc::CardFromSheet({m_nSheetWidth, m_nSheetHeight}, layout);
+        const CSize panel = CFoldLayouts::CardFromSheet({m_nSheetWidth, m_nSheetHeight}, layout);
         cardNumbers = SizeNumbers(panel.cx / 100.0, panel.cy / 100.0);
     }
     m_sheetLine->setText(tr("Sheet: ") + SizeNumbers(w, h));

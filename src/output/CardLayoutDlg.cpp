@@ -23,7 +23,7 @@ const std::array<QString, PAPER_PRESET_COUNT> kPaperTexts = {
 
 bool HasFourPanels(int layout)
 {
-    return layout >= 0 && layout <= 6 && layout != LAYOUT_FLAT;
+    return CFoldLayouts::IsValid(layout) && CFoldLayouts::Get(layout).panelCount == 4;
 }
 
 } // namespace
@@ -37,7 +37,7 @@ void CCardLayoutDlg::OnInitDialog()
     CCardFormatDlg::OnInitDialog();
 
     m_nOpeningLayout = m_nLayout;
-    m_openingSheet = SheetFromCard({m_nCardWidth, m_nCardHeight}, m_nLayout);
+    m_openingSheet = CFoldLayouts::SheetFromCard({m_nCardWidth, m_nCardHeight}, m_nLayout);
     m_nCardWidth = m_openingSheet.cx;
     m_nCardHeight = m_openingSheet.cy;
     CheckLayoutRadio(m_nLayout);

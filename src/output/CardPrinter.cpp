@@ -57,16 +57,15 @@ void CCardPrinter::SetUpPrinter(QPrinter& printer) const
 
 bool CCardPrinter::ConfirmPrinting() const
 {
-    switch (m_doc.m_nLayout) {
-    case LAYOUT_HALF_FOLD_SIDE:
-    case LAYOUT_HALF_FOLD_TOP:
-    case LAYOUT_TWO_UP_TALL:
+    switch (CFoldLayouts::Get(m_doc.m_nLayout).question) {
+    case PrintQuestion::TwoSided:
         return AfxMessageBox(TwoSidedQuestion(), MB_YESNO | MB_ICONINFORMATION) != IDNO;
-    case LAYOUT_FLAT:
+    case PrintQuestion::Flat:
         return AfxMessageBox(FlatQuestion(), MB_YESNO | MB_ICONINFORMATION) != IDNO;
-    default:
-        return true;
+    case PrintQuestion::None:
+        break;
     }
+    return true;
 }
 
 bool CCardPrinter::Print(QPrinter& printer)
@@ -99,8 +98,7 @@ void CCardPrinter::PrintSheet(QPainter& painter, double dpi, int sheet)
     const CPanelPainter panels(m_doc, float(kSheetUnitsPerInch));
     panels.DrawSheet(painter, m_imposition, sheet, QTransform::fromScale(scale, scale));
     if (PageCount() == 1) {
-        m_doc.m_selection.clear();
-        emit m_doc.SelectionReset();
+        m_doc.ResetSelection();
     }
 }
 

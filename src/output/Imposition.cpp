@@ -34,55 +34,15 @@ PanelTurn FromQuarterTurns(int turns)
 } // namespace
 
 CImposition::CImposition(int layout, int cardWidth, int cardHeight)
-    : m_nCardWidth(cardWidth), m_nCardHeight(cardHeight)
+    : m_nCardWidth(cardWidth), m_nCardHeight(cardHeight),
+      m_sheetSize(CFoldLayouts::SheetFromCard({cardWidth, cardHeight}, layout)),
+      m_pictureTurn(CFoldLayouts::Get(layout).pictureTurn)
 {
-    const int w = cardWidth;
-    const int h = cardHeight;
-    using enum PanelTurn;
-    switch (layout) {
-    case LAYOUT_QUARTER_FOLD_TALL:
-        // Front and back upright in the lower half, the inside upside down above.
-        m_sheetSize = {2 * w, 2 * h};
-        m_sheets = {{{1, w, h, None}, {2, w, 0, Half}, {3, 0, 0, Half}, {4, 0, h, None}}};
-        break;
-    case LAYOUT_QUARTER_FOLD_WIDE:
-        m_sheetSize = {2 * h, 2 * w};
-        m_sheets = {{{1, 0, w, Clockwise},
-                     {2, 0, 0, CounterClockwise},
-                     {3, h, 0, CounterClockwise},
-                     {4, h, w, CounterClockwise}}};
-        m_pictureTurn = Clockwise;
-        break;
-    case LAYOUT_HALF_FOLD_SIDE:
-        m_sheetSize = {h, 2 * w};
-        m_sheets = {{{4, 0, 0, Clockwise}, {1, 0, w, Clockwise}},
-                    {{2, 0, 0, Clockwise}, {3, 0, w, Clockwise}}};
-        m_pictureTurn = CounterClockwise;
-        break;
-    case LAYOUT_HALF_FOLD_TOP:
-        m_sheetSize = {w, 2 * h};
-        m_sheets = {{{4, 0, 0, Half}, {1, 0, h, None}}, {{2, 0, 0, None}, {3, 0, h, None}}};
-        break;
-    case LAYOUT_TWO_UP_TALL:
-        m_sheetSize = {2 * w, 2 * h};
-        m_sheets = {{{4, 0, 0, None}, {4, 0, h, None}, {1, w, 0, None}, {1, w, h, None}},
-                    {{2, 0, 0, None}, {2, 0, h, None}, {3, w, 0, None}, {3, w, h, None}}};
-        break;
-    case LAYOUT_TWO_UP_WIDE:
-        m_sheetSize = {2 * h, 2 * w};
-        m_sheets = {{{4, 0, 0, Clockwise},
-                     {4, 0, w, Clockwise},
-                     {1, h, 0, CounterClockwise},
-                     {1, h, w, CounterClockwise}},
-                    {{2, 0, 0, CounterClockwise},
-                     {2, 0, w, CounterClockwise},
-                     {3, h, 0, CounterClockwise},
-                     {3, h, w, CounterClockwise}}};
-        break;
-    default: // LAYOUT_FLAT and anything else: front and back, one to a sheet.
-        m_sheetSize = {w, h};
-        m_sheets = {{{1, 0, 0, None}}, {{2, 0, 0, None}}};
-        break;
+    const CSize cell = CFoldLayouts::CellSize({cardWidth, cardHeight}, layout);
+    for (const std::vector<FoldPlace>& places : CFoldLayouts::Get(layout).sheets) {
+        std::vector<PanelPlace>& sheet = m_sheets.emplace_back();
+        for (const FoldPlace& place : places)
+            sheet.push_back({place.panel, place.column * cell.cx, place.row * cell.cy, place.turn});
     }
 }
 

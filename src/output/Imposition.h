@@ -1,14 +1,11 @@
 #pragma once
 
+#include "document/FoldLayouts.h"
 #include "platform/core/Size.h"
 
 #include <QtGui/QTransform>
 
 #include <vector>
-
-// How a panel lies in its cell: upright, a quarter turn either way
-// (clockwise as seen on the sheet) or upside down.
-enum class PanelTurn { None, Clockwise, CounterClockwise, Half };
 
 // One place of a panel on a sheet: the top-left corner of its cell in sheet
 // units (hundredths of an inch from the paper's top-left corner) and its turn.
@@ -19,14 +16,11 @@ struct PanelPlace {
     PanelTurn turn;
 };
 
-// The imposition of a card on its printed sheets, by fold layout: the sheet
-// size, which panel goes to which cell of which sheet and how it is turned,
-// so that the printed sheet, folded (and cut for the two-up layouts), gives
-// the card. Printing and the sheet pictures both place panels by it.
-//
-// Sheets are portrait, as they go through the printer. The sheet pictures
-// show the same sheets, except that those of the quarter-fold wide and
-// side-fold layouts lie on their long side.
+// The imposition of a card on its printed sheets, by the table of fold
+// layouts: the sheet size, which panel goes to which place of which sheet
+// and how it is turned, so that the printed sheet, folded (and cut for the
+// two-up layouts), gives the card. Printing and the sheet pictures both
+// place panels by it.
 class CImposition {
 public:
     // A layout outside 0-6 is imposed as the flat card.
@@ -56,6 +50,6 @@ private:
     int m_nCardHeight;
     CSize m_sheetSize;
     // How the sheet pictures turn the printed sheet.
-    PanelTurn m_pictureTurn = PanelTurn::None;
+    PanelTurn m_pictureTurn;
     std::vector<std::vector<PanelPlace>> m_sheets;
 };

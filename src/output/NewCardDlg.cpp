@@ -160,8 +160,11 @@ void CNewCardDlg::PaintPreview()
     painter.setPen(palette().color(QPalette::Mid));
     painter.drawRect(m_previewFrame->rect().adjusted(0, 0, -1, -1));
     if (m_preview.isNull()) return;
-    QRect target(kPreviewOffset, kPreviewOffset, 0, 0);
-    target.setSize(m_preview.size() / 2);
+    // Half size; a preview of a large card is made smaller still to fit the frame.
+    const QSize room = m_previewFrame->size() - QSize(2 * kPreviewOffset, 2 * kPreviewOffset);
+    QSize size = m_preview.size() / 2;
+    if (size.width() > room.width() || size.height() > room.height()) size.scale(room, Qt::KeepAspectRatio);
+    const QRect target(QPoint(kPreviewOffset, kPreviewOffset), size);
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
     painter.drawImage(target, m_preview);
     painter.setPen(QPen(Qt::black, 0));

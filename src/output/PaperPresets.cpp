@@ -67,23 +67,3 @@ QString FormatSheetSide(int hundredths, SizeUnit unit)
     if (text.endsWith(u'.')) text.chop(1);
     return text;
 }
-
-CSize SheetFromCard(CSize card, int layout)
-{
-    const int w = card.cx;
-    const int h = card.cy;
-    switch (layout) {
-    case 0:
-    case 5:
-        return {2 * w, 2 * h};
-    case 1:
-    case 6:
-        return {2 * h, 2 * w};
-    case 2:
-        return {h, 2 * w};
-    case 3:
-        return {w, 2 * h};
-    default:
-        return {w, h};
-    }
-}

@@ -41,7 +41,3 @@ int ParseSheetSide(const QString& text, SizeUnit unit);
 // Hundredths of an inch as the text a custom-size edit shows in unit:
 // at most two decimals, no trailing zeros ("8.5", "11").
 QString FormatSheetSide(int hundredths, SizeUnit unit);
-
-// The sheet a card of the given panel size was cut from in layout, the
-// card-from-sheet rule worked backwards; a layout outside 0-6 gives the card itself.
-CSize SheetFromCard(CSize card, int layout);

@@ -1,16 +1,16 @@
 #include "views/CanvasEditCommands.h"
 
 #include "document/CardDoc.h"
+#include "document/CardEdit.h"
 #include "elements/CardElement.h"
-#include "views/SelectionTracker.h"
-
-#include <QtCore/QtGlobal>
 
 #include <algorithm>
-#include <climits>
 #include <iterator>
 
 namespace {
+
+using Undo = CCardEdit::Undo;
+using Modified = CCardEdit::Modified;
 
 CRect RectOf(const CCardElement* e)
 {
@@ -24,12 +24,6 @@ CCardElementList::iterator Find(CCardElementList& list, const CCardElement* e)
     return std::find_if(list.begin(), list.end(), [e](const auto& p) { return p.get() == e; });
 }
 
-int Refit(int v, float ratio)
-{
-    const double fitted = CCardDoc::CANVAS_MARGIN + (double(v) - CCardDoc::CANVAS_MARGIN) * double(ratio);
-    return int(std::clamp(fitted, double(INT_MIN), double(INT_MAX)));
-}
-
 bool IsText(const CCardElement* e)
 {
     return e->m_nKind == KIND_TEXT && e->m_font.has_value();
@@ -37,13 +31,20 @@ bool IsText(const CCardElement* e)
 
 } // namespace
 
+std::vector<CCardElement*> CCanvasEditCommands::Selected() const
+{
+    const CCardElementRefList& selection = m_doc.Selection();
+    return {selection.rbegin(), selection.rend()};
+}
+
 // ---- stacking order
 
 bool CCanvasEditCommands::BringToFront()
 {
-    CCardElement* e = m_tracker.Selected().empty() ? nullptr : m_tracker.Selected().back();
+    CCardElement* e = m_doc.SelectionHead();
     if (e == nullptr) return false;
-    m_doc.SaveUndoSnapshot(0);
+    CCardEdit edit(m_doc, Undo::Snapshot, Modified::Mark);
+    edit.Changed(e, CCardEdit::Order);
     auto& list = m_doc.m_elements;
     auto it = Find(list, e);
     if (it != list.end()) list.splice(list.end(), list, it);
@@ -52,21 +53,26 @@ bool CCanvasEditCommands::BringToFront()
 
 bool CCanvasEditCommands::BringForward()
 {
-    if (m_tracker.Selected().empty()) return false;
+    CCardElement* e = m_doc.SelectionHead();
+    if (e == nullptr) return false;
     auto& list = m_doc.m_elements;
-    auto it = Find(list, m_tracker.Selected().back());
+    auto it = Find(list, e);
     if (it == list.end() || std::next(it) == list.end()) return false;
-    m_doc.SaveUndoSnapshot(0);
+    CCardEdit edit(m_doc, Undo::Snapshot, Modified::Mark);
+    edit.Changed(e, CCardEdit::Order);
+    edit.Changed(std::next(it)->get(), CCardEdit::Order);
     std::iter_swap(it, std::next(it));
     return true;
 }
 
 bool CCanvasEditCommands::SendToBack()
 {
-    if (m_tracker.Selected().empty()) return false;
-    m_doc.SaveUndoSnapshot(0);
+    CCardElement* e = m_doc.SelectionHead();
+    if (e == nullptr) return false;
+    CCardEdit edit(m_doc, Undo::Snapshot, Modified::Mark);
+    edit.Changed(e, CCardEdit::Order);
     auto& list = m_doc.m_elements;
-    auto it = Find(list, m_tracker.Selected().back());
+    auto it = Find(list, e);
     if (it != list.end()) list.splice(list.begin(), list, it);
     MoveBackgroundsToHead();
     return true;
@@ -74,11 +80,14 @@ bool CCanvasEditCommands::SendToBack()
 
 bool CCanvasEditCommands::SendBackward()
 {
-    if (m_tracker.Selected().empty()) return false;
+    CCardElement* e = m_doc.SelectionHead();
+    if (e == nullptr) return false;
     auto& list = m_doc.m_elements;
-    auto it = Find(list, m_tracker.Selected().back());
+    auto it = Find(list, e);
     if (it == list.end() || it == list.begin()) return false;
-    m_doc.SaveUndoSnapshot(0);
+    CCardEdit edit(m_doc, Undo::Snapshot, Modified::Mark);
+    edit.Changed(e, CCardEdit::Order);
+    edit.Changed(std::prev(it)->get(), CCardEdit::Order);
     std::iter_swap(it, std::prev(it));
     MoveBackgroundsToHead();
     return true;
@@ -100,9 +109,9 @@ void CCanvasEditCommands::MoveBackgroundsToHead()
 
 bool CCanvasEditCommands::Align(Edge edge)
 {
-    const auto& selected = m_tracker.Selected();
+    const std::vector<CCardElement*> selected = Selected();
     if (selected.empty()) return false;
-    m_doc.SaveUndoSnapshot(0);
+    CCardEdit edit(m_doc, Undo::Snapshot, Modified::Mark);
     // Every extreme starts from the element selected first; the bounds are
     // also the union the centres are taken from.
     CRect bounds = RectOf(selected.front());
@@ -138,6 +147,7 @@ bool CCanvasEditCommands::Align(Edge edge)
             topLeft.y = centreY - r.Height() / 2;
             break;
         }
+        edit.Changed(e, CCardEdit::Geometry);
         e->MoveTo(CRect(topLeft, r.Size()));
     }
     return true;
@@ -145,14 +155,15 @@ bool CCanvasEditCommands::Align(Edge edge)
 
 bool CCanvasEditCommands::MakeSameSize(int what)
 {
-    const auto& selected = m_tracker.Selected();
+    const std::vector<CCardElement*> selected = Selected();
     if (selected.empty()) return false;
-    m_doc.SaveUndoSnapshot(0);
+    CCardEdit edit(m_doc, Undo::Snapshot, Modified::Mark);
     const CRect reference = RectOf(selected.front());
     for (CCardElement* e : selected) {
         const CRect r = RectOf(e);
         const int width = (what & SAME_WIDTH) != 0 ? reference.Width() : r.Width();
         const int height = (what & SAME_HEIGHT) != 0 ? reference.Height() : r.Height();
+        edit.Changed(e, CCardEdit::Geometry);
         e->MoveTo(CRect(r.left, r.top, r.left + width, r.top + height));
     }
     return true;
@@ -160,15 +171,16 @@ bool CCanvasEditCommands::MakeSameSize(int what)
 
 bool CCanvasEditCommands::CenterOnCard(bool horizontally, bool vertically)
 {
-    const auto& selected = m_tracker.Selected();
+    const std::vector<CCardElement*> selected = Selected();
     if (selected.empty()) return false;
-    m_doc.SaveUndoSnapshot(0);
+    CCardEdit edit(m_doc, Undo::Snapshot, Modified::Mark);
     const int margin = CCardDoc::CANVAS_MARGIN;
     for (CCardElement* e : selected) {
         const CRect r = RectOf(e);
         CPoint topLeft = r.TopLeft();
         if (horizontally) topLeft.x = m_doc.m_nCardWidth / 2 - r.Width() / 2 + margin;
         if (vertically) topLeft.y = m_doc.m_nCardHeight / 2 - r.Height() / 2 + margin;
+        edit.Changed(e, CCardEdit::Geometry);
         e->MoveTo(CRect(topLeft, r.Size()));
     }
     return true;
@@ -178,19 +190,25 @@ bool CCanvasEditCommands::CenterOnCard(bool horizontally, bool vertically)
 
 void CCanvasEditCommands::SetLocked(bool locked, bool everyElement)
 {
+    CCardEdit edit(m_doc, Undo::None, Modified::Keep);
+    const auto lock = [&edit, locked](CCardElement* e) {
+        edit.Changed(e, CCardEdit::Appearance);
+        e->m_bLocked = locked;
+    };
     if (everyElement) {
         for (const auto& e : m_doc.m_elements)
-            e->m_bLocked = locked;
+            lock(e.get());
         return;
     }
-    for (CCardElement* e : m_tracker.Selected())
-        e->m_bLocked = locked;
+    for (CCardElement* e : Selected())
+        lock(e);
 }
 
 bool CCanvasEditCommands::Rotate(bool left)
 {
-    m_doc.SaveUndoSnapshot(0);
-    for (CCardElement* e : m_tracker.Selected()) {
+    CCardEdit edit(m_doc, Undo::Snapshot, Modified::Mark);
+    for (CCardElement* e : Selected()) {
+        edit.Changed(e, CCardEdit::Geometry);
         if (left) {
             e->m_nAngle -= 45;
             if (e->m_nAngle < -360) e->m_nAngle += 360;
@@ -204,16 +222,18 @@ bool CCanvasEditCommands::Rotate(bool left)
 
 bool CCanvasEditCommands::Nudge(int dx, int dy)
 {
-    const auto& selected = m_tracker.Selected();
+    const std::vector<CCardElement*> selected = Selected();
     if (selected.empty()) return false;
-    m_doc.SaveUndoSnapshot(0);
+    CCardEdit edit(m_doc, Undo::Snapshot, Modified::Mark);
     const int margin = CCardDoc::CANVAS_MARGIN;
     const CRect card(margin, margin, margin + m_doc.m_nCardWidth, margin + m_doc.m_nCardHeight);
     for (CCardElement* e : selected) {
         if (e->m_bLocked) continue;
         CRect r = RectOf(e);
         r.OffsetRect(dx, dy);
-        if (card.PtInRect(r.CenterPoint())) e->MoveTo(r);
+        if (!card.PtInRect(r.CenterPoint())) continue;
+        edit.Changed(e, CCardEdit::Geometry);
+        e->MoveTo(r);
     }
     return true;
 }
@@ -222,24 +242,22 @@ bool CCanvasEditCommands::Nudge(int dx, int dy)
 
 bool CCanvasEditCommands::DeleteSelection()
 {
-    const std::vector<CCardElement*> selected = m_tracker.Selected();
+    const std::vector<CCardElement*> selected = Selected();
     if (selected.empty()) return false;
-    m_doc.SaveUndoSnapshot(0);
-    m_tracker.ClearSelection();
+    CCardEdit edit(m_doc, Undo::Snapshot, Modified::Mark);
+    m_doc.ClearSelection();
     for (CCardElement* e : selected) {
-        if (e->m_bLocked) continue;
-        auto it = Find(m_doc.m_elements, e);
-        if (it != m_doc.m_elements.end()) m_doc.m_elements.erase(it);
+        if (!e->m_bLocked) edit.Remove(e);
     }
     return true;
 }
 
 void CCanvasEditCommands::SelectAll()
 {
-    m_tracker.ClearSelection();
+    m_doc.ClearSelection();
     for (const auto& e : m_doc.m_elements) {
         if (e->m_nPanel == m_doc.m_nCurrentPanel && e->m_nKind != KIND_BACKGROUND)
-            m_tracker.AddToSelection(e.get());
+            m_doc.AddToSelection(e.get());
     }
 }
 
@@ -247,11 +265,12 @@ void CCanvasEditCommands::SelectAll()
 
 CCanvasEditCommands::TextStyleState CCanvasEditCommands::ToggleTextStyle(TextStyle style)
 {
-    m_doc.SaveUndoSnapshot(0);
+    CCardEdit edit(m_doc, Undo::Snapshot, Modified::Mark);
     TextStyleState state;
     ReadSelectedTextStyle(state);
-    for (CCardElement* e : m_tracker.Selected()) {
+    for (CCardElement* e : Selected()) {
         if (!IsText(e)) continue;
+        edit.Changed(e, CCardEdit::Appearance);
         LogFont& font = *e->m_font;
         switch (style) {
         case TextStyle::Bold:
@@ -273,10 +292,9 @@ CCanvasEditCommands::TextStyleState CCanvasEditCommands::ToggleTextStyle(TextSty
 
 bool CCanvasEditCommands::ReadSelectedTextStyle(TextStyleState& state) const
 {
-    const auto& selected = m_tracker.Selected();
-    for (auto it = selected.rbegin(); it != selected.rend(); ++it) {
-        if (!IsText(*it)) continue;
-        const LogFont& font = *(*it)->m_font;
+    for (const CCardElement* e : m_doc.Selection()) {
+        if (!IsText(e)) continue;
+        const LogFont& font = *e->m_font;
         state = {font.lfWeight == 700, font.lfItalic != 0, font.lfUnderline != 0};
         return true;
     }
@@ -285,48 +303,15 @@ bool CCanvasEditCommands::ReadSelectedTextStyle(TextStyleState& state) const
 
 bool CCanvasEditCommands::IsSingleTextSelected() const
 {
-    return m_tracker.Selected().size() == 1 && m_tracker.Selected().front()->m_nKind == KIND_TEXT;
+    return m_doc.HasOneSelected() && m_doc.SelectionHead()->m_nKind == KIND_TEXT;
 }
 
-// ---- the card
-
-void CCanvasEditCommands::ChangeCardLayout(CSize sheet, int layout)
-{
-    const CSize oldCard{m_doc.m_nCardWidth, m_doc.m_nCardHeight};
-    const CSize card = CCardDoc::CardFromSheet(sheet, layout);
-    m_tracker.ClearSelection();
-    m_doc.SetCardSize(card.cx, card.cy);
-    const float rx = oldCard.cx != 0 ? float(card.cx) / float(oldCard.cx) : 1.0f;
-    const float ry = oldCard.cy != 0 ? float(card.cy) / float(oldCard.cy) : 1.0f;
-    auto& list = m_doc.m_elements;
-    for (auto it = list.begin(); it != list.end();) {
-        CCardElement& e = **it;
-        const CRect r = RectOf(&e);
-        e.MoveTo(CRect(Refit(r.left, rx), Refit(r.top, ry), Refit(r.right, rx), Refit(r.bottom, ry)));
-        if (layout == LAYOUT_FLAT) {
-            if (e.m_nPanel == 4) {
-                e.m_nPanel = 2;
-            } else if (e.m_nPanel == 2 || e.m_nPanel == 3) {
-                it = list.erase(it);
-                continue;
-            }
-        }
-        ++it;
-    }
-    if (layout == LAYOUT_FLAT) {
-        if (m_doc.m_nCurrentPanel == 4)
-            m_doc.m_nCurrentPanel = 2;
-        else if (m_doc.m_nCurrentPanel == 2 || m_doc.m_nCurrentPanel == 3)
-            m_doc.m_nCurrentPanel = 1;
-    }
-    m_doc.m_nLayout = layout;
-    m_doc.DiscardUndoLevels();
-}
+// ---- the panel
 
 bool CCanvasEditCommands::SetCurrentPanel(int panel)
 {
     if (panel == m_doc.m_nCurrentPanel) return false;
-    m_tracker.ClearSelection();
+    m_doc.ClearSelection();
     m_doc.m_nCurrentPanel = panel;
     return true;
 }

@@ -1,14 +1,14 @@
 #pragma once
 
-#include "platform/core/Size.h"
+#include <vector>
 
 class CCardDoc;
-class CSelectionTracker;
+class CCardElement;
 
-// The editing commands of the canvas over a card and its selection. Each
-// returns whether it changed the card (an undo level was taken where the
-// command takes one); the view refreshes, marks the card modified and shows
-// the properties.
+// The editing commands of the canvas over a card and its selection. Each is
+// one edit of the card (an undo level taken where the command takes one, the
+// card marked modified where it is) and returns whether it changed the card;
+// the view shows the properties.
 class CCanvasEditCommands {
 public:
     enum class Edge { Left, Right, Top, Bottom, CenterHorz, CenterVert };
@@ -20,7 +20,7 @@ public:
         bool underline = false;
     };
 
-    CCanvasEditCommands(CCardDoc& doc, CSelectionTracker& tracker) : m_doc(doc), m_tracker(tracker) {}
+    explicit CCanvasEditCommands(CCardDoc& doc) : m_doc(doc) {}
 
     // Stacking order of the element selected last.
     bool BringToFront();
@@ -32,7 +32,8 @@ public:
     // The size of the element selected first given to every selected element.
     bool MakeSameSize(int what);
     bool CenterOnCard(bool horizontally, bool vertically);
-    // Lock or unlock the selection, or every element of the card.
+    // Lock or unlock the selection, or every element of the card (no undo
+    // level, the modified flag left as it is).
     void SetLocked(bool locked, bool everyElement);
     // Turns every selected element by 45 degrees (left: clockwise on screen).
     bool Rotate(bool left);
@@ -49,16 +50,13 @@ public:
     // The style of the text element selected last, or none.
     bool ReadSelectedTextStyle(TextStyleState& state) const;
     bool IsSingleTextSelected() const;
-    // The card cut from sheet in layout: every element refitted, a flat card
-    // keeping the front and the back, the current panel kept on a panel that
-    // exists, the selection and the undo and redo levels emptied.
-    void ChangeCardLayout(CSize sheet, int layout);
     // Makes panel current; the selection is emptied. False when it already was.
     bool SetCurrentPanel(int panel);
 
 private:
     void MoveBackgroundsToHead();
+    // The selected elements, the one selected first first.
+    std::vector<CCardElement*> Selected() const;
 
     CCardDoc& m_doc;
-    CSelectionTracker& m_tracker;
 };

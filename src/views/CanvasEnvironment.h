@@ -5,9 +5,9 @@
 class QWidget;
 
 // What the panes around the canvas (rulers, page navigation) see of the
-// canvas view: its device mapping along each axis, the panel switch and the
-// commands the navigation strip runs. The canvas view implements it; the
-// panes never reach further into the canvas than this.
+// canvas view: its device mapping along each axis and the panel switch. The
+// canvas view implements it; the panes never reach further into the canvas
+// than this.
 class CCanvasEnvironment {
 public:
     virtual ~CCanvasEnvironment() = default;
@@ -25,11 +25,4 @@ public:
     virtual void SetCurrentPanel(int panel) = 0;
     // Gives the canvas the focus as the card window's active view.
     virtual void ActivateCanvas() = 0;
-
-    // The commands of the navigation strip.
-    virtual void OnInsertGalleryPicture() = 0;
-    virtual void OnInsertPhrase() = 0;
-    virtual void OnInsertPicture() = 0;
-    virtual void OnCardLayout() = 0;
-    virtual void OnSendCardByMail() = 0;
 };

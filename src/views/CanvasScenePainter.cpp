@@ -143,7 +143,7 @@ void CCanvasScenePainter::DrawPage(QPainter& painter) const
     painter.setFont(font);
     painter.setPen(QColor(0, 0, 0));
     painter.drawText(page.LogicalToDevice(CRect(5, 5, 500, 30)).ToQRect(), Qt::AlignHCenter | Qt::AlignTop,
-                     SheetCaption(m_doc.m_nLayout, w, h));
+                     CFoldLayouts::SheetCaption(m_doc.m_nLayout, {w, h}));
     painter.setPen(QPen(QColor(0, 0, 0), 0));
     DrawOutline(painter, border);
     painter.restore();
@@ -182,31 +182,5 @@ void CCanvasScenePainter::DrawGrid(QPainter& painter, int left, int top, int rig
     for (int y = top; y < bottom; y += stepY) {
         const int py = page.ToPixelY(y);
         line(pixelLeft, py, pixelRight, py);
-    }
-}
-
-QString CCanvasScenePainter::SheetCaption(int layout, int cardWidth, int cardHeight)
-{
-    // Sheet sides in inches: twice a card side where two panels sit side by side.
-    const double single = 0.01;
-    const double twice = 2.0 * single;
-    const double w = cardWidth;
-    const double h = cardHeight;
-    auto caption = [](const char* format, double a, double b) { return QString::asprintf(format, a, b); };
-    switch (layout) {
-    case LAYOUT_QUARTER_FOLD_TALL:
-        return caption("Quarter fold, tall: %.2f x %.2f in sheet", w * twice, h * twice);
-    case LAYOUT_QUARTER_FOLD_WIDE:
-        return caption("Quarter fold, wide: %.2f x %.2f in sheet", h * twice, w * twice);
-    case LAYOUT_HALF_FOLD_SIDE:
-        return caption("Half fold, side: %.2f x %.2f in sheet", h * single, w * twice);
-    case LAYOUT_HALF_FOLD_TOP:
-        return caption("Half fold, top: %.2f x %.2f in sheet", w * single, h * twice);
-    case LAYOUT_FLAT:
-        return caption("Flat card: %.2f x %.2f in sheet", w * single, h * single);
-    case LAYOUT_TWO_UP_TALL:
-        return caption("Two up, tall: %.2f x %.2f in sheet", w * twice, h * twice);
-    default:
-        return caption("Two up, wide: %.2f x %.2f in sheet", h * twice, w * twice);
     }
 }

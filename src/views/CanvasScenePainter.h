@@ -35,8 +35,6 @@ public:
     void DrawGrid(QPainter& painter, int left, int top, int right, int bottom) const;
     // The pixels an element's drawing may reach (turn, outline and shadow included).
     CRect ElementPixels(const CCardElement& e) const;
-    // The sheet caption for the card.
-    static QString SheetCaption(int layout, int cardWidth, int cardHeight);
     // The grid step in decoration units: the spacing at the zoom, at least
     // one pixel.
     int GridStep(bool horizontal) const;

@@ -1,17 +1,9 @@
 #include "views/CanvasView.h"
 
-#include "app/CardCommands.h"
-#include "app/MainFrame.h"
-#include "app/Resource.h"
 #include "document/CardDoc.h"
+#include "document/CardEdit.h"
 #include "elements/CardElement.h"
 #include "elements/FreehandElement.h"
-#include "output/CardLayoutDlg.h"
-#include "output/CardPrinter.h"
-#include "platform/core/Prompt.h"
-#include "platform/ui/CmdUI.h"
-#include "platform/ui/CommandRouter.h"
-#include "platform/ui/PopupMenuWnd.h"
 #include "platform/ui/Profile.h"
 #include "views/CanvasElementFactory.h"
 #include "views/CanvasHitTest.h"
@@ -47,18 +39,11 @@ bool CtrlHeld(const QInputEvent* event)
     return (event->modifiers() & Qt::ControlModifier) != 0;
 }
 
-QString Settings()
-{
-    return QString::fromLatin1(g_szSettingsKey);
-}
-
 } // namespace
 
 CCanvasView::CCanvasView(CCardDoc& document, QWidget* parent)
-    : CView(document, parent), m_doc(document), m_pDocAlive(&document), m_tracker(&document.m_selection),
-      m_edit(document, m_tracker)
+    : CView(document, parent), m_doc(document), m_tracker(document), m_edit(document)
 {
-    m_doc.m_tracker = &m_tracker;
     setMouseTracking(true);
     setFocusPolicy(Qt::StrongFocus);
     setAttribute(Qt::WA_OpaquePaintEvent);
@@ -68,19 +53,12 @@ CCanvasView::CCanvasView(CCardDoc& document, QWidget* parent)
         bar->setSingleStep(kScrollLine);
         connect(bar, &QScrollBar::valueChanged, this, [this] { OnScrolled(); });
     }
-    connect(&m_doc, &CCardDoc::SelectionReset, this, [this] {
-        m_tracker.ClearSelection();
-        ShowElementProperties(nullptr, false);
-    });
-    LoadSettings();
-    BindCommands();
+    connect(&m_doc, &CCardDoc::SelectionChanged, this, [this] { Refresh(); });
+    connect(&m_doc, &CCardDoc::SelectionReset, this, [this] { ShowElementProperties(nullptr, false); });
 }
 
 CCanvasView::~CCanvasView()
 {
-    // The card window may outlive its document by a moment.
-    if (m_pDocAlive && m_doc.m_tracker == &m_tracker) m_doc.m_tracker = nullptr;
-    m_tracker.SetSelectionList(nullptr);
     if (m_hooks.showProperties) m_hooks.showProperties(nullptr, false);
 }
 
@@ -105,10 +83,17 @@ void CCanvasView::OnInitialUpdate()
     CView::OnInitialUpdate();
 }
 
-void CCanvasView::OnUpdate(CView*, long, const void*)
+void CCanvasView::OnUpdate(CView*, long hint, const void* pHint)
 {
-    InvalidateScene();
-    update();
+    if (hint != CCardEdit::HINT) {
+        InvalidateScene();
+        update();
+        return;
+    }
+    // An edit: the scene is drawn again where elements changed; a new card
+    // size or layout changes the whole scene.
+    if ((static_cast<const CCardEdit::Change*>(pHint)->what & CCardEdit::Card) != 0) UpdateScrollSizes();
+    Refresh();
 }
 
 // ---- coordinates
@@ -274,23 +259,20 @@ void CCanvasView::OnZoomOut()
 
 void CCanvasView::UpdateZoomStatus(float zoom)
 {
-    SetStatusText(STATUS_PANE_ZOOM, QStringLiteral("Zoom %1%").arg(int(zoom * 100.0f)));
+    SetStatusText(FIELD_ZOOM, QStringLiteral("Zoom %1%").arg(int(zoom * 100.0f)));
 }
 
-void CCanvasView::SetStatusText(int pane, const QString& text)
+void CCanvasView::SetStatusText(StatusField field, const QString& text)
 {
-    auto& current = m_statusTexts[pane];
+    auto& current = m_statusTexts[field];
     if (current == text) return;
     current = text;
-    if (CMainFrame* frame = CMainFrame::Get()) {
-        frame->SetStatusPaneText(pane, text);
-        frame->RefreshStatusBar();
-    }
+    emit StatusTextChanged(field, text);
 }
 
-QString CCanvasView::StatusText(int pane) const
+QString CCanvasView::StatusText(StatusField field) const
 {
-    const auto it = m_statusTexts.find(pane);
+    const auto it = m_statusTexts.find(field);
     return it != m_statusTexts.end() ? it->second : QString();
 }
 
@@ -308,11 +290,10 @@ void CCanvasView::MarkRulers(CPoint pixel, bool forget)
 
 // ---- grid settings
 
-void CCanvasView::LoadSettings()
+void CCanvasView::LoadSettings(const QString& key)
 {
-    const QString key = Settings();
     if (!CProfile::HasEntry(key, QStringLiteral("ShowGrid"))) {
-        SaveSettings();
+        SaveSettings(key);
         return;
     }
     m_options.showGrid = CProfile::GetProfileInt(key, QStringLiteral("ShowGrid"), 0) != 0;
@@ -325,9 +306,8 @@ void CCanvasView::LoadSettings()
         CProfile::GetProfileInt(key, QStringLiteral("GridSpacing"), m_options.gridSpacing);
 }
 
-void CCanvasView::SaveSettings() const
+void CCanvasView::SaveSettings(const QString& key) const
 {
-    const QString key = Settings();
     CProfile::WriteProfileInt(key, QStringLiteral("ShowGrid"), m_options.showGrid ? 1 : 0);
     CProfile::WriteProfileInt(key, QStringLiteral("GridColor"), int(ColorRefFromArgb(m_options.gridColor)));
     CProfile::WriteProfileInt(key, QStringLiteral("GridSolid"), m_options.gridSolid ? 1 : 0);
@@ -361,9 +341,7 @@ std::vector<CCanvasView::SceneEntry> CCanvasView::SceneEntries() const
     for (const auto& element : m_doc.m_elements) {
         const CCardElement& e = *element;
         if (e.m_nPanel != m_doc.m_nCurrentPanel && e.m_nKind != KIND_BACKGROUND) continue;
-        CRect r;
-        e.GetRect(&r);
-        entries.push_back({&e, r, e.m_nAngle, e.m_nPanel, painter.ElementPixels(e)});
+        entries.push_back({&e, e.Revision(), painter.ElementPixels(e)});
     }
     return entries;
 }
@@ -511,17 +489,11 @@ QImage CCanvasView::RenderToImage()
     return image;
 }
 
-void CCanvasView::Changed(bool modified, bool wholeScene)
+void CCanvasView::Refresh()
 {
-    if (modified) m_doc.SetModifiedFlag(true);
-    m_doc.UpdateAllViews(this);
-    if (wholeScene) {
-        InvalidateScene();
-    } else {
-        QueueSceneChanges();
-    }
+    QueueSceneChanges();
     update();
-    if (CMainFrame* frame = CMainFrame::Get()) frame->Router().UpdateAll();
+    emit CommandStatesChanged();
 }
 
 // ---- the panel and the card
@@ -530,7 +502,9 @@ void CCanvasView::SetCurrentPanel(int panel)
 {
     if (!m_edit.SetCurrentPanel(panel)) return;
     ShowElementProperties(nullptr, false);
-    Changed(false, true);
+    InvalidateScene();
+    m_doc.UpdateAllViews(this);
+    Refresh();
 }
 
 void CCanvasView::ActivateCanvas()
@@ -538,37 +512,10 @@ void CCanvasView::ActivateCanvas()
     setFocus(Qt::OtherFocusReason);
 }
 
-void CCanvasView::OnInsertGalleryPicture()
+void CCanvasView::ChangeCardLayout(CSize sheet, int layout)
 {
-    if (CMainFrame* frame = CMainFrame::Get()) frame->Router().Execute(ID_INSERT_GALLERY_PICTURE);
-}
-
-void CCanvasView::OnInsertPhrase()
-{
-    if (CMainFrame* frame = CMainFrame::Get()) frame->Router().Execute(ID_INSERT_PHRASE);
-}
-
-void CCanvasView::OnInsertPicture()
-{
-    if (CMainFrame* frame = CMainFrame::Get()) frame->Router().Execute(ID_INSERT_PICTURE);
-}
-
-void CCanvasView::OnSendCardByMail()
-{
-    if (CMainFrame* frame = CMainFrame::Get()) frame->Router().Execute(ID_FILE_SEND_MAIL);
-}
-
-void CCanvasView::OnCardLayout()
-{
-    CCardLayoutDlg dialog(this);
-    dialog.m_nCardWidth = m_doc.m_nCardWidth;
-    dialog.m_nCardHeight = m_doc.m_nCardHeight;
-    dialog.m_nLayout = m_doc.m_nLayout;
-    if (dialog.DoModal() != IDOK || !dialog.IsChanged()) return;
-    m_edit.ChangeCardLayout({dialog.m_nSheetWidth, dialog.m_nSheetHeight}, dialog.m_nLayout);
+    m_doc.ChangeCardLayout(sheet, layout);
     ShowElementProperties(nullptr, false);
-    UpdateScrollSizes();
-    Changed(true, true);
 }
 
 // ---- selection and properties
@@ -586,14 +533,14 @@ void CCanvasView::ShowElementProperties(CCardElement* e, bool showBar)
 
 void CCanvasView::OnShowProperties()
 {
-    if (m_tracker.Selected().size() == 1) ShowElementProperties(m_tracker.Selected().front(), true);
+    if (m_doc.HasOneSelected()) ShowElementProperties(m_doc.SelectionHead(), true);
 }
 
 void CCanvasView::AfterSelectionChange()
 {
-    const auto& selected = m_tracker.Selected();
-    ShowElementProperties(selected.size() == 1 ? selected.front() : nullptr, false);
-    Changed(false);
+    ShowElementProperties(m_doc.HasOneSelected() ? m_doc.SelectionHead() : nullptr, false);
+    m_doc.UpdateAllViews(this);
+    Refresh();
 }
 
 // ---- the mouse
@@ -641,10 +588,10 @@ void CCanvasView::OnLButtonDown(CPoint pixel, bool ctrl)
         return;
     }
     m_bBold = m_bItalic = m_bUnderline = false;
-    if (!ctrl) m_tracker.ClearSelection();
+    if (!ctrl) m_doc.ClearSelection();
     if (m_bCapture) {
         // A drawing tool holds the mouse: no band, the click selects at once.
-        m_tracker.AddToSelection(CCanvasHitTest::ClickSelect(m_doc, point));
+        m_doc.AddToSelection(CCanvasHitTest::ClickSelect(m_doc, point));
         AfterSelectionChange();
         return;
     }
@@ -658,12 +605,11 @@ void CCanvasView::OnMouseMove(CPoint pixel, bool leftDown)
     MarkRulers(pixel, false);
     const CPoint point = DeviceToLogical(pixel);
     const int margin = CCardDoc::CANVAS_MARGIN;
-    SetStatusText(STATUS_PANE_POSITION,
-                  QStringLiteral("Pos %1, %2").arg(point.x - margin).arg(point.y - margin));
-    if (m_tracker.Selected().size() == 1) {
+    SetStatusText(FIELD_POSITION, QStringLiteral("Pos %1, %2").arg(point.x - margin).arg(point.y - margin));
+    if (m_doc.HasOneSelected()) {
         CRect r;
-        m_tracker.Selected().front()->GetRect(&r);
-        SetStatusText(STATUS_PANE_SIZE, QStringLiteral("%1 x %2").arg(r.Width()).arg(r.Height()));
+        m_doc.SelectionHead()->GetRect(&r);
+        SetStatusText(FIELD_SIZE, QStringLiteral("%1 x %2").arg(r.Width()).arg(r.Height()));
     }
     if (m_drag == Drag::Track) {
         if (m_tracker.TrackTo(point)) update();
@@ -696,10 +642,7 @@ void CCanvasView::OnMouseMove(CPoint pixel, bool leftDown)
 
 std::unique_ptr<CCardElement> CCanvasView::CreateElementForTool()
 {
-    if (!m_tracker.Selected().empty()) {
-        m_tracker.ClearSelection();
-        update();
-    }
+    m_doc.ClearSelection();
     return CCanvasElementFactory::CreateElementForTool(m_doc.m_nCurrentTool, m_ptDragStart, m_ptDragEnd,
                                                        {m_doc.m_nCardWidth, m_doc.m_nCardHeight});
 }
@@ -711,7 +654,7 @@ void CCanvasView::OnLButtonUp(CPoint pixel, bool ctrl)
     m_ptDragEnd = point;
     if (m_drag == Drag::Track) {
         m_drag = Drag::None;
-        if (m_tracker.EndTrack(point, m_doc)) m_doc.SetModifiedFlag(true);
+        m_tracker.EndTrack(point);
         AfterSelectionChange();
         return;
     }
@@ -721,13 +664,13 @@ void CCanvasView::OnLButtonUp(CPoint pixel, bool ctrl)
     }
     if (!m_bCapture) return;
     if (!ctrl) {
-        m_tracker.ClearSelection();
+        m_doc.ClearSelection();
         m_bBold = m_bItalic = m_bUnderline = false;
     }
     m_ptDragEnd = CCanvasElementFactory::ApplyDefaultSize(m_doc.m_nCurrentTool, m_ptDragStart, m_ptDragEnd);
     FinishCreation();
     m_bCapture = false;
-    Changed(false);
+    Refresh();
 }
 
 void CCanvasView::FinishBand(CPoint pixel)
@@ -738,9 +681,9 @@ void CCanvasView::FinishBand(CPoint pixel)
     band.NormalizeRect();
     if (!band.IsRectEmpty()) {
         for (CCardElement* e : CCanvasHitTest::ElementsInBand(m_doc, DeviceToLogical(band)))
-            m_tracker.AddToSelection(e);
+            m_doc.AddToSelection(e);
     } else {
-        m_tracker.AddToSelection(CCanvasHitTest::ClickSelect(m_doc, DeviceToLogical(m_ptBandStart)));
+        m_doc.AddToSelection(CCanvasHitTest::ClickSelect(m_doc, DeviceToLogical(m_ptBandStart)));
     }
     AfterSelectionChange();
 }
@@ -768,10 +711,8 @@ void CCanvasView::FinishCreation()
         e->m_nShadowDX = m_defaultShadow.dx;
         e->m_nShadowDY = m_defaultShadow.dy;
     }
-    m_doc.SaveUndoSnapshot(0);
-    m_doc.m_elements.push_back(std::move(m_pNewElement));
-    m_tracker.SelectOnly(e);
-    m_doc.SetModifiedFlag(true);
+    CCardEdit(m_doc, CCardEdit::Undo::Snapshot, CCardEdit::Modified::Mark).Add(std::move(m_pNewElement));
+    m_doc.SelectOnly(e);
     m_doc.m_nCurrentTool = KIND_SELECT;
     ShowElementProperties(e, true);
 }
@@ -780,7 +721,7 @@ void CCanvasView::CancelDrag()
 {
     if (m_drag == Drag::Track) {
         m_drag = Drag::None;
-        if (m_tracker.CancelTrack(m_doc)) m_doc.SetModifiedFlag(true);
+        m_tracker.CancelTrack();
         AfterSelectionChange();
     } else if (m_drag == Drag::Band) {
         m_drag = Drag::None;
@@ -796,8 +737,10 @@ void CCanvasView::OnLButtonDblClk(CPoint pixel)
     } else if (e == nullptr || e->m_nKind == KIND_BACKGROUND) {
         OnViewSettings();
     } else {
-        m_doc.SaveUndoSnapshot(0);
+        // The properties may change the element: the undo level comes first.
+        CCardEdit edit(m_doc, CCardEdit::Undo::Snapshot, CCardEdit::Modified::Keep);
         ShowElementProperties(e, true);
+        return;
     }
     m_doc.UpdateAllViews(this);
 }
@@ -809,17 +752,7 @@ void CCanvasView::OnRButtonDown(CPoint pixel)
 
 void CCanvasView::contextMenuEvent(QContextMenuEvent* event)
 {
-    CMainFrame* frame = CMainFrame::Get();
-    if (frame == nullptr) return;
-    const bool overSelection = !m_doc.m_selection.empty() && m_bRightClickHit;
-    auto* menu = new CPopupMenuWnd;
-    const QList<CMenuItem> items =
-        overSelection ? CCardCommands::SelectionPopup() : CCardCommands::CanvasPopup();
-    if (menu->LoadMenu(*this, items, frame->Commands(), frame->Router())) {
-        menu->ShowAt(event->globalPos());
-    } else {
-        delete menu;
-    }
+    emit ContextMenuRequested(event->globalPos(), m_doc.HasSelection() && m_bRightClickHit);
 }
 
 void CCanvasView::UpdateCursor(CPoint canvasPoint)
@@ -860,7 +793,7 @@ void CCanvasView::OnKeyDown(int key, bool ctrl)
         if (ctrl) {
             OnEditSelectAll();
         } else if (IsSingleTextSelected()) {
-            ShowElementProperties(m_tracker.Selected().back(), true);
+            ShowElementProperties(m_doc.SelectionHead(), true);
         }
         return;
     default:
@@ -868,53 +801,51 @@ void CCanvasView::OnKeyDown(int key, bool ctrl)
     }
     const bool letterOrDigit =
         (key >= Qt::Key_A && key <= Qt::Key_Z) || (key >= Qt::Key_0 && key <= Qt::Key_9);
-    if (!ctrl && letterOrDigit && IsSingleTextSelected())
-        ShowElementProperties(m_tracker.Selected().back(), true);
+    if (!ctrl && letterOrDigit && IsSingleTextSelected()) ShowElementProperties(m_doc.SelectionHead(), true);
 }
 
 // ---- editing commands
 
 void CCanvasView::OnBringToFront()
 {
-    Changed(m_edit.BringToFront());
+    m_edit.BringToFront();
 }
 void CCanvasView::OnBringForward()
 {
-    Changed(m_edit.BringForward());
+    m_edit.BringForward();
 }
 void CCanvasView::OnSendToBack()
 {
-    Changed(m_edit.SendToBack());
+    m_edit.SendToBack();
 }
 void CCanvasView::OnSendBackward()
 {
-    Changed(m_edit.SendBackward());
+    m_edit.SendBackward();
 }
 void CCanvasView::OnAlign(CCanvasEditCommands::Edge edge)
 {
-    Changed(m_edit.Align(edge));
+    m_edit.Align(edge);
 }
 void CCanvasView::MakeSameSize(int what)
 {
-    Changed(m_edit.MakeSameSize(what));
+    m_edit.MakeSameSize(what);
 }
 
 void CCanvasView::OnCenterOnPanel(bool horizontally, bool vertically)
 {
-    Changed(m_edit.CenterOnCard(horizontally, vertically));
-    if (m_tracker.Selected().size() == 1) ShowElementProperties(m_tracker.Selected().front(), false);
+    m_edit.CenterOnCard(horizontally, vertically);
+    if (m_doc.HasOneSelected()) ShowElementProperties(m_doc.SelectionHead(), false);
 }
 
 void CCanvasView::OnLock(bool locked, bool everyElement)
 {
     m_edit.SetLocked(locked, everyElement);
-    Changed(false);
-    if (m_tracker.Selected().size() == 1) ShowElementProperties(m_tracker.Selected().front(), false);
+    if (m_doc.HasOneSelected()) ShowElementProperties(m_doc.SelectionHead(), false);
 }
 
 void CCanvasView::OnRotate(bool left)
 {
-    Changed(m_edit.Rotate(left));
+    m_edit.Rotate(left);
     for (CCardElement* e : m_tracker.Selected())
         ShowElementProperties(e, false);
 }
@@ -940,20 +871,17 @@ void CCanvasView::NudgeSelection(int key, bool bigStep)
     default:
         return;
     }
-    Changed(m_edit.Nudge(dx, dy));
+    m_edit.Nudge(dx, dy);
 }
 
 void CCanvasView::DeleteSelection()
 {
-    if (!m_edit.DeleteSelection()) return;
-    ShowElementProperties(nullptr, false);
-    Changed(true);
+    if (m_edit.DeleteSelection()) ShowElementProperties(nullptr, false);
 }
 
 void CCanvasView::OnEditSelectAll()
 {
     m_edit.SelectAll();
-    Changed(false);
 }
 
 void CCanvasView::OnTextStyle(CCanvasEditCommands::TextStyle style)
@@ -962,116 +890,20 @@ void CCanvasView::OnTextStyle(CCanvasEditCommands::TextStyle style)
     m_bBold = state.bold;
     m_bItalic = state.italic;
     m_bUnderline = state.underline;
-    Changed(true, true);
-    if (m_tracker.Selected().size() == 1) ShowElementProperties(m_tracker.Selected().front(), false);
+    if (m_doc.HasOneSelected()) ShowElementProperties(m_doc.SelectionHead(), false);
 }
 
 void CCanvasView::OnEditUndo()
 {
-    m_tracker.ClearSelection();
     m_doc.Undo();
-    Changed(true, true);
 }
 
 void CCanvasView::OnEditRedo()
 {
-    m_tracker.ClearSelection();
     m_doc.Redo();
-    Changed(true, true);
 }
 
-void CCanvasView::ReadTextStyleToolbar(CCmdUI& ui, bool CCanvasEditCommands::TextStyleState::*flag) const
+bool CCanvasView::ReadSelectedTextStyle(CCanvasEditCommands::TextStyleState& state) const
 {
-    CCanvasEditCommands::TextStyleState state;
-    if (m_edit.ReadSelectedTextStyle(state)) {
-        CMainFrame::SetCmdUIState(&ui, true, state.*flag);
-    } else {
-        CMainFrame::SetCmdUIState(&ui, false, false);
-    }
-}
-
-void CCanvasView::BindCommands()
-{
-    using Edge = CCanvasEditCommands::Edge;
-    using Style = CCanvasEditCommands::TextStyle;
-    const auto selection = [this] { return !m_tracker.Selected().empty(); };
-    const auto anyElement = [this] { return m_doc.HasElements(); };
-    const auto withSelection = [this, selection](int id, std::function<void()> handler) {
-        OnCommand(id, std::move(handler), [selection](CCmdUI& ui) { ui.Enable(selection()); });
-    };
-
-    OnCommand(ID_ZOOM_25, [this] { OnZoom25(); });
-    OnCommand(ID_ZOOM_50, [this] { OnZoom50(); });
-    OnCommand(ID_ZOOM_75, [this] { OnZoom75(); });
-    OnCommand(ID_ZOOM_100, [this] { OnZoom100(); });
-    OnCommand(ID_ZOOM_150, [this] { OnZoom150(); });
-    OnCommand(ID_ZOOM_200, [this] { OnZoom200(); });
-    OnCommand(ID_ZOOM_300, [this] { OnZoom300(); });
-    OnCommand(
-        ID_ZOOM_IN, [this] { OnZoomIn(); }, [this](CCmdUI& ui) { ui.Enable(m_fZoom < ZOOM_MAX); });
-    OnCommand(
-        ID_ZOOM_OUT, [this] { OnZoomOut(); }, [this](CCmdUI& ui) { ui.Enable(m_fZoom > ZOOM_MIN); });
-    OnCommand(
-        ID_VIEW_GRID, [this] { OnViewGrid(); },
-        [this](CCmdUI& ui) { ui.SetCheck(m_options.showGrid ? 1 : 0); });
-    OnCommand(
-        ID_VIEW_SETTINGS, [this] { OnViewSettings(); },
-        [this](CCmdUI& ui) { ui.Enable(static_cast<bool>(m_hooks.viewSettings)); });
-
-    withSelection(ID_BRING_TO_FRONT, [this] { OnBringToFront(); });
-    withSelection(ID_BRING_FORWARD, [this] { OnBringForward(); });
-    withSelection(ID_SEND_TO_BACK, [this] { OnSendToBack(); });
-    withSelection(ID_SEND_BACKWARD, [this] { OnSendBackward(); });
-    withSelection(ID_ALIGN_LEFT, [this] { OnAlign(Edge::Left); });
-    withSelection(ID_ALIGN_RIGHT, [this] { OnAlign(Edge::Right); });
-    withSelection(ID_ALIGN_TOP, [this] { OnAlign(Edge::Top); });
-    withSelection(ID_ALIGN_BOTTOM, [this] { OnAlign(Edge::Bottom); });
-    withSelection(ID_ALIGN_CENTER_HORZ, [this] { OnAlign(Edge::CenterHorz); });
-    withSelection(ID_ALIGN_CENTER_VERT, [this] { OnAlign(Edge::CenterVert); });
-    withSelection(ID_SAME_WIDTH, [this] { MakeSameSize(CCanvasEditCommands::SAME_WIDTH); });
-    withSelection(ID_SAME_HEIGHT, [this] { MakeSameSize(CCanvasEditCommands::SAME_HEIGHT); });
-    withSelection(ID_SAME_SIZE, [this] { MakeSameSize(CCanvasEditCommands::SAME_BOTH); });
-    withSelection(ID_CENTER_ON_PANEL_HORZ, [this] { OnCenterOnPanel(true, false); });
-    withSelection(ID_CENTER_ON_PANEL_VERT, [this] { OnCenterOnPanel(false, true); });
-    withSelection(ID_CENTER_ON_PANEL, [this] { OnCenterOnPanel(true, true); });
-    withSelection(ID_ROTATE_LEFT, [this] { OnRotate(true); });
-    withSelection(ID_ROTATE_RIGHT, [this] { OnRotate(false); });
-    withSelection(ID_LOCK_SELECTION, [this] { OnLock(true, false); });
-    withSelection(ID_UNLOCK_SELECTION, [this] { OnLock(false, false); });
-    withSelection(ID_EDIT_CLEAR, [this] { DeleteSelection(); });
-    OnCommand(
-        ID_LOCK_ALL, [this] { OnLock(true, true); }, [anyElement](CCmdUI& ui) { ui.Enable(anyElement()); });
-    OnCommand(
-        ID_UNLOCK_ALL, [this] { OnLock(false, true); },
-        [anyElement](CCmdUI& ui) { ui.Enable(anyElement()); });
-    OnCommand(ID_EDIT_SELECT_ALL, [this] { OnEditSelectAll(); });
-    OnCommand(
-        ID_EDIT_UNDO, [this] { OnEditUndo(); }, [this](CCmdUI& ui) { ui.Enable(m_doc.CanUndo()); });
-    OnCommand(
-        ID_EDIT_REDO, [this] { OnEditRedo(); }, [this](CCmdUI& ui) { ui.Enable(m_doc.CanRedo()); });
-    OnCommand(
-        ID_SHOW_PROPERTIES, [this] { OnShowProperties(); },
-        [this](CCmdUI& ui) { ui.Enable(m_tracker.Selected().size() == 1); });
-    OnCommand(
-        ID_TEXT_BOLD, [this] { OnTextStyle(Style::Bold); },
-        [this](CCmdUI& ui) { ReadTextStyleToolbar(ui, &CCanvasEditCommands::TextStyleState::bold); });
-    OnCommand(
-        ID_TEXT_ITALIC, [this] { OnTextStyle(Style::Italic); },
-        [this](CCmdUI& ui) { ReadTextStyleToolbar(ui, &CCanvasEditCommands::TextStyleState::italic); });
-    OnCommand(
-        ID_TEXT_UNDERLINE, [this] { OnTextStyle(Style::Underline); },
-        [this](CCmdUI& ui) { ReadTextStyleToolbar(ui, &CCanvasEditCommands::TextStyleState::underline); });
-    OnCommand(ID_CARD_LAYOUT, [this] { OnCardLayout(); });
-    OnCommand(ID_FILE_PRINT, [this] { OnFilePrint(); });
-    OnCommand(ID_FILE_PRINT_PREVIEW, [this] { OnFilePrintPreview(); });
-}
-
-void CCanvasView::OnFilePrint()
-{
-    CCardPrinter(m_doc).PrintWithDialog(this);
-}
-
-void CCanvasView::OnFilePrintPreview()
-{
-    CCardPrinter(m_doc).PrintPreview(this);
+    return m_edit.ReadSelectedTextStyle(state);
 }

@@ -11,7 +11,6 @@
 #include "views/CanvasScenePainter.h"
 #include "views/SelectionTracker.h"
 
-#include <QtCore/QPointer>
 #include <QtGui/QImage>
 
 #include <functional>
@@ -20,7 +19,6 @@
 #include <vector>
 
 class CCardElement;
-class CCmdUI;
 class CRulerView;
 class QScrollBar;
 
@@ -42,11 +40,18 @@ struct ShadowParams {
 // What is drawn is kept as a scene picture; handles, drag outlines, the
 // rubber band and the element being created are painted over it, so a drag
 // never redraws the card.
+//
+// The canvas knows its document and its panes only: the program binds its
+// commands, shows its status texts and context menus, and runs what needs
+// the program's windows (the card-layout dialog, printing) through the
+// command table.
 class CCanvasView : public CView, public CCanvasEnvironment {
     Q_OBJECT
 public:
     static constexpr float ZOOM_MIN = 0.25f;
     static constexpr float ZOOM_MAX = 3.0f;
+    // The texts the canvas has for the status bar.
+    enum StatusField { FIELD_POSITION, FIELD_SIZE, FIELD_ZOOM };
     // What other windows plug into the canvas: the property pages, the
     // in-place text edit and the view settings.
     struct Hooks {
@@ -83,11 +88,6 @@ public:
     int PixelToCanvas(Qt::Orientation axis, int pixel) const override;
     void SetCurrentPanel(int panel) override;
     void ActivateCanvas() override;
-    void OnInsertGalleryPicture() override;
-    void OnInsertPhrase() override;
-    void OnInsertPicture() override;
-    void OnCardLayout() override;
-    void OnSendCardByMail() override;
 
     // ---- zoom
     float Zoom() const { return m_fZoom; }
@@ -105,8 +105,11 @@ public:
 
     // ---- grid settings
     CCanvasScenePainter::Options& GridOptions() { return m_options; }
-    void LoadSettings();
-    void SaveSettings() const;
+    // The grid settings under the settings group key (stored with their
+    // defaults when there are none yet).
+    void LoadSettings(const QString& key);
+    void SaveSettings(const QString& key) const;
+    bool HasViewSettings() const { return static_cast<bool>(m_hooks.viewSettings); }
     void OnViewGrid();
     void OnViewSettings();
 
@@ -127,20 +130,28 @@ public:
     void OnEditUndo();
     void OnEditRedo();
     void OnShowProperties();
-    // Prints the card imposed by its fold layout, through the print dialog.
-    void OnFilePrint();
-    void OnFilePrintPreview();
+    // The card cut from sheet in layout (one edit); the properties show no element.
+    void ChangeCardLayout(CSize sheet, int layout);
     bool IsSingleTextSelected() const { return m_edit.IsSingleTextSelected(); }
+    bool ReadSelectedTextStyle(CCanvasEditCommands::TextStyleState& state) const;
 
     // ---- selection and properties
     CCardElement* HitTestElement(CPoint canvasPoint) const;
     void ShowElementProperties(CCardElement* e, bool showBar);
     // The element a drag is creating, or null.
     const CCardElement* NewElement() const { return m_pNewElement.get(); }
-    // The last text written to a status pane.
-    QString StatusText(int pane) const;
+    // The last text of a status field.
+    QString StatusText(StatusField field) const;
     // The whole scene as drawn now, handles and overlays included.
     QImage RenderToImage();
+
+signals:
+    // A status text changed.
+    void StatusTextChanged(CCanvasView::StatusField field, const QString& text);
+    // The card, the selection or the view changed: the commands' states may have.
+    void CommandStatesChanged();
+    // The context menu is asked for at a screen point, over the selection or elsewhere.
+    void ContextMenuRequested(QPoint globalPos, bool overSelection);
 
 protected:
     void OnUpdate(CView* sender, long hint, const void* pHint) override;
@@ -157,8 +168,6 @@ protected:
 private:
     enum class Drag { None, Track, Band };
 
-    void BindCommands();
-
     void OnLButtonDown(CPoint pixel, bool ctrl);
     void OnMouseMove(CPoint pixel, bool leftDown);
     void OnLButtonUp(CPoint pixel, bool ctrl);
@@ -174,27 +183,23 @@ private:
 
     void SetZoom(float zoom);
     void UpdateZoomStatus(float zoom);
-    void SetStatusText(int pane, const QString& text);
+    void SetStatusText(StatusField field, const QString& text);
     void ScaleRulers(bool horizontal, bool vertical);
     void MarkRulers(CPoint pixel, bool forget);
     void LayoutScrollBars();
     void OnScrolled();
-    // What the scene picture shows of one element.
+    // What the scene picture shows of one element: the element as it was at
+    // a revision.
     struct SceneEntry {
         const CCardElement* element;
-        CRect rect;
-        int angle;
-        int panel;
+        std::uint64_t revision;
         CRect reach; // pixels at scroll position (0, 0)
-        bool SameDrawing(const SceneEntry& o) const
-        {
-            return rect == o.rect && angle == o.angle && panel == o.panel;
-        }
+        bool SameDrawing(const SceneEntry& o) const { return revision == o.revision; }
     };
-    // The card changed: the other views are told and the scene drawn again
-    // where elements moved, appeared or went (wholly with wholeScene, for
-    // changes that alter how elements look).
-    void Changed(bool modified, bool wholeScene = false);
+    // Something the canvas shows may have changed: the scene is drawn again
+    // where elements changed, appeared or went, and the commands' states
+    // are brought up to date.
+    void Refresh();
     void InvalidateScene();
     std::vector<SceneEntry> SceneEntries() const;
     void QueueSceneChanges();
@@ -202,10 +207,8 @@ private:
     void ScrollScene();
     void PaintScene(QPainter& painter, const CRect& exposed);
     void PaintOverlays(QPainter& painter);
-    void ReadTextStyleToolbar(CCmdUI& ui, bool CCanvasEditCommands::TextStyleState::*flag) const;
 
     CCardDoc& m_doc;
-    QPointer<CCardDoc> m_pDocAlive;
     CSelectionTracker m_tracker;
     CCanvasEditCommands m_edit;
     Hooks m_hooks;
@@ -240,5 +243,5 @@ private:
     CPoint m_ptSceneScroll; // the scroll position the scene picture shows
     std::vector<SceneEntry> m_sceneEntries;
     CRect m_sceneDirty; // pixels at scroll position (0, 0)
-    std::map<int, QString> m_statusTexts;
+    std::map<StatusField, QString> m_statusTexts;
 };

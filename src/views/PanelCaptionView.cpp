@@ -9,31 +9,10 @@ CPanelCaptionView::CPanelCaptionView(CDocument& document, QWidget* parent) : CVi
 
 CPanelCaptionView::~CPanelCaptionView() = default;
 
-QString CPanelCaptionView::PanelName(int panel)
-{
-    switch (panel) {
-    case 1:
-        return tr("Front");
-    case 2:
-        return tr("Inside 1");
-    case 3:
-        return tr("Inside 2");
-    case 4:
-        return tr("Back");
-    default:
-        return {};
-    }
-}
-
-QString CPanelCaptionView::PanelName(int panel, bool flatCard)
-{
-    return flatCard && panel == 2 ? PanelName(4) : PanelName(panel);
-}
-
-void CPanelCaptionView::SetPanel(int panel, bool flatCard)
+void CPanelCaptionView::SetPanel(int panel, int layout)
 {
     m_nPanel = panel;
-    m_bFlatCard = flatCard;
+    m_nLayout = layout;
     update();
 }
 
@@ -43,5 +22,5 @@ void CPanelCaptionView::paintEvent(QPaintEvent*)
     painter.fillRect(rect(), Qt::white);
     painter.setPen(Qt::black);
     painter.drawText(rect(), Qt::AlignHCenter | Qt::AlignTop | Qt::TextSingleLine,
-                     PanelName(m_nPanel, m_bFlatCard));
+                     CFoldLayouts::PanelName(m_nLayout, m_nPanel));
 }

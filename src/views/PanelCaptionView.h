@@ -1,5 +1,6 @@
 #pragma once
 
+#include "document/FoldLayouts.h"
 #include "platform/ui/View.h"
 
 // The name of the panel being edited, above the page navigation strip.
@@ -9,19 +10,14 @@ public:
     explicit CPanelCaptionView(CDocument& document, QWidget* parent = nullptr);
     ~CPanelCaptionView() override;
 
-    // Shows panel's name; the second panel of a flat card is its back.
-    void SetPanel(int panel, bool flatCard = false);
+    // Shows the name panel has in layout (the second panel of a flat card is its back).
+    void SetPanel(int panel, int layout = LAYOUT_QUARTER_FOLD_TALL);
     int Panel() const { return m_nPanel; }
-
-    // The names of panels 1-4 as the program shows them; empty for any other value.
-    static QString PanelName(int panel);
-    // The name of the panel in a card of two (flat) or four panels.
-    static QString PanelName(int panel, bool flatCard);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
     int m_nPanel = 1;
-    bool m_bFlatCard = false;
+    int m_nLayout = LAYOUT_QUARTER_FOLD_TALL;
 };

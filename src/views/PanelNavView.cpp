@@ -101,11 +101,6 @@ CRect CPanelNavView::PanelRect(int panel)
     return CRect(12, top, 57, top + 45);
 }
 
-bool CPanelNavView::IsFlat() const
-{
-    return m_doc.m_nLayout == LAYOUT_FLAT;
-}
-
 void CPanelNavView::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
@@ -117,22 +112,17 @@ void CPanelNavView::OnDraw(QPainter& painter)
     painter.fillRect(rect(), kBackground);
     painter.setFont(LabelFont());
     painter.setBrush(Qt::NoBrush);
-    if (IsFlat()) {
-        DrawPanelButton(painter, 1, 1, CPanelCaptionView::PanelName(1, true));
-        DrawPanelButton(painter, 2, 2, CPanelCaptionView::PanelName(2, true));
-    } else {
-        for (int panel = 1; panel <= 4; ++panel)
-            DrawPanelButton(painter, panel, panel, CPanelCaptionView::PanelName(panel));
-    }
+    for (int panel = 1; panel <= m_doc.PanelCount(); ++panel)
+        DrawPanelButton(painter, panel, CFoldLayouts::PanelName(m_doc.m_nLayout, panel));
     DrawCommandButtons(painter);
     painter.drawImage(MailRect().ToQRect(), m_mailImage);
 }
 
-void CPanelNavView::DrawPanelButton(QPainter& painter, int place, int picture, const QString& label)
+void CPanelNavView::DrawPanelButton(QPainter& painter, int panel, const QString& label)
 {
-    const QRect button = PanelRect(place).ToQRect();
-    painter.drawImage(button, m_panelImages[picture - 1]);
-    const bool marked = place == m_nPanel;
+    const QRect button = PanelRect(panel).ToQRect();
+    painter.drawImage(button, m_panelImages[panel - 1]);
+    const bool marked = panel == m_nPanel;
     painter.setPen(QPen(marked ? kMarkOrange : kFrameGrey, marked ? 2 : 1));
     painter.drawRect(button);
     painter.setPen(Qt::black);
@@ -170,26 +160,25 @@ void CPanelNavView::RunCommandAt(CPoint point)
 {
     if (!m_pCanvas) return;
     if (PhraseRect().PtInRect(point))
-        m_pCanvas->OnInsertPhrase();
+        emit CommandClicked(COMMAND_PHRASE);
     else if (GalleryRect().PtInRect(point))
-        m_pCanvas->OnInsertGalleryPicture();
+        emit CommandClicked(COMMAND_GALLERY);
     else if (LayoutRect().PtInRect(point))
-        m_pCanvas->OnCardLayout();
+        emit CommandClicked(COMMAND_LAYOUT);
     else if (PictureRect().PtInRect(point))
-        m_pCanvas->OnInsertPicture();
+        emit CommandClicked(COMMAND_PICTURE);
     else if (MailRect().PtInRect(point))
-        m_pCanvas->OnSendCardByMail();
+        emit CommandClicked(COMMAND_MAIL);
 }
 
 void CPanelNavView::OnLButtonDown(CPoint point)
 {
     // A command runs first, so a dialog it opens is closed before the panel is applied.
     RunCommandAt(point);
-    const int places = IsFlat() ? 2 : 4;
-    for (int panel = 1; panel <= places; ++panel)
+    for (int panel = 1; panel <= m_doc.PanelCount(); ++panel)
         if (PanelRect(panel).PtInRect(point)) m_nPanel = panel;
     if (m_pCanvas) m_pCanvas->SetCurrentPanel(m_nPanel);
-    if (m_pCaption) m_pCaption->SetPanel(m_nPanel, IsFlat());
+    if (m_pCaption) m_pCaption->SetPanel(m_nPanel, m_doc.m_nLayout);
     if (m_pCanvas) m_pCanvas->ActivateCanvas();
     update();
 }

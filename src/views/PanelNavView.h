@@ -14,11 +14,13 @@ class CPanelCaptionView;
 // The strip left of the canvas: a picture button for each panel of the card
 // (two on a flat card), command buttons for the gallery, phrases, picture
 // files and the card layout, and a mail button. A panel button makes its
-// panel the one being edited.
+// panel the one being edited; a command button announces its command, which
+// the program runs through the command table.
 class CPanelNavView : public CView {
     Q_OBJECT
 public:
     static constexpr int WIDTH = 80;
+    enum Command { COMMAND_GALLERY, COMMAND_PHRASE, COMMAND_PICTURE, COMMAND_LAYOUT, COMMAND_MAIL };
 
     explicit CPanelNavView(CCardDoc& document, QWidget* parent = nullptr);
     ~CPanelNavView() override;
@@ -42,6 +44,10 @@ public:
     static CRect LayoutRect() { return CRect(2, 385, 78, 420); }
     static CRect MailRect() { return CRect(2, 425, 78, 450); }
 
+signals:
+    // A command button was clicked; the command runs before the panel is applied.
+    void CommandClicked(CPanelNavView::Command command);
+
 protected:
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
@@ -49,11 +55,10 @@ protected:
 
 private:
     void OnDraw(QPainter& painter);
-    void DrawPanelButton(QPainter& painter, int place, int picture, const QString& label);
+    void DrawPanelButton(QPainter& painter, int panel, const QString& label);
     void DrawCommandButtons(QPainter& painter);
     void OnLButtonDown(CPoint point);
     void RunCommandAt(CPoint point);
-    bool IsFlat() const;
     bool IsOverCommand(CPoint point) const;
 
     CCardDoc& m_doc;

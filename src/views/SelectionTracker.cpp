@@ -1,6 +1,7 @@
 #include "views/SelectionTracker.h"
 
 #include "document/CardDoc.h"
+#include "document/CardEdit.h"
 #include "elements/CardElement.h"
 #include "views/CanvasHitTest.h"
 #include "views/CanvasMapping.h"
@@ -37,57 +38,10 @@ int HandleStart(int low, int high, int place)
 
 } // namespace
 
-CSelectionTracker::CSelectionTracker(CCardElementRefList* list) : m_pList(list)
+std::vector<CCardElement*> CSelectionTracker::Selected() const
 {
-    SyncList();
-}
-
-void CSelectionTracker::SetSelectionList(CCardElementRefList* list)
-{
-    m_pList = list;
-    SyncList();
-}
-
-void CSelectionTracker::AddToSelection(CCardElement* e)
-{
-    if (e == nullptr) return;
-    m_pHitElement = e;
-    if (IsSelected(e)) return;
-    m_selected.push_back(e);
-    SyncList();
-}
-
-void CSelectionTracker::SelectOnly(CCardElement* e)
-{
-    m_selected.clear();
-    if (e != nullptr) m_selected.push_back(e);
-    m_pHitElement = e;
-    SyncList();
-}
-
-void CSelectionTracker::RemoveFromSelection(CCardElement* e)
-{
-    m_selected.erase(std::remove(m_selected.begin(), m_selected.end(), e), m_selected.end());
-    if (m_pHitElement == e) m_pHitElement = nullptr;
-    SyncList();
-}
-
-void CSelectionTracker::ClearSelection()
-{
-    m_selected.clear();
-    m_pHitElement = nullptr;
-    SyncList();
-}
-
-bool CSelectionTracker::IsSelected(const CCardElement* e) const
-{
-    return std::find(m_selected.begin(), m_selected.end(), e) != m_selected.end();
-}
-
-void CSelectionTracker::SyncList()
-{
-    if (m_pList == nullptr) return;
-    m_pList->assign(m_selected.rbegin(), m_selected.rend());
+    const CCardElementRefList& selection = m_doc.Selection();
+    return {selection.rbegin(), selection.rend()};
 }
 
 CRect CSelectionTracker::NormalizedRectOf(const CCardElement* e)
@@ -140,7 +94,7 @@ Qt::CursorShape CSelectionTracker::CursorForHit(int hit)
 
 int CSelectionTracker::HitTest(CPoint point)
 {
-    for (CCardElement* e : m_selected) {
+    for (CCardElement* e : Selected()) {
         const int hit = HitTestRect(NormalizedRectOf(e), point);
         if (hit != hitNothing) {
             m_pHitElement = e;
@@ -152,7 +106,7 @@ int CSelectionTracker::HitTest(CPoint point)
 
 std::optional<Qt::CursorShape> CSelectionTracker::CursorAt(CPoint point) const
 {
-    for (const CCardElement* e : m_selected) {
+    for (const CCardElement* e : Selected()) {
         const int hit = HitTestRect(NormalizedRectOf(e), point);
         if (hit != hitNothing) return CursorForHit(hit);
     }
@@ -164,7 +118,7 @@ void CSelectionTracker::DrawSelection(QPainter& painter, const CCanvasMapping& m
     painter.save();
     painter.resetTransform();
     painter.setRenderHint(QPainter::Antialiasing, false);
-    for (const CCardElement* e : m_selected) {
+    for (const CCardElement* e : Selected()) {
         const CRect pixels = mapping.LogicalToDevice(NormalizedRectOf(e));
         const QColor colour = e->m_bLocked ? QColor(255, 0, 0) : QColor(0, 0, 0);
         for (int handle = hitTopLeft; handle <= hitLeft; ++handle) {
@@ -192,7 +146,7 @@ void CSelectionTracker::DrawTrackerRects(QPainter& painter, const CCanvasMapping
         r.NormalizeRect();
         outline(r);
     } else {
-        for (const CCardElement* e : m_selected) {
+        for (const CCardElement* e : Selected()) {
             CRect r = NormalizedRectOf(e);
             r.OffsetRect(m_ptDelta);
             outline(r);
@@ -203,7 +157,7 @@ void CSelectionTracker::DrawTrackerRects(QPainter& painter, const CCanvasMapping
 
 bool CSelectionTracker::BeginTrack(CPoint point)
 {
-    if (m_selected.empty()) return false;
+    if (m_doc.Selection().empty()) return false;
     const int hit = HitTest(point);
     if (hit == hitNothing) return false;
     m_ptStart = point;
@@ -214,7 +168,7 @@ bool CSelectionTracker::BeginTrack(CPoint point)
         m_mode = Mode::Move;
         return true;
     }
-    SelectOnly(m_pHitElement);
+    m_doc.SelectOnly(m_pHitElement);
     m_rect = NormalizedRectOf(m_pHitElement);
     m_saved = m_rect;
     m_mode = Mode::Resize;
@@ -253,36 +207,41 @@ void CSelectionTracker::ResizeEdgesTo(CPoint point)
     if (movesBottom) m_rect.bottom = std::max(point.y, m_rect.top + MIN_SIZE);
 }
 
-bool CSelectionTracker::EndTrack(CPoint point, CCardDoc& doc)
+bool CSelectionTracker::EndTrack(CPoint point)
 {
     if (m_mode == Mode::Move) {
         TrackTo(point);
-        return CommitMove(doc);
+        return CommitMove();
     }
     if (m_mode != Mode::Resize) return false;
     if (m_bMoved) ResizeEdgesTo(point);
     EndTracking();
-    doc.SaveUndoSnapshot(0);
     const bool changed = m_rect != m_saved;
-    if (changed && m_pHitElement != nullptr && !m_pHitElement->m_bLocked) m_pHitElement->ResizeTo(m_rect);
+    CCardEdit edit(m_doc, CCardEdit::Undo::Snapshot,
+                   changed ? CCardEdit::Modified::Mark : CCardEdit::Modified::Keep);
+    if (changed && m_pHitElement != nullptr && !m_pHitElement->m_bLocked) {
+        edit.Changed(m_pHitElement, CCardEdit::Geometry);
+        m_pHitElement->ResizeTo(m_rect);
+    }
     return changed;
 }
 
-bool CSelectionTracker::CancelTrack(CCardDoc& doc)
+bool CSelectionTracker::CancelTrack()
 {
-    if (m_mode == Mode::Move) return CommitMove(doc);
+    if (m_mode == Mode::Move) return CommitMove();
     m_rect = m_saved;
     EndTracking();
     return false;
 }
 
-bool CSelectionTracker::CommitMove(CCardDoc& doc)
+bool CSelectionTracker::CommitMove()
 {
     EndTracking();
     if (!m_bMoved) return false;
-    doc.SaveUndoSnapshot(0);
-    for (CCardElement* e : m_selected) {
+    CCardEdit edit(m_doc, CCardEdit::Undo::Snapshot, CCardEdit::Modified::Mark);
+    for (CCardElement* e : Selected()) {
         if (e->m_bLocked) continue;
+        edit.Changed(e, CCardEdit::Geometry);
         CRect r;
         e->GetRect(&r);
         r.OffsetRect(m_ptDelta);

@@ -14,11 +14,10 @@ class CCardDoc;
 class CCardElement;
 class QPainter;
 
-// The elements that carry selection handles, in the order they were
-// selected, and the two mouse drags over them: moving every selected element
-// and resizing one. It is the one selection model of a card window: the
-// document's selection list is rewritten from it at every change (head =
-// selected last), so the two never disagree.
+// The handles of the document's selection and the two mouse drags over
+// them: moving every selected element and resizing one. The selection itself
+// is the document's; the tracker keeps only the state of a drag. Elements
+// are tried in the order they were selected.
 //
 // Hit-testing, resizing and cursors work in canvas units, so the handle size
 // is in canvas units there; handles are drawn in device pixels.
@@ -40,19 +39,11 @@ public:
         hitMiddle = 8,
     };
 
-    // list (not owned) is kept equal to the selection, head first.
-    explicit CSelectionTracker(CCardElementRefList* list = nullptr);
+    explicit CSelectionTracker(CCardDoc& doc) : m_doc(doc) {}
 
-    void SetSelectionList(CCardElementRefList* list);
-    // Appends e; an element already selected stays where it is.
-    void AddToSelection(CCardElement* e);
-    // Makes e the only selected element (none for null).
-    void SelectOnly(CCardElement* e);
-    void RemoveFromSelection(CCardElement* e);
-    void ClearSelection();
-    const std::vector<CCardElement*>& Selected() const { return m_selected; }
-    bool IsSelected(const CCardElement* e) const;
-    // The element of the last hit test, or the one added last.
+    // The selected elements, the one selected first first.
+    std::vector<CCardElement*> Selected() const;
+    // The element of the last hit test.
     CCardElement* HitElement() const { return m_pHitElement; }
 
     // Handle geometry around rect (any units): the eight handles lie just
@@ -82,24 +73,23 @@ public:
     bool TrackTo(CPoint point);
     // The button came up at point: a move that happened is applied to every
     // unlocked selected element; a resize takes an undo level and resizes
-    // an unlocked element. True when the drag changed something.
-    bool EndTrack(CPoint point, CCardDoc& doc);
+    // an unlocked element. Both are edits of the card, marked modified when
+    // the drag changed something (the result).
+    bool EndTrack(CPoint point);
     // Esc or the right button: a move keeps the position of the last mouse
     // movement and is applied; a resize is abandoned without an undo level.
-    bool CancelTrack(CCardDoc& doc);
+    bool CancelTrack();
     // The rectangle a resize would give now, in canvas units.
     CRect TrackedRect() const { return m_rect; }
 
 private:
     enum class Mode { None, Move, Resize };
     static CRect NormalizedRectOf(const CCardElement* e);
-    void SyncList();
     void ResizeEdgesTo(CPoint point);
-    bool CommitMove(CCardDoc& doc);
+    bool CommitMove();
     void EndTracking() { m_mode = Mode::None; }
 
-    std::vector<CCardElement*> m_selected;
-    CCardElementRefList* m_pList = nullptr;
+    CCardDoc& m_doc;
     CCardElement* m_pHitElement = nullptr;
 
     Mode m_mode = Mode::None;

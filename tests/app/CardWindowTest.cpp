@@ -4,13 +4,18 @@
 #include "app/ChildFrame.h"
 #include "app/Resource.h"
 #include "app/ThinSplitterWnd.h"
+#include "elements/RectElement.h"
 #include "platform/ui/CommandRouter.h"
 #include "platform/ui/CommandTable.h"
 #include "platform/ui/DocManager.h"
 #include "platform/ui/FrameMenuBar.h"
+#include "platform/ui/FrameStatusBar.h"
 #include "platform/ui/FrameToolBar.h"
+#include "views/CanvasView.h"
+#include "views/PanelNavView.h"
 
 #include <QtGui/QAction>
+#include <QtTest/QTest>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QMdiArea>
 
@@ -152,3 +157,36 @@ TEST_F(CardWindow, ClosingAChangedCardAsksFirst)
 }
 
 } // namespace
+
+TEST_F(CardWindow, TheCanvasReachesTheStatusBarAndTheStripRunsItsCommandsThroughTheTable)
+{
+    ASSERT_TRUE(Start());
+    CChildFrame* child = ActiveChild(*Frame());
+    ASSERT_NE(child, nullptr);
+    QApplication::processEvents();
+    auto* canvas = static_cast<CCanvasView*>(child->GetPane(CChildFrame::PANE_CANVAS));
+    ASSERT_TRUE(Frame()->Router().Execute(ID_ZOOM_150));
+    EXPECT_EQ(Frame()->GetStatusBar()->GetPaneText(STATUS_PANE_ZOOM), QStringLiteral("Zoom 150%"));
+    QTest::mouseMove(canvas, QPoint(canvas->LogicalToDevice(CPoint(150, 250)).x,
+                                    canvas->LogicalToDevice(CPoint(150, 250)).y));
+    EXPECT_EQ(Frame()->GetStatusBar()->GetPaneText(STATUS_PANE_POSITION), QStringLiteral("Pos 100, 200"));
+
+    // An edit brings the commands' states up to date at once.
+    Frame()->Router().UpdateAll();
+    CCommandTable& table = Frame()->Commands();
+    EXPECT_FALSE(table.Action(ID_EDIT_UNDO)->isEnabled());
+    CCardDoc& card = *ActiveCard();
+    card.m_elements.push_back(std::make_unique<CRectElement>(CPoint(100, 100), CPoint(200, 200)));
+    card.m_elements.back()->m_nPanel = 1;
+    card.SelectOnly(card.m_elements.back().get());
+    EXPECT_TRUE(table.Action(ID_BRING_TO_FRONT)->isEnabled()) << "the selection is followed";
+    canvas->NudgeSelection(Qt::Key_Right, false);
+    EXPECT_TRUE(table.Action(ID_EDIT_UNDO)->isEnabled());
+
+    int mails = 0;
+    app->OnCommand(ID_FILE_SEND_MAIL, [&mails] { ++mails; });
+    const CRect mail = CPanelNavView::MailRect();
+    QTest::mouseClick(child->GetPane(CChildFrame::PANE_NAVIGATION), Qt::LeftButton, {},
+                      QPoint((mail.left + mail.right) / 2, (mail.top + mail.bottom) / 2));
+    EXPECT_EQ(mails, 1);
+}

@@ -233,11 +233,11 @@ TEST_F(CardDocTest, EnableRulesFollowElementsAndSelection)
     for (int i = 0; i < 2; ++i)
         doc.m_elements.push_back(std::make_unique<CRectElement>(CPoint(60, 60), CPoint(80, 80)));
     EXPECT_TRUE(doc.HasElements());
-    doc.m_selection.push_front(doc.m_elements.front().get());
+    doc.AddToSelection(doc.m_elements.front().get());
     EXPECT_TRUE(doc.HasSelection());
     EXPECT_TRUE(doc.HasOneSelected());
     EXPECT_FALSE(doc.HasSeveralSelected());
-    doc.m_selection.push_front(doc.m_elements.back().get());
+    doc.AddToSelection(doc.m_elements.back().get());
     EXPECT_FALSE(doc.HasOneSelected());
     EXPECT_TRUE(doc.HasSeveralSelected());
 

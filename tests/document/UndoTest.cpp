@@ -103,7 +103,7 @@ TEST_F(UndoTest, SnapshotsAreIndependentCopiesAndComeBackUnlocked)
     text->m_nPanel = 2;
     CCardElement* original = text.get();
     doc.m_elements.push_back(std::move(text));
-    doc.m_selection.push_front(original);
+    doc.AddToSelection(original);
 
     doc.SaveUndoSnapshot(0);
     original->m_strText = QStringLiteral("after");
@@ -112,7 +112,7 @@ TEST_F(UndoTest, SnapshotsAreIndependentCopiesAndComeBackUnlocked)
     int resets = 0;
     QObject::connect(&doc, &CCardDoc::SelectionReset, [&] { ++resets; });
     doc.Undo();
-    EXPECT_TRUE(doc.m_selection.empty());
+    EXPECT_TRUE(doc.Selection().empty());
     EXPECT_EQ(resets, 1);
     ASSERT_EQ(doc.m_elements.size(), 1u);
     const CCardElement& restored = *doc.m_elements.front();

@@ -1,6 +1,6 @@
 // The document writer module's 25 entry points, loaded from the program's
 // folder and checked through the documents they write.
-#include "PdfTools.h"
+#include "support/PdfTools.h"
 
 #include "output/DocWriterLoader.h"
 #include "platform/core/ScriptedPrompt.h"

@@ -3,6 +3,7 @@
 #include "elements/LineElement.h"
 #include "elements/RectElement.h"
 #include "elements/TextElement.h"
+#include "support/StoredBytes.h"
 
 #include "platform/graphics/Graphics.h"
 
@@ -276,7 +277,7 @@ TEST(ShadowRule, PerKindAndVariant)
     }
 }
 
-TEST(Opacity, WrittenIntoTheColoursAtEveryDraw)
+TEST(Opacity, DrawnAsTheColoursWithItsAlphaAndNeverWrittenIntoThem)
 {
     for (const ElementClass& c : AllClasses()) {
         SCOPED_TRACE(c.name);
@@ -284,14 +285,20 @@ TEST(Opacity, WrittenIntoTheColoursAtEveryDraw)
         e->m_strText = QStringLiteral("x");
         e->m_nOpacity = 128;
         e->m_bShadow = 1;
-        Render(*e, 100, 100);
-        EXPECT_EQ(ArgbAlpha(e->m_lineColor), 128);
-        EXPECT_EQ(ArgbAlpha(e->m_fillColor1), 128);
-        EXPECT_EQ(ArgbAlpha(e->m_fillColor2), 128);
-        // Only the text element's draw reaches the text colour; the shadow keeps its own alpha.
-        EXPECT_EQ(ArgbAlpha(e->m_textColor), c.kind == KIND_TEXT ? 128 : 255);
+        e->m_nLineWidth = 3;
+        const QByteArray before = StoredBytes(*e);
+        const QImage drawn = Render(*e, 100, 100);
+        EXPECT_EQ(StoredBytes(*e), before);
+        EXPECT_EQ(ArgbAlpha(e->m_lineColor), 255);
+
+        // The same element with the opacity already in its colours looks the same.
+        auto withAlpha = e->Clone();
+        for (ARGB* colour : {&withAlpha->m_lineColor, &withAlpha->m_fillColor1, &withAlpha->m_fillColor2,
+                             &withAlpha->m_textColor})
+            *colour = WithAlpha(*colour, 128);
+        EXPECT_EQ(Render(*withAlpha, 100, 100), drawn);
+        // The shadow keeps its own alpha.
         EXPECT_EQ(e->m_nShadowAlpha, 255);
-        EXPECT_EQ(e->m_lineColor & 0xFFFFFF, c.make(CPoint(10, 10), CPoint(60, 60))->m_lineColor & 0xFFFFFF);
     }
 }
 
@@ -385,8 +392,9 @@ TEST(CardElementHostileValues, EveryClassDrawsAndMovesWithExtremeFields)
         for (const CRect& rect : rects) {
             for (const int extreme : extremes) {
                 SCOPED_TRACE(testing::Message() << c.name << " " << rect.left << " " << extreme);
+                const int opposite = extreme == INT_MIN ? INT_MAX : -extreme;
                 auto e = c.make(CPoint(10, 10), CPoint(40, 30));
-                const CPoint far(extreme, -extreme);
+                const CPoint far(extreme, opposite);
                 e->AddPoint(&far);
                 e->m_rect = rect;
                 e->m_nAngle = extreme;
@@ -394,7 +402,7 @@ TEST(CardElementHostileValues, EveryClassDrawsAndMovesWithExtremeFields)
                 e->m_nFillStyle = extreme;
                 e->m_bShadow = 1;
                 e->m_nShadowDX = extreme;
-                e->m_nShadowDY = -extreme;
+                e->m_nShadowDY = opposite;
                 e->m_nShadowAlpha = extreme;
                 QImage image(16, 16, QImage::Format_ARGB32);
                 Gdiplus::Graphics g(&image);

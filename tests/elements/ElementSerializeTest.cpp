@@ -7,6 +7,7 @@
 #include "elements/RectElement.h"
 #include "elements/TextElement.h"
 #include "platform/core/Archive.h"
+#include "support/StoredBytes.h"
 
 #include <QtCore/QBuffer>
 #include <gtest/gtest.h>
@@ -21,15 +22,7 @@ namespace {
 // The bytes an element's own Serialize writes.
 QByteArray BlockOf(CCardElement& e)
 {
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    {
-        CArchive ar(&buffer, CArchive::store);
-        e.Serialize(ar);
-        ar.Flush();
-    }
-    return bytes;
+    return StoredBytes(e);
 }
 
 // Reads a block into a default-constructed element of the class, in the given layout version.

@@ -75,12 +75,17 @@ TYPED_TEST(FreehandTest, RecalcBoundsTruncatesTowardZero)
     EXPECT_EQ(e.m_rect, CRect(-2, 3, 5, 8));
 }
 
-TYPED_TEST(FreehandTest, TheFirstDrawFitsTheRectangleToThePoints)
+TYPED_TEST(FreehandTest, AddedPointsFitTheRectangleAndDrawingLeavesIt)
 {
     TypeParam e(CPoint(0, 0), CPoint(400, 400));
-    Add(e, {{50, 60}, {120, 70}, {90, 140}});
-    Render(e, 200, 200);
+    Add(e, {{50, 60}, {120, 70}});
+    EXPECT_EQ(e.m_rect, CRect(50, 60, 120, 70));
+    Add(e, {{90, 140}});
     EXPECT_EQ(e.m_rect, CRect(50, 60, 120, 140));
+    // A card may keep another rectangle; drawing it changes nothing.
+    e.SetRect(CRect(40, 50, 130, 150));
+    Render(e, 200, 200);
+    EXPECT_EQ(e.m_rect, CRect(40, 50, 130, 150));
 }
 
 TYPED_TEST(FreehandTest, MoveAndResizeCarryThePoints)
@@ -92,6 +97,7 @@ TYPED_TEST(FreehandTest, MoveAndResizeCarryThePoints)
     EXPECT_TRUE(e.m_points[0].Equals({40, 10}));
     EXPECT_TRUE(e.m_points[1].Equals({60, 20}));
     EXPECT_TRUE(e.m_points[2].Equals({50, 50}));
+    EXPECT_EQ(e.m_rect, CRect(40, 10, 60, 50));
     e.ResizeTo(CRect(40, 10, 80, 50));
     EXPECT_TRUE(e.m_points[1].Equals({80, 20}));
     EXPECT_TRUE(e.m_points[2].Equals({60, 50}));
@@ -113,8 +119,6 @@ TYPED_TEST(FreehandTest, AStrokeWithoutExtentResizesByOneOnThatAxis)
     single.RecalcBounds();
     single.ResizeTo(CRect(35, 40, 60, 90));
     EXPECT_TRUE(single.m_points[0].Equals({35, 40}));
-    single.m_nLineWidth = 4;
-    Render(single, 100, 100);
     EXPECT_EQ(single.m_rect, CRect(35, 40, 35, 40));
 }
 

@@ -88,7 +88,7 @@ TEST(PictureEffectSheet, EveryActingEffectChangesThePicture)
     sheet.fill(0xFFC0C0C0);
     QPainter painter(&sheet);
     painter.drawImage(5, 5, scene);
-    CImageEdgeEffect::SeedRandom(1);
+    CPictureElement::TornEdgeRandom().seed(1);
     for (int i = 0; i < int(std::size(effects)); ++i) {
         CPictureElement picture(CPoint(0, 0), scene, 10000, 10000, false);
         picture.ApplyEffect(effects[i].id, &effects[i].params);

@@ -298,19 +298,31 @@ TEST(PictureElement, EdgeOutlineKeepsOpacityAndTransparentAreas)
 
 // ---- drawing
 
-TEST(PictureElement, DrawsStretchedWithShadowAndSetsSolidFill)
+TEST(PictureElement, FillsSolidFromTheStartAndWhenSettledNeverByDrawing)
+{
+    QImage red(4, 2, QImage::Format_ARGB32);
+    red.fill(qRgb(255, 0, 0));
+    CPictureElement picture(CPoint(100, 100), red, 1000, 1000, false);
+    EXPECT_EQ(picture.m_nFillStyle, FILL_SOLID);
+    EXPECT_EQ(CPictureElement().m_nFillStyle, FILL_SOLID);
+    picture.m_nFillStyle = 17;
+    ElementTest::Render(picture);
+    EXPECT_EQ(picture.m_nFillStyle, 17);
+    picture.SettleAttributes();
+    EXPECT_EQ(picture.m_nFillStyle, FILL_SOLID);
+}
+
+TEST(PictureElement, DrawsStretchedWithShadow)
 {
     QImage red(4, 2, QImage::Format_ARGB32);
     red.fill(qRgb(255, 0, 0));
     CPictureElement picture(CPoint(100, 100), red, 1000, 1000, false);
     picture.m_rect = CRect(100, 100, 300, 200);
-    picture.m_nFillStyle = 17;
     picture.m_bShadow = 1;
     picture.m_nShadowDX = 20;
     picture.m_nShadowDY = 20;
     picture.m_shadowColor = RGB(0, 0, 255);
     const QImage out = ElementTest::Render(picture);
-    EXPECT_EQ(picture.m_nFillStyle, FILL_SOLID);
     EXPECT_TRUE(ElementTest::Near(out.pixel(200, 150), qRgb(255, 0, 0)));
     EXPECT_TRUE(ElementTest::Near(out.pixel(290, 190), qRgb(255, 0, 0)));
     EXPECT_TRUE(ElementTest::Near(out.pixel(310, 210), qRgb(0, 0, 255)));
@@ -387,7 +399,8 @@ TEST(PicturePixelBlock, ElementsTravelAsArchiveObjectsOfTheirClasses)
         out.WriteObject(second.get());
         out.Flush();
     }
-    const CRuntimeClass* const classes[] = {RUNTIME_CLASS(CPictureElement), RUNTIME_CLASS(CBackgroundElement)};
+    const CRuntimeClass* const classes[] = {RUNTIME_CLASS(CPictureElement),
+                                            RUNTIME_CLASS(CBackgroundElement)};
     CArchive in(buffer.data());
     for (const CRuntimeClass* expected : {classes[0], classes[1], classes[0]}) {
         const std::unique_ptr<CObject> object = in.ReadObject(std::span<const CRuntimeClass* const>(classes));

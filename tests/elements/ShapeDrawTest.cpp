@@ -155,11 +155,11 @@ TEST(LineElement, TurnedAQuarterStandsUpright)
 TEST(RoundRectElement, CornerSizeHasAMinimum)
 {
     Gdiplus::GraphicsPath small, large;
-    CRoundRectElement::BuildFigure(&small, Gdiplus::RectF(0, 0, 8, 8));
+    CRoundRectElement().BuildFigure(&small, Gdiplus::RectF(0, 0, 8, 8));
     const Gdiplus::RectF b = small.GetBounds();
     // Corners larger than the rectangle stick out of it.
     EXPECT_GE(b.Width, 8.0f);
-    CRoundRectElement::BuildFigure(&large, Gdiplus::RectF(0, 0, 400, 200));
+    CRoundRectElement().BuildFigure(&large, Gdiplus::RectF(0, 0, 400, 200));
     EXPECT_NEAR(large.GetBounds().Width, 400.0f, 0.5f);
     EXPECT_NEAR(large.GetBounds().Height, 200.0f, 0.5f);
 }
@@ -219,17 +219,23 @@ namespace {
 
 using Builder = void (*)(Gdiplus::GraphicsPath*, const Gdiplus::RectF&);
 
+// The figure of an element of class T.
+template <class T> void BuildFigureOf(Gdiplus::GraphicsPath* path, const Gdiplus::RectF& r)
+{
+    T().BuildFigure(path, r);
+}
+
 const std::vector<std::pair<const char*, Builder>> kFigures = {
-    {"RoundRect", &CRoundRectElement::BuildFigure},
-    {"CalloutLeft", &CCalloutLeftElement::BuildFigure},
-    {"CalloutRight", &CCalloutRightElement::BuildFigure},
-    {"Heart", &CHeartElement::BuildFigure},
-    {"Smiley", &CSmileyElement::BuildFigure},
-    {"Star", &CStarElement::BuildFigure},
-    {"Burst", &CBurstElement::BuildFigure},
-    {"Moon", &CMoonElement::BuildFigure},
-    {"Arrow", &CArrowElement::BuildFigure},
-    {"Sun", &CSunElement::BuildFigure},
+    {"RoundRect", &BuildFigureOf<CRoundRectElement>},
+    {"CalloutLeft", &BuildFigureOf<CCalloutLeftElement>},
+    {"CalloutRight", &BuildFigureOf<CCalloutRightElement>},
+    {"Heart", &BuildFigureOf<CHeartElement>},
+    {"Smiley", &BuildFigureOf<CSmileyElement>},
+    {"Star", &BuildFigureOf<CStarElement>},
+    {"Burst", &BuildFigureOf<CBurstElement>},
+    {"Moon", &BuildFigureOf<CMoonElement>},
+    {"Arrow", &BuildFigureOf<CArrowElement>},
+    {"Sun", &BuildFigureOf<CSunElement>},
 };
 
 TEST(Figures, AZeroSizeRectangleCollapsesEveryFigureToItsCorner)
@@ -240,8 +246,7 @@ TEST(Figures, AZeroSizeRectangleCollapsesEveryFigureToItsCorner)
         Gdiplus::GraphicsPath path;
         build(&path, Gdiplus::RectF(40, 30, 0, 0));
         // Arcs of no size add nothing; every point there is lies on the corner.
-        if (path.IsEmpty())
-            continue;
+        if (path.IsEmpty()) continue;
         const QPainterPath q = path.ToQPainterPath();
         for (int i = 0; i < q.elementCount(); ++i) {
             EXPECT_NEAR(q.elementAt(i).x, 40, 1e-3);
@@ -284,7 +289,7 @@ TEST(Figures, EveryFigureStaysNearItsRectangleAtEveryAspectRatio)
 TEST(Figures, TheBurstStartsOnTheRightEdgeAtMidHeight)
 {
     Gdiplus::GraphicsPath path;
-    CBurstElement::BuildFigure(&path, Gdiplus::RectF(10, 20, 200, 80));
+    CBurstElement().BuildFigure(&path, Gdiplus::RectF(10, 20, 200, 80));
     const QPointF first = path.ToQPainterPath().elementAt(0);
     EXPECT_NEAR(first.x(), 210, 1e-3);
     EXPECT_NEAR(first.y(), 60, 1e-3);

@@ -162,9 +162,10 @@ TEST(TextElement, NothingDrawnForAnEmptyTextOrAHeightOfZeroOrBelow)
         auto e = MakeText(QStringLiteral("Nothing"));
         e->m_font->lfHeight = height;
         e->m_nOpacity = 100;
+        const ARGB colour = e->m_textColor;
         const QImage image = Render(*e);
         EXPECT_EQ(InkCount(image, image.rect()), 0);
-        EXPECT_EQ(ArgbAlpha(e->m_textColor), 100);
+        EXPECT_EQ(e->m_textColor, colour);
     }
     auto empty = MakeText(QString());
     EXPECT_EQ(InkCount(Render(*empty), QRect(0, 0, 500, 400)), 0);

@@ -48,14 +48,34 @@ std::unique_ptr<Bitmap> Canvas(int w = 120, int h = 120)
     return bitmap;
 }
 
-std::unique_ptr<Bitmap> Filled(int style, int kind = KIND_RECT, const PointF* points = nullptr, int count = 0,
-                               const GraphicsPath* path = nullptr)
+GraphicsPath RectangleFigure(const RectF& r)
+{
+    GraphicsPath figure;
+    figure.AddRectangle(r);
+    return figure;
+}
+
+GraphicsPath PolygonFigure(std::initializer_list<PointF> points)
+{
+    GraphicsPath figure;
+    figure.AddPolygon(std::data(points), int(points.size()));
+    return figure;
+}
+
+// The figure filled with the frame as the gradients' frame; the frame itself by default.
+std::unique_ptr<Bitmap> Filled(int style, const GraphicsPath& figure = RectangleFigure(kFrame))
 {
     auto bitmap = Canvas();
     Graphics g(bitmap.get());
     g.SetSmoothingMode(SmoothingModeAntiAlias);
-    FillShape(&g, &kFrame, style, kColor1, kColor2, kind, points, count, path);
+    FillShape(&g, &kFrame, style, kColor1, kColor2, &figure);
     return bitmap;
+}
+
+// The rectangle filled as its own figure.
+void FillRect(Graphics& g, const RectF& r, int style, ARGB color1, ARGB color2)
+{
+    FillShape(g, r, style, color1, color2, RectangleFigure(r));
 }
 
 ARGB At(const Bitmap& b, double fx, double fy)
@@ -224,61 +244,43 @@ TEST(FillShapeStyles, ReversedLinearStylesMirrorTheirPartners)
     }
 }
 
-TEST(FillShapeKinds, FigureByKindWithTheRectangleAsGradientFrame)
+TEST(FillShapeFigures, TheFigureIsFilledWithTheRectangleAsGradientFrame)
 {
     // Diamond and triangle with the horizontal gradient: the tips take the
     // colours of the rectangle's edges, the corners stay unpainted.
-    const auto diamond = Filled(25, KIND_DIAMOND);
+    const auto diamond = Filled(25, PolygonFigure({{60, 10}, {10, 60}, {60, 110}, {110, 60}}));
     EXPECT_TRUE(Near(At(*diamond, 0.03, 0.5), kColor2, 14));
     EXPECT_TRUE(Near(At(*diamond, 0.97, 0.5), kColor1, 14));
     EXPECT_EQ(At(*diamond, 0.1, 0.1), kBackground);
     EXPECT_EQ(At(*diamond, 0.9, 0.9), kBackground);
 
-    const auto triangle = Filled(25, KIND_TRIANGLE);
+    const auto triangle = Filled(25, PolygonFigure({{60, 10}, {10, 110}, {110, 110}}));
     EXPECT_TRUE(Near(At(*triangle, 0.03, 0.98), kColor2, 14));
     EXPECT_TRUE(Near(At(*triangle, 0.97, 0.98), kColor1, 14));
     EXPECT_EQ(At(*triangle, 0.1, 0.1), kBackground);
     EXPECT_EQ(At(*triangle, 0.9, 0.1), kBackground);
 
-    const auto ellipse = Filled(1, KIND_ELLIPSE);
+    GraphicsPath ellipseFigure;
+    ellipseFigure.AddEllipse(kFrame);
+    const auto ellipse = Filled(1, ellipseFigure);
     EXPECT_EQ(At(*ellipse, 0.5, 0.5), kColor1);
     EXPECT_EQ(At(*ellipse, 0.05, 0.05), kBackground);
 
-    // The freehand shape fills the polygon of its points.
-    const PointF points[] = {{10, 10}, {110, 10}, {10, 110}};
-    const auto freehand = Filled(1, KIND_FREEHAND_SHAPE, points, 3);
-    EXPECT_EQ(At(*freehand, 0.2, 0.2), kColor1);
-    EXPECT_EQ(At(*freehand, 0.8, 0.8), kBackground);
-}
-
-TEST(FillShapeKinds, PathKindsFillTheGivenPath)
-{
-    GraphicsPath path;
-    path.AddRectangle(RectF(10, 10, 50, 50));
-    for (int kind : {107, 201, 202, 205, 206, 207, 208, 209, 210, 211}) {
-        const auto b = Filled(1, kind, nullptr, 0, &path);
-        EXPECT_EQ(At(*b, 0.2, 0.2), kColor1) << kind;
-        EXPECT_EQ(At(*b, 0.8, 0.8), kBackground) << kind;
-    }
     // A path gradient over the frame paints only the figure's part of it.
-    GraphicsPath tail;
-    tail.AddRectangle(RectF(60, 60, 55, 55));
-    const auto b = Filled(42, KIND_ROUNDRECT, nullptr, 0, &tail);
-    EXPECT_TRUE(Near(Pixel(*b, 100, 100), Mix(kColor2, kColor1, 0.81), 6));
-    EXPECT_EQ(Pixel(*b, 113, 113), kBackground);
+    const auto tail = Filled(42, RectangleFigure(RectF(60, 60, 55, 55)));
+    EXPECT_TRUE(Near(Pixel(*tail, 100, 100), Mix(kColor2, kColor1, 0.81), 6));
+    EXPECT_EQ(Pixel(*tail, 113, 113), kBackground);
 }
 
-TEST(FillShapeKinds, KindsWithoutAFigureFillNothing)
+TEST(FillShapeFigures, NoFigureOrStyleZeroFillsNothing)
 {
-    const PointF points[] = {{10, 10}, {110, 10}, {10, 110}};
-    GraphicsPath path;
-    path.AddRectangle(kFrame);
-    for (int kind : {101, 114, 115, 116, 121, 99, 0}) {
-        const auto b = Filled(1, kind, points, 3, &path);
-        EXPECT_EQ(At(*b, 0.2, 0.2), kBackground) << kind;
-    }
-    // The points are read only for the freehand shape, the path only for path kinds.
-    EXPECT_EQ(At(*Filled(1, KIND_ROUNDRECT, points, 3, nullptr), 0.2, 0.2), kBackground);
+    auto b = Canvas();
+    Graphics g(b.get());
+    FillShape(&g, &kFrame, 1, kColor1, kColor2, nullptr);
+    EXPECT_EQ(At(*b, 0.2, 0.2), kBackground);
+    EXPECT_EQ(At(*Filled(0), 0.2, 0.2), kBackground);
+    // An empty figure has nothing to fill.
+    EXPECT_EQ(At(*Filled(1, GraphicsPath()), 0.2, 0.2), kBackground);
 }
 
 TEST(FillShapeHatch, StaysDeviceAlignedUnderARotatedWorld)
@@ -290,7 +292,7 @@ TEST(FillShapeHatch, StaysDeviceAlignedUnderARotatedWorld)
     g.RotateTransform(30);
     g.ScaleTransform(1.7f, 1.7f);
     const RectF frame(-50, -50, 100, 100);
-    FillShape(g, frame, 7, kColor1, kColor2, KIND_RECT); // horizontal lines
+    FillRect(g, frame, 7, kColor1, kColor2); // horizontal lines
     // Rows of period 8 from the device origin, whatever the world.
     int mismatches = 0;
     for (int y = 70; y < 130; ++y)
@@ -303,9 +305,9 @@ TEST(FillShapeHatch, RepeatedFillsAtOtherPlacesLineUp)
 {
     auto b = Canvas();
     Graphics g(b.get());
-    FillShape(g, RectF(0, 0, 60, 120), 3, kColor1, kColor2, KIND_RECT);
+    FillRect(g, RectF(0, 0, 60, 120), 3, kColor1, kColor2);
     g.TranslateTransform(3.3f, 0);
-    FillShape(g, RectF(56.7f, 0, 60, 120), 3, kColor1, kColor2, KIND_RECT);
+    FillRect(g, RectF(56.7f, 0, 60, 120), 3, kColor1, kColor2);
     for (int y = 0; y < 120; ++y)
         for (int x = 0; x < 120; ++x)
             ASSERT_EQ(Pixel(*b, x, y), HatchPatterns::IsForeground(52, x, y) ? kColor2 : kColor1)
@@ -322,7 +324,7 @@ TEST(FillShapeSheet, EveryStyleStaysInItsSwatch)
     g.SetSmoothingMode(SmoothingModeAntiAlias);
     for (int style = 1; style < FILL_STYLE_COUNT; ++style) {
         const RectF r(float(style % 7 * kCell + 10), float(style / 7 * kCell + 10), 100, 100);
-        FillShape(g, r, style, 0xFFFFFF00, 0xFF008000, KIND_RECT);
+        FillRect(g, r, style, 0xFFFFFF00, 0xFF008000);
     }
     if (const char* out = std::getenv("PW_FILL_SHEET")) {
         // The sheet, and beside it the hatches' corners enlarged to see their pixels.
@@ -351,17 +353,17 @@ TEST(FillShapePathGradient, RepeatedRectangleFillsReuseTheirTexture)
     PathGradientTexture::ClearCache();
     auto b = Canvas(300, 300);
     Graphics g(b.get());
-    FillShape(g, RectF(0, 0, 100, 80), 40, kColor1, kColor2, KIND_RECT);
-    FillShape(g, RectF(150, 150, 100, 80), 40, kColor1, kColor2, KIND_RECT); // moved: same texture
+    FillRect(g, RectF(0, 0, 100, 80), 40, kColor1, kColor2);
+    FillRect(g, RectF(150, 150, 100, 80), 40, kColor1, kColor2); // moved: same texture
     EXPECT_EQ(PathGradientTexture::CacheMisses(), 1u);
     EXPECT_EQ(PathGradientTexture::CacheHits(), 1u);
     // The moved copy is the same picture.
     for (int y = 0; y < 80; y += 7)
         for (int x = 0; x < 100; x += 7)
             ASSERT_EQ(Pixel(*b, x + 150, y + 150), Pixel(*b, x, y)) << x << "," << y;
-    FillShape(g, RectF(0, 0, 100, 80), 40, kColor1, 0xFF00FF00, KIND_RECT); // other colour
-    FillShape(g, RectF(0, 0, 100, 81), 40, kColor1, kColor2, KIND_RECT);    // other size
-    FillShape(g, RectF(0, 0, 100, 80), 41, kColor1, kColor2, KIND_RECT);    // other centre
+    FillRect(g, RectF(0, 0, 100, 80), 40, kColor1, 0xFF00FF00); // other colour
+    FillRect(g, RectF(0, 0, 100, 81), 40, kColor1, kColor2);    // other size
+    FillRect(g, RectF(0, 0, 100, 80), 41, kColor1, kColor2);    // other centre
     EXPECT_EQ(PathGradientTexture::CacheMisses(), 4u);
     EXPECT_EQ(PathGradientTexture::CacheHits(), 1u);
 }

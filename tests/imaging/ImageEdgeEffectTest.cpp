@@ -14,10 +14,13 @@ constexpr int kStyles[] = {EFFECT_TORN_EDGES, EFFECT_SAWTOOTH_EDGES, EFFECT_ZIGZ
 constexpr COLORREF kColour = RGB(10, 20, 30);
 constexpr QRgb kPaint = 0xFF0A141Eu;
 
+// The torn edges' offsets come from here.
+std::minstd_rand g_random;
+
 QImage Cut(const QImage& picture, int style, int depth, int edges, bool shadow = false)
 {
     return CImageEdgeEffect::Apply(picture, style, depth, edges, kColour, shadow,
-                                   CImageEdgeEffect::kShadowGrey, 5, 5, 2);
+                                   CImageEdgeEffect::kShadowGrey, 5, 5, 2, g_random);
 }
 
 TEST(ImageEdgeEffect, WithoutShadowUncutPixelsStayAndCutOnesAreTheColour)
@@ -25,7 +28,7 @@ TEST(ImageEdgeEffect, WithoutShadowUncutPixelsStayAndCutOnesAreTheColour)
     // Noise of every alpha: semi-transparent pixels keep their alpha.
     const QImage noise = Noise(120, 80);
     for (int style : kStyles) {
-        CImageEdgeEffect::SeedRandom(5);
+        g_random.seed(5);
         const QImage out = Cut(noise, style, 10, 15);
         ASSERT_EQ(out.size(), noise.size());
         int cut = 0;
@@ -92,7 +95,7 @@ TEST(ImageEdgeEffect, ShadowFillsTheCutWithShadeOverTheColour)
     // Saw-tooth on the left at depth 20: between y = 80 and 100 the cut is x < 100 - y.
     const QImage out =
         CImageEdgeEffect::Apply(white, EFFECT_SAWTOOTH_EDGES, 20, EDGE_LEFT, RGB(255, 255, 255), true,
-                                CImageEdgeEffect::kShadowGrey, 5, 5, 0);
+                                CImageEdgeEffect::kShadowGrey, 5, 5, 0, g_random);
     // Without blur the shade is the grey moved by (5, 5), in its frame of the colour.
     EXPECT_EQ(out.pixel(15, 81), qRgba(0x6F, 0x6F, 0x6F, 255)); // the shade of the uncut (10, 76)
     EXPECT_EQ(out.pixel(1, 85), qRgba(255, 255, 255, 255));     // left of the shade
@@ -100,7 +103,7 @@ TEST(ImageEdgeEffect, ShadowFillsTheCutWithShadeOverTheColour)
     // Blurred, the shade's border softens but the cut still shows it.
     const QImage soft =
         CImageEdgeEffect::Apply(white, EFFECT_SAWTOOTH_EDGES, 20, EDGE_LEFT, RGB(255, 255, 255), true,
-                                CImageEdgeEffect::kShadowGrey, 5, 5, 2);
+                                CImageEdgeEffect::kShadowGrey, 5, 5, 2, g_random);
     EXPECT_LT(qRed(soft.pixel(15, 81)), 200);
     EXPECT_GT(qRed(soft.pixel(15, 81)), 0x6F - 1);
 }

@@ -1,3 +1,4 @@
+#include "document/FoldLayouts.h"
 #include "output/CardLayoutDlg.h"
 #include "output/NewCardDlg.h"
 #include "output/PaperPresets.h"
@@ -83,7 +84,7 @@ TEST(PaperPresets, SheetWorkedBackFromTheCard)
                          Case{1, {550, 425}, {850, 1100}}, Case{6, {550, 425}, {850, 1100}},
                          Case{2, {550, 850}, {850, 1100}}, Case{3, {850, 550}, {850, 1100}},
                          Case{4, {850, 1100}, {850, 1100}}, Case{9, {300, 400}, {300, 400}}})
-        EXPECT_EQ(SheetFromCard(c.card, c.layout), c.sheet) << "layout " << c.layout;
+        EXPECT_EQ(CFoldLayouts::SheetFromCard(c.card, c.layout), c.sheet) << "layout " << c.layout;
 }
 
 TEST(NewCardDlg, PresetsAndLayoutsGiveTheSheetAndCardLine)

@@ -169,11 +169,11 @@ TEST_F(CardPrinting, OneSheetLayoutsEmptyTheSelectionOthersKeepIt)
     for (auto [layout, emptied] :
          {std::pair{LAYOUT_QUARTER_FOLD_TALL, true}, std::pair{LAYOUT_TWO_UP_TALL, false}}) {
         const auto doc = MarkedCard(layout);
-        doc->m_selection.push_back(doc->m_elements.front().get());
+        doc->AddToSelection(doc->m_elements.front().get());
         int resets = 0;
         QObject::connect(doc.get(), &CCardDoc::SelectionReset, [&resets] { ++resets; });
         PrintToPdf(*doc);
-        EXPECT_EQ(doc->m_selection.empty(), emptied) << layout;
+        EXPECT_EQ(doc->Selection().empty(), emptied) << layout;
         EXPECT_EQ(resets > 0, emptied) << layout;
     }
 }
@@ -240,9 +240,9 @@ TEST(CardPrintPreview, DrawsTheSheetsAndAsksNothing)
 {
     CScriptedPrompt prompt;
     const auto quarter = MarkedCard(LAYOUT_QUARTER_FOLD_TALL);
-    quarter->m_selection.push_back(quarter->m_elements.front().get());
+    quarter->AddToSelection(quarter->m_elements.front().get());
     PreviewAndClose(*quarter);
-    EXPECT_TRUE(quarter->m_selection.empty());
+    EXPECT_TRUE(quarter->Selection().empty());
 
     const auto halfFold = MarkedCard(LAYOUT_HALF_FOLD_TOP);
     PreviewAndClose(*halfFold);

@@ -15,8 +15,8 @@ using Edge = CCanvasEditCommands::Edge;
 
 struct EditFixture : ::testing::Test {
     CCardDoc doc;
-    CSelectionTracker tracker{&doc.m_selection};
-    CCanvasEditCommands edit{doc, tracker};
+    CSelectionTracker tracker{doc};
+    CCanvasEditCommands edit{doc};
 
     template <class T = CRectElement> CCardElement* Add(CRect r, int panel = 1)
     {
@@ -39,7 +39,7 @@ struct EditFixture : ::testing::Test {
     void Select(std::initializer_list<CCardElement*> elements)
     {
         for (CCardElement* e : elements)
-            tracker.AddToSelection(e);
+            doc.AddToSelection(e);
     }
     static CRect RectOf(const CCardElement* e)
     {
@@ -152,8 +152,28 @@ TEST_F(EditFixture, NudgingStopsAtTheCardEdgeAndSkipsLockedElements)
     EXPECT_EQ(RectOf(inside), CRect(450, 300, 480, 320));
     EXPECT_EQ(RectOf(edge), CRect(460, 300, 480, 320));
     EXPECT_EQ(RectOf(locked), CRect(100, 100, 120, 120));
-    tracker.ClearSelection();
+    doc.ClearSelection();
     EXPECT_FALSE(edit.Nudge(0, 1));
+}
+
+TEST_F(EditFixture, LockingTakesNoUndoLevelAndLeavesTheModifiedFlag)
+{
+    CCardElement* a = Add({100, 100, 120, 120});
+    CCardElement* b = Add({200, 100, 220, 120});
+    Select({a});
+    const std::uint64_t revision = b->Revision();
+    edit.SetLocked(true, false);
+    EXPECT_TRUE(a->m_bLocked);
+    EXPECT_FALSE(b->m_bLocked);
+    EXPECT_EQ(b->Revision(), revision);
+    edit.SetLocked(true, true);
+    EXPECT_TRUE(b->m_bLocked);
+    EXPECT_NE(b->Revision(), revision);
+    EXPECT_FALSE(doc.CanUndo());
+    EXPECT_FALSE(doc.IsModified());
+    // Every other command marks the card.
+    EXPECT_TRUE(edit.Rotate(false));
+    EXPECT_TRUE(doc.IsModified());
 }
 
 TEST_F(EditFixture, DeleteKeepsLockedElementsUnselected)
@@ -164,7 +184,7 @@ TEST_F(EditFixture, DeleteKeepsLockedElementsUnselected)
     Select({open, locked});
     EXPECT_TRUE(edit.DeleteSelection());
     EXPECT_EQ(Order(), (std::vector<CCardElement*>{locked}));
-    EXPECT_TRUE(doc.m_selection.empty());
+    EXPECT_TRUE(doc.Selection().empty());
     EXPECT_TRUE(doc.CanUndo());
 }
 
@@ -224,7 +244,7 @@ TEST_F(EditFixture, AFlatLayoutKeepsFrontAndBackAndForgetsTheUndoLevels)
     doc.m_nCurrentPanel = 3;
     Select({front});
     // The 425 x 550 card cut flat from its own sheet of 850 x 1100 doubles.
-    edit.ChangeCardLayout({850, 1100}, LAYOUT_FLAT);
+    doc.ChangeCardLayout({850, 1100}, LAYOUT_FLAT);
     EXPECT_EQ(doc.m_nLayout, LAYOUT_FLAT);
     EXPECT_EQ(doc.m_nCardWidth, 850);
     EXPECT_EQ(doc.m_nCanvasHeight, 1200);
@@ -232,7 +252,7 @@ TEST_F(EditFixture, AFlatLayoutKeepsFrontAndBackAndForgetsTheUndoLevels)
     EXPECT_EQ(back->m_nPanel, 2);
     EXPECT_EQ(RectOf(front), CRect(150, 150, 250, 250));
     EXPECT_EQ(doc.m_nCurrentPanel, 1);
-    EXPECT_TRUE(doc.m_selection.empty());
+    EXPECT_TRUE(doc.Selection().empty());
     EXPECT_FALSE(doc.CanUndo());
 }
 

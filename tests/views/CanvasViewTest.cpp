@@ -1,6 +1,8 @@
 #include "views/CanvasView.h"
+#include "app/CanvasCommands.h"
 #include "app/Resource.h"
 #include "document/CardDoc.h"
+#include "document/CardEdit.h"
 #include "elements/BackgroundElement.h"
 #include "elements/FreehandElement.h"
 #include "elements/RectElement.h"
@@ -37,6 +39,7 @@ struct CanvasFixture : ::testing::Test {
     void Open()
     {
         view = std::make_unique<CCanvasView>(doc);
+        CCanvasCommands::Bind(*view);
         view->GridOptions() = CCanvasScenePainter::Options{};
         view->resize(600, 700);
         view->OnInitialUpdate();
@@ -95,7 +98,7 @@ TEST_F(CanvasFixture, ZoomStepsAndTheirEnds)
     }
     EXPECT_FALSE(Enabled(ID_ZOOM_IN));
     EXPECT_TRUE(Enabled(ID_ZOOM_OUT));
-    EXPECT_EQ(view->StatusText(STATUS_PANE_ZOOM), QStringLiteral("Zoom 300%"));
+    EXPECT_EQ(view->StatusText(CCanvasView::FIELD_ZOOM), QStringLiteral("Zoom 300%"));
     const float out[] = {2.0f, 1.5f, 1.0f, 0.75f, 0.5f, 0.25f, 0.25f};
     for (const float zoom : out) {
         view->OnZoomOut();
@@ -153,11 +156,11 @@ TEST_F(CanvasFixture, ClicksSelectCtrlAddsAndABandEnclosesWholeElements)
     CCardElement* b = Add({200, 100, 250, 150});
     CCardElement* c = Add({100, 300, 150, 350});
     Click({120, 120});
-    EXPECT_EQ(doc.m_selection, (CCardElementRefList{a}));
+    EXPECT_EQ(doc.Selection(), (CCardElementRefList{a}));
     Click({220, 120}, Qt::ControlModifier);
-    EXPECT_EQ(doc.m_selection, (CCardElementRefList{b, a}));
+    EXPECT_EQ(doc.Selection(), (CCardElementRefList{b, a}));
     Click({400, 500});
-    EXPECT_TRUE(doc.m_selection.empty());
+    EXPECT_TRUE(doc.Selection().empty());
     Drag(Pixel({90, 90}), Pixel({260, 160}));
     EXPECT_EQ(view->Tracker().Selected(), (std::vector<CCardElement*>{a, b}));
     (void)c;
@@ -169,8 +172,8 @@ TEST_F(CanvasFixture, DraggingTheSelectionMovesUnlockedElementsByTheCanvasDelta)
     CCardElement* a = Add({100, 100, 150, 150});
     CCardElement* locked = Add({200, 100, 250, 150});
     locked->m_bLocked = true;
-    view->Tracker().AddToSelection(a);
-    view->Tracker().AddToSelection(locked);
+    doc.AddToSelection(a);
+    doc.AddToSelection(locked);
     const QPoint from = Pixel({120, 120});
     const QPoint to = from + QPoint(33, 21);
     const CPoint delta{Canvas(to).x - Canvas(from).x, Canvas(to).y - Canvas(from).y};
@@ -185,10 +188,30 @@ TEST_F(CanvasFixture, DraggingTheSelectionMovesUnlockedElementsByTheCanvasDelta)
     EXPECT_EQ(Differences(shown, view->RenderToImage()), 0);
 }
 
+TEST_F(CanvasFixture, AColourChangedThroughAnEditIsOnTheScreen)
+{
+    CCardElement* a = Add({100, 100, 200, 200});
+    a->m_fillColor1 = 0xFFFF0000u;
+    QImage shown(view->size(), QImage::Format_RGB32);
+    doc.UpdateAllViews(nullptr);
+    Show(shown);
+    const QPoint centre = Pixel({150, 150});
+    ASSERT_EQ(shown.pixel(centre), qRgb(255, 0, 0));
+    {
+        // Neither the place nor the size changes: only the revision tells.
+        CCardEdit edit(doc, CCardEdit::Undo::Snapshot, CCardEdit::Modified::Mark);
+        edit.Changed(a, CCardEdit::Appearance);
+        a->m_fillColor1 = 0xFF0000FFu;
+    }
+    Show(shown);
+    EXPECT_EQ(shown.pixel(centre), qRgb(0, 0, 255));
+    EXPECT_EQ(Differences(shown, view->RenderToImage()), 0);
+}
+
 TEST_F(CanvasFixture, EscDuringAResizeLeavesTheElement)
 {
     CCardElement* a = Add({100, 100, 200, 150});
-    view->Tracker().AddToSelection(a);
+    doc.AddToSelection(a);
     const QPoint handle = Pixel({201, 151}) + QPoint(1, 1);
     QTest::mousePress(view.get(), Qt::LeftButton, {}, handle);
     QTest::mouseMove(view.get(), handle + QPoint(40, 30));
@@ -201,7 +224,7 @@ TEST_F(CanvasFixture, EscDuringAResizeLeavesTheElement)
 TEST_F(CanvasFixture, AClickWithTheStarToolMakesTheDefaultStarAndSelectsIt)
 {
     Add({300, 300, 350, 350});
-    view->Tracker().AddToSelection(doc.m_elements.front().get());
+    doc.AddToSelection(doc.m_elements.front().get());
     doc.OnToolStar();
     const QPoint at = Pixel({100, 100});
     QTest::mouseClick(view.get(), Qt::LeftButton, {}, at);
@@ -211,7 +234,7 @@ TEST_F(CanvasFixture, AClickWithTheStarToolMakesTheDefaultStarAndSelectsIt)
     EXPECT_EQ(star->m_nKind, KIND_STAR);
     EXPECT_EQ(RectOf(star), CRect(start.x, start.y, start.x + 75, start.y + 75));
     EXPECT_EQ(doc.m_nCurrentTool, KIND_SELECT);
-    EXPECT_EQ(doc.m_selection, (CCardElementRefList{star}));
+    EXPECT_EQ(doc.Selection(), (CCardElementRefList{star}));
     EXPECT_EQ(star->m_nPanel, 1);
     EXPECT_TRUE(doc.CanUndo());
 }
@@ -262,8 +285,8 @@ TEST_F(CanvasFixture, ArrowKeysNudgeAndDeleteKeepsLockedElements)
     CCardElement* a = Add({100, 100, 150, 150});
     CCardElement* locked = Add({200, 100, 250, 150});
     locked->m_bLocked = true;
-    view->Tracker().AddToSelection(a);
-    view->Tracker().AddToSelection(locked);
+    doc.AddToSelection(a);
+    doc.AddToSelection(locked);
     view->setFocus();
     QTest::keyClick(view.get(), Qt::Key_Right, Qt::ControlModifier);
     QTest::keyClick(view.get(), Qt::Key_Down);
@@ -272,7 +295,7 @@ TEST_F(CanvasFixture, ArrowKeysNudgeAndDeleteKeepsLockedElements)
     QTest::keyClick(view.get(), Qt::Key_Delete);
     ASSERT_EQ(doc.m_elements.size(), 1u);
     EXPECT_EQ(doc.m_elements.front().get(), locked);
-    EXPECT_TRUE(doc.m_selection.empty());
+    EXPECT_TRUE(doc.Selection().empty());
     QImage shown(view->size(), QImage::Format_RGB32);
     Show(shown);
     EXPECT_EQ(Differences(shown, view->RenderToImage()), 0);
@@ -288,9 +311,9 @@ TEST_F(CanvasFixture, TheStatusShowsThePositionFromTheCardCorner)
     view->resize(900, 1000);
     view->OnZoom150();
     QTest::mouseMove(view.get(), Pixel({50, 50}));
-    EXPECT_EQ(view->StatusText(STATUS_PANE_POSITION), QStringLiteral("Pos 0, 0"));
+    EXPECT_EQ(view->StatusText(CCanvasView::FIELD_POSITION), QStringLiteral("Pos 0, 0"));
     QTest::mouseMove(view.get(), Pixel({475, 600}));
-    EXPECT_EQ(view->StatusText(STATUS_PANE_POSITION), QStringLiteral("Pos 425, 550"));
+    EXPECT_EQ(view->StatusText(CCanvasView::FIELD_POSITION), QStringLiteral("Pos 425, 550"));
 }
 
 TEST_F(CanvasFixture, DoubleClicksReachTheirHooks)
@@ -306,7 +329,7 @@ TEST_F(CanvasFixture, DoubleClicksReachTheirHooks)
     QTest::mouseDClick(view.get(), Qt::LeftButton, {}, Pixel({300, 400}));
     EXPECT_EQ(calls, (QStringList{QStringLiteral("properties 102"), QStringLiteral("settings")}));
     // The tracker and the list still agree after a double click.
-    EXPECT_EQ(view->Tracker().Selected().size(), doc.m_selection.size());
+    EXPECT_EQ(view->Tracker().Selected().size(), doc.Selection().size());
 }
 
 TEST_F(CanvasFixture, ScrollingMovesTheScenePictureAndDrawsWhatItUncovers)
@@ -332,13 +355,13 @@ TEST_F(CanvasFixture, PanelSwitchEmptiesTheSelection)
 {
     CCardElement* a = Add({100, 100, 150, 150});
     Add({100, 100, 150, 150}, 2);
-    view->Tracker().AddToSelection(a);
+    doc.AddToSelection(a);
     view->SetCurrentPanel(2);
     EXPECT_EQ(doc.m_nCurrentPanel, 2);
-    EXPECT_TRUE(doc.m_selection.empty());
+    EXPECT_TRUE(doc.Selection().empty());
     Click({120, 120});
-    ASSERT_EQ(doc.m_selection.size(), 1u);
-    EXPECT_EQ(doc.m_selection.front()->m_nPanel, 2);
+    ASSERT_EQ(doc.Selection().size(), 1u);
+    EXPECT_EQ(doc.Selection().front()->m_nPanel, 2);
 }
 
 } // namespace
@@ -355,5 +378,6 @@ TEST_F(CanvasFixture, ADraggedShapeSpansTheDragAndTheStatusShowsItsSize)
     EXPECT_NEAR(r.top, from.y, 2);
     EXPECT_NEAR(r.bottom, to.y, 2);
     QTest::mouseMove(view.get(), Pixel({250, 250}));
-    EXPECT_EQ(view->StatusText(STATUS_PANE_SIZE), QStringLiteral("%1 x %2").arg(r.Width()).arg(r.Height()));
+    EXPECT_EQ(view->StatusText(CCanvasView::FIELD_SIZE),
+              QStringLiteral("%1 x %2").arg(r.Width()).arg(r.Height()));
 }

@@ -11,7 +11,8 @@
 // A stand-in for the canvas view: the canvas's device mapping (the card plus
 // a margin of 50 shown in trunc(card x zoom) pixels, less the scroll
 // position), a red line at every whole inch of the card, and a record of
-// the calls the panes make.
+// the calls the panes make (the commands of the navigation strip too, when
+// the test connects them).
 class FakeCanvas final : public QWidget, public CCanvasEnvironment {
 public:
     int cardWidth = 425;
@@ -36,11 +37,6 @@ public:
         calls << QStringLiteral("panel %1").arg(panel);
     }
     void ActivateCanvas() override { calls << QStringLiteral("activate"); }
-    void OnInsertGalleryPicture() override { calls << QStringLiteral("gallery"); }
-    void OnInsertPhrase() override { calls << QStringLiteral("phrase"); }
-    void OnInsertPicture() override { calls << QStringLiteral("picture"); }
-    void OnCardLayout() override { calls << QStringLiteral("layout"); }
-    void OnSendCardByMail() override { calls << QStringLiteral("mail"); }
 
 protected:
     void paintEvent(QPaintEvent*) override

@@ -45,6 +45,10 @@ struct PaneFrame {
         vruler->SetCanvas(canvas);
         nav->SetCanvas(canvas);
         nav->SetCaption(caption);
+        QObject::connect(nav, &CPanelNavView::CommandClicked, [this](CPanelNavView::Command command) {
+            static const char* const kNames[] = {"gallery", "phrase", "picture", "layout", "mail"};
+            canvas->calls << QString::fromLatin1(kNames[command]);
+        });
         window.resize(700, 620);
         window.show();
         EXPECT_TRUE(QTest::qWaitForWindowExposed(&window));
@@ -185,7 +189,7 @@ TEST(PanelNavView, OnAFlatCardTheThirdAndFourthPlacesIgnoreClicks)
         EXPECT_EQ(frame.canvas->currentPanel, 2) << "the current panel is applied again";
     }
     EXPECT_EQ(frame.caption->Panel(), 2);
-    EXPECT_EQ(CPanelCaptionView::PanelName(2, true), CPanelCaptionView::PanelName(4))
+    EXPECT_EQ(CFoldLayouts::PanelName(LAYOUT_FLAT, 2), CFoldLayouts::PanelName(4))
         << "the second panel of a flat card is its back";
     // Nothing is drawn where the missing buttons would be.
     const QImage image = frame.Grab();
@@ -232,7 +236,7 @@ TEST(PanelCaptionView, ShowsThePanelNameOnWhite)
         frame.caption->SetPanel(panel);
         EXPECT_EQ(darkPixels(), 0) << panel;
     }
-    EXPECT_EQ(CPanelCaptionView::PanelName(4), QStringLiteral("Back"));
+    EXPECT_EQ(CFoldLayouts::PanelName(4), QStringLiteral("Back"));
 }
 
 TEST(PanelNavView, TheHandCursorShowsOverCommandButtonsOnly)

@@ -69,34 +69,17 @@ TEST(SelectionTracker, CursorsFollowTheHandles)
     EXPECT_EQ(CSelectionTracker::CursorForHit(CSelectionTracker::hitMiddle), Qt::SizeAllCursor);
 }
 
-TEST(SelectionTracker, OneOrderedSelectionFeedsTheDocumentList)
-{
-    CCardDoc doc;
-    CSelectionTracker tracker(&doc.m_selection);
-    CCardElement* a = AddRect(doc, {60, 60, 100, 100});
-    CCardElement* b = AddRect(doc, {120, 60, 160, 100});
-    tracker.AddToSelection(a);
-    tracker.AddToSelection(b);
-    tracker.AddToSelection(a); // already selected: nothing changes
-    EXPECT_EQ(tracker.Selected(), (std::vector<CCardElement*>{a, b}));
-    EXPECT_EQ(doc.m_selection, (CCardElementRefList{b, a})); // head = selected last
-    tracker.RemoveFromSelection(b);
-    EXPECT_EQ(doc.m_selection, (CCardElementRefList{a}));
-    tracker.ClearSelection();
-    EXPECT_TRUE(doc.m_selection.empty());
-}
-
 struct TrackerFixture : ::testing::Test {
     CCardDoc doc;
-    CSelectionTracker tracker{&doc.m_selection};
+    CSelectionTracker tracker{doc};
 };
 
 TEST_F(TrackerFixture, AClickWithoutMovementTakesNoUndoLevel)
 {
     CCardElement* e = AddRect(doc, {100, 100, 200, 150});
-    tracker.AddToSelection(e);
+    doc.AddToSelection(e);
     ASSERT_TRUE(tracker.BeginTrack({150, 125}));
-    EXPECT_FALSE(tracker.EndTrack({150, 125}, doc));
+    EXPECT_FALSE(tracker.EndTrack({150, 125}));
     EXPECT_FALSE(doc.CanUndo());
     EXPECT_EQ(RectOf(e), CRect(100, 100, 200, 150));
 }
@@ -107,10 +90,10 @@ TEST_F(TrackerFixture, MovingThreeOfWhichOneIsLockedMovesTwoByTheExactDelta)
     CCardElement* locked = AddRect(doc, {200, 100, 250, 150}, true);
     CCardElement* c = AddRect(doc, {300, 100, 333, 177});
     for (CCardElement* e : {a, locked, c})
-        tracker.AddToSelection(e);
+        doc.AddToSelection(e);
     ASSERT_TRUE(tracker.BeginTrack({120, 120}));
     EXPECT_TRUE(tracker.TrackTo({130, 125}));
-    EXPECT_TRUE(tracker.EndTrack({127, 131}, doc));
+    EXPECT_TRUE(tracker.EndTrack({127, 131}));
     EXPECT_EQ(RectOf(a), CRect(107, 111, 150, 162));
     EXPECT_EQ(RectOf(locked), CRect(200, 100, 250, 150));
     EXPECT_EQ(RectOf(c), CRect(307, 111, 340, 188));
@@ -120,21 +103,21 @@ TEST_F(TrackerFixture, MovingThreeOfWhichOneIsLockedMovesTwoByTheExactDelta)
 TEST_F(TrackerFixture, EscDuringAMoveKeepsTheLastMouseMovement)
 {
     CCardElement* e = AddRect(doc, {100, 100, 200, 150});
-    tracker.AddToSelection(e);
+    doc.AddToSelection(e);
     ASSERT_TRUE(tracker.BeginTrack({150, 125}));
     tracker.TrackTo({160, 135});
-    EXPECT_TRUE(tracker.CancelTrack(doc));
+    EXPECT_TRUE(tracker.CancelTrack());
     EXPECT_EQ(RectOf(e), CRect(110, 110, 210, 160));
 }
 
 TEST_F(TrackerFixture, EscDuringAResizeRestoresWithoutAnUndoLevel)
 {
     CCardElement* e = AddRect(doc, {100, 100, 200, 150});
-    tracker.AddToSelection(e);
+    doc.AddToSelection(e);
     ASSERT_TRUE(tracker.BeginTrack({203, 153})); // bottom-right handle
     tracker.TrackTo({260, 190});
     EXPECT_EQ(tracker.TrackedRect(), CRect(100, 100, 260, 190));
-    EXPECT_FALSE(tracker.CancelTrack(doc));
+    EXPECT_FALSE(tracker.CancelTrack());
     EXPECT_EQ(RectOf(e), CRect(100, 100, 200, 150));
     EXPECT_FALSE(doc.CanUndo());
 }
@@ -143,12 +126,12 @@ TEST_F(TrackerFixture, AResizeSetsTheEdgesAndStopsAtTheMinimum)
 {
     CCardElement* a = AddRect(doc, {100, 100, 200, 150});
     CCardElement* b = AddRect(doc, {300, 100, 400, 150});
-    tracker.AddToSelection(a);
-    tracker.AddToSelection(b);
+    doc.AddToSelection(a);
+    doc.AddToSelection(b);
     ASSERT_TRUE(tracker.BeginTrack({97, 124})); // left handle of a
     EXPECT_EQ(tracker.Selected(), (std::vector<CCardElement*>{a}));
     tracker.TrackTo({260, 124}); // past the right edge
-    EXPECT_TRUE(tracker.EndTrack({260, 124}, doc));
+    EXPECT_TRUE(tracker.EndTrack({260, 124}));
     EXPECT_EQ(RectOf(a), CRect(200 - CSelectionTracker::MIN_SIZE, 100, 200, 150));
     EXPECT_TRUE(doc.CanUndo());
 }
@@ -156,10 +139,10 @@ TEST_F(TrackerFixture, AResizeSetsTheEdgesAndStopsAtTheMinimum)
 TEST_F(TrackerFixture, ALockedElementIsNotResizedButTheReleaseTakesAnUndoLevel)
 {
     CCardElement* e = AddRect(doc, {100, 100, 200, 150}, true);
-    tracker.AddToSelection(e);
+    doc.AddToSelection(e);
     ASSERT_TRUE(tracker.BeginTrack({203, 153}));
     tracker.TrackTo({240, 170});
-    tracker.EndTrack({240, 170}, doc);
+    tracker.EndTrack({240, 170});
     EXPECT_EQ(RectOf(e), CRect(100, 100, 200, 150));
     EXPECT_TRUE(doc.CanUndo());
 }
@@ -167,7 +150,7 @@ TEST_F(TrackerFixture, ALockedElementIsNotResizedButTheReleaseTakesAnUndoLevel)
 TEST_F(TrackerFixture, StraightLinesCanBeGrabbed)
 {
     CCardElement* line = AddRect(doc, {100, 200, 300, 200});
-    tracker.AddToSelection(line);
+    doc.AddToSelection(line);
     EXPECT_EQ(tracker.HitTest({150, 201}), CSelectionTracker::hitMiddle);
 }
 
@@ -175,8 +158,8 @@ TEST_F(TrackerFixture, LockedElementsShowRedHandles)
 {
     CCardElement* open = AddRect(doc, {100, 100, 200, 150});
     CCardElement* locked = AddRect(doc, {300, 100, 400, 150}, true);
-    tracker.AddToSelection(open);
-    tracker.AddToSelection(locked);
+    doc.AddToSelection(open);
+    doc.AddToSelection(locked);
     const CCanvasMapping mapping({425, 550}, 1.0f);
     QImage image(450, 560, QImage::Format_RGB32);
     image.fill(Qt::white);

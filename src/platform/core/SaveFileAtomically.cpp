@@ -43,3 +43,14 @@ void SaveFileAtomically(const QString& path, const std::function<void(QIODevice&
     }
     if (!file.commit()) throw Failure(file, CFileException::diskFull);
 }
+
+bool SaveBytesAtomically(const QString& path, const QByteArray& contents, QString* error)
+{
+    try {
+        SaveFileAtomically(path, [&](QIODevice& device) { device.write(contents); });
+    } catch (const CException& e) {
+        if (error) *error = e.Message();
+        return false;
+    }
+    return true;
+}

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QtCore/QByteArray>
 #include <QtCore/QString>
 
 #include <functional>
@@ -14,3 +15,7 @@ class QIODevice;
 // no temporary file is left behind. A new file gets the usual permissions
 // (0666 less the umask), an existing one keeps its own.
 void SaveFileAtomically(const QString& path, const std::function<void(QIODevice&)>& write);
+
+// The same for bytes already made: false on failure, with the reason in error
+// when given.
+bool SaveBytesAtomically(const QString& path, const QByteArray& contents, QString* error = nullptr);

@@ -3,6 +3,7 @@
 #include "platform/core/Exceptions.h"
 #include "platform/core/SaveFileAtomically.h"
 #include "platform/graphics/GifWriter.h"
+#include "platform/graphics/PngWriter.h"
 
 #include <QtCore/QBuffer>
 #include <QtCore/QIODevice>
@@ -24,7 +25,6 @@ QByteArray QtFormat(const CLSID& clsid)
     if (clsid == kBmp) return "bmp";
     if (clsid == kJpeg) return "jpeg";
     if (clsid == kTiff) return "tiff";
-    if (clsid == kPng) return "png";
     return {};
 }
 
@@ -50,6 +50,7 @@ const ImageCodecInfo* ImageEncoders::Find(const CLSID& clsid)
 Status ImageEncoders::Save(const QImage& image, const QString& fileName, const CLSID& encoder)
 {
     if (image.isNull() || fileName.isEmpty() || !Find(encoder)) return InvalidParameter;
+    if (encoder == kPng) return PngWriter::Write(image, fileName) ? Ok : Win32Error;
     // Formats without alpha get the opaque pixels; JPEG and BMP keep no alpha.
     const bool opaque = encoder == kJpeg || encoder == kBmp;
     try {

@@ -7,6 +7,7 @@
 #include <cmath>
 #include <list>
 #include <mutex>
+#include <optional>
 #include <vector>
 
 namespace {
@@ -88,18 +89,23 @@ public:
         return cache;
     }
 
+    // Only the lookup and the insertion hold the lock: the texture is
+    // rendered outside it, so threads drawing other textures never wait for
+    // one another. Two threads missing the same key both render it; the
+    // second keeps the entry the first inserted.
     QImage Get(const CacheKey& key)
     {
-        std::lock_guard lock(m_mutex);
-        for (auto it = m_entries.begin(); it != m_entries.end(); ++it) {
-            if (it->first == key) {
-                m_entries.splice(m_entries.begin(), m_entries, it);
+        {
+            std::lock_guard lock(m_mutex);
+            if (std::optional<QImage> found = Find(key)) {
                 ++m_hits;
-                return m_entries.front().second;
+                return *found;
             }
+            ++m_misses;
         }
-        ++m_misses;
         QImage image = RenderRectangle(key.size, key.centre, key.centreColor, key.surroundColor);
+        std::lock_guard lock(m_mutex);
+        if (std::optional<QImage> found = Find(key)) return *found;
         m_entries.emplace_front(key, image);
         m_bytes += image.sizeInBytes();
         while (m_entries.size() > 1 && (m_entries.size() > kCapacity || m_bytes > kByteBudget)) {
@@ -117,10 +123,30 @@ public:
         m_hits = m_misses = 0;
     }
 
-    std::uint64_t Hits() const { return m_hits; }
-    std::uint64_t Misses() const { return m_misses; }
+    std::uint64_t Hits()
+    {
+        std::lock_guard lock(m_mutex);
+        return m_hits;
+    }
+    std::uint64_t Misses()
+    {
+        std::lock_guard lock(m_mutex);
+        return m_misses;
+    }
 
 private:
+    // The entry of the key, moved to the front; called with the lock held.
+    std::optional<QImage> Find(const CacheKey& key)
+    {
+        for (auto it = m_entries.begin(); it != m_entries.end(); ++it) {
+            if (it->first == key) {
+                m_entries.splice(m_entries.begin(), m_entries, it);
+                return m_entries.front().second;
+            }
+        }
+        return std::nullopt;
+    }
+
     static constexpr size_t kCapacity = 8;
     static constexpr qsizetype kByteBudget = 64 * 1024 * 1024;
     qsizetype m_bytes = 0;

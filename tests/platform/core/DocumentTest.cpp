@@ -116,7 +116,9 @@ TEST_F(DocumentTest, SaveOntoAFullDiskFailsAndKeepsTheOldFile)
             EXPECT_EQ(result, 0) << text.size() << " existing " << existing;
             EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files),
                       existing ? QStringList{QStringLiteral("a.pwc")} : QStringList{});
-            if (existing) EXPECT_EQ(ReadAll(path), QByteArray("old contents"));
+            if (existing) {
+                EXPECT_EQ(ReadAll(path), QByteArray("old contents"));
+            }
         }
     }
 }
