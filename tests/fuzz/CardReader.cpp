@@ -3,6 +3,8 @@
 // same; any other input must fail with the framework's exception, leave the
 // card as it was and the archive version at the current one. The run's time
 // and memory limits (-timeout, -rss_limit_mb) are the drawing's budget.
+#include "GuiFuzzTarget.h"
+
 #include "document/CardDoc.h"
 #include "elements/CardElement.h"
 #include "platform/core/Archive.h"
@@ -10,7 +12,6 @@
 #include "platform/graphics/Graphics.h"
 
 #include <QtCore/QBuffer>
-#include <QtGui/QGuiApplication>
 #include <QtGui/QImage>
 #include <QtGui/QPainter>
 
@@ -52,23 +53,6 @@ void DrawPanels(CCardDoc& doc)
 }
 
 } // namespace
-
-// The font database keeps what fontconfig found for each face name a card
-// asks for until the process ends; that is not a leak of the reader.
-extern "C" const char* __lsan_default_suppressions()
-{
-    return "leak:libfontconfig.so\n";
-}
-
-extern "C" int LLVMFuzzerInitialize(int*, char***)
-{
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    static int argc = 1;
-    static char name[] = "fuzz_CardReader";
-    static char* argv[] = {name, nullptr};
-    static QGuiApplication app(argc, argv);
-    return 0;
-}
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
