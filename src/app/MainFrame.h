@@ -3,6 +3,7 @@
 #include "app/CardCommands.h"
 #include "app/StatusProgressCtrl.h"
 #include "platform/ui/MDIFrameWnd.h"
+#include "properties/PropertiesBar.h"
 
 #include <QtCore/QRect>
 #include <QtCore/QStringList>
@@ -12,7 +13,7 @@
 #include <memory>
 
 class CCmdUI;
-class CDockingPaneBar;
+class CCanvasView;
 class CFrameMenuBar;
 class CFrameStatusBar;
 class CFrameExportProgress;
@@ -70,6 +71,8 @@ public:
     // One step of the progress control, then PumpMessages.
     bool StepProgress();
     void HidePropertiesBar();
+    // The canvas of the active card window, or null.
+    CCanvasView* ActiveCanvas() const;
     // Puts the five toolbars back in their default places.
     void ResetToolbarLayout();
 
@@ -94,7 +97,7 @@ public:
     CFrameStatusBar* GetStatusBar() const { return m_wndStatusBar; }
     CFrameMenuBar* GetMenuBar() const { return m_wndMenuBar; }
 
-    CDockingPaneBar* m_pPropertiesBar = nullptr;
+    CPropertiesBar* m_pPropertiesBar = nullptr;
     CStatusProgressCtrl m_wndProgress;
 
 signals:
@@ -111,6 +114,8 @@ private:
     bool CreateToolBars();
     bool CreateStatusBar();
     void CreatePropertiesBar();
+    // The canvases' property requests and the bar follow the active card.
+    void FollowActiveCard();
     void BindCommands();
     void LoadMenus();
     void ToggleToolBars(std::initializer_list<CCardCommands::Toolbar> bars, bool show);

@@ -16,6 +16,9 @@
 class CArchive;
 class CCardEdit;
 class CCardElement;
+namespace Gdiplus {
+class Bitmap;
+}
 
 // Card files and template cards.
 inline constexpr char CARD_FILE_EXTENSION[] = ".pwc";
@@ -139,6 +142,11 @@ public:
     bool HasOneSelected() const { return m_selection.size() == 1; }
     // Whether any panel has a background picture.
     bool HasBackground() const;
+    // Mode 0: the card without its background pictures, written to cardPath, and an empty 5 x 5 picture.
+    // Else: panel 1 of the card file cardPath (on a document of its own), over the picture file
+    // picturePath, at most 320 pixels a side. Throws CFileException or CArchiveException (CardDocMail.cpp).
+    std::unique_ptr<Gdiplus::Bitmap> RenderPreview(const QString& cardPath, const QString& picturePath,
+                                                   int mode);
 
     QString m_strMailFile;
     int m_nCardWidth = 425;

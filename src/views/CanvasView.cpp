@@ -1,5 +1,6 @@
 #include "views/CanvasView.h"
 
+#include "controls/InPlaceEdit.h"
 #include "document/CardDoc.h"
 #include "document/CardEdit.h"
 #include "elements/CardElement.h"
@@ -59,6 +60,8 @@ CCanvasView::CCanvasView(CCardDoc& document, QWidget* parent)
 
 CCanvasView::~CCanvasView()
 {
+    // An edit still open goes with the window, reporting nothing.
+    delete m_pInPlaceEdit.data();
     if (m_hooks.showProperties) m_hooks.showProperties(nullptr, false);
 }
 
@@ -312,6 +315,13 @@ void CCanvasView::SaveSettings(const QString& key) const
     CProfile::WriteProfileInt(key, QStringLiteral("GridColor"), int(ColorRefFromArgb(m_options.gridColor)));
     CProfile::WriteProfileInt(key, QStringLiteral("GridSolid"), m_options.gridSolid ? 1 : 0);
     CProfile::WriteProfileInt(key, QStringLiteral("GridSpacing"), m_options.gridSpacing);
+}
+
+void CCanvasView::SetGridOptions(const CCanvasScenePainter::Options& options)
+{
+    m_options = options;
+    InvalidateScene();
+    update();
 }
 
 void CCanvasView::OnViewGrid()
@@ -733,12 +743,14 @@ void CCanvasView::OnLButtonDblClk(CPoint pixel)
 {
     CCardElement* e = HitTestElement(DeviceToLogical(pixel));
     if (e != nullptr && e->m_nKind == KIND_TEXT && e->m_nPanel == m_doc.m_nCurrentPanel) {
-        if (m_hooks.editText) m_hooks.editText(e);
+        EditTextInPlace(e);
     } else if (e == nullptr || e->m_nKind == KIND_BACKGROUND) {
         OnViewSettings();
     } else {
         // The properties may change the element: the undo level comes first.
         CCardEdit edit(m_doc, CCardEdit::Undo::Snapshot, CCardEdit::Modified::Keep);
+        // The element alone is selected and its pages shown.
+        m_doc.SelectOnly(e);
         ShowElementProperties(e, true);
         return;
     }

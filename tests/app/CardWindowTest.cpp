@@ -5,6 +5,7 @@
 #include "app/Resource.h"
 #include "app/ThinSplitterWnd.h"
 #include "elements/RectElement.h"
+#include "output/MailPictureDlg.h"
 #include "platform/ui/CommandRouter.h"
 #include "platform/ui/CommandTable.h"
 #include "platform/ui/DocManager.h"
@@ -14,6 +15,7 @@
 #include "views/CanvasView.h"
 #include "views/PanelNavView.h"
 
+#include <QtCore/QTimer>
 #include <QtGui/QAction>
 #include <QtTest/QTest>
 #include <QtWidgets/QApplication>
@@ -183,8 +185,14 @@ TEST_F(CardWindow, TheCanvasReachesTheStatusBarAndTheStripRunsItsCommandsThrough
     canvas->NudgeSelection(Qt::Key_Right, false);
     EXPECT_TRUE(table.Action(ID_EDIT_UNDO)->isEnabled());
 
+    // The strip's Mail button runs File > Send: its dialog opens (and is cancelled).
     int mails = 0;
-    app->OnCommand(ID_FILE_SEND_MAIL, [&mails] { ++mails; });
+    QTimer::singleShot(0, [&mails] {
+        if (auto* dialog = qobject_cast<CMailPictureDlg*>(QApplication::activeModalWidget())) {
+            ++mails;
+            dialog->reject();
+        }
+    });
     const CRect mail = CPanelNavView::MailRect();
     QTest::mouseClick(child->GetPane(CChildFrame::PANE_NAVIGATION), Qt::LeftButton, {},
                       QPoint((mail.left + mail.right) / 2, (mail.top + mail.bottom) / 2));

@@ -323,7 +323,6 @@ TEST_F(CanvasFixture, DoubleClicksReachTheirHooks)
     view->SetHooks({[&](CCardElement* e, bool bar) {
                         if (bar) calls << QStringLiteral("properties %1").arg(e != nullptr ? e->m_nKind : 0);
                     },
-                    [&](CCardElement*) { calls << QStringLiteral("edit"); },
                     [&] { calls << QStringLiteral("settings"); }});
     QTest::mouseDClick(view.get(), Qt::LeftButton, {}, Pixel({120, 120}));
     QTest::mouseDClick(view.get(), Qt::LeftButton, {}, Pixel({300, 400}));
