@@ -6,16 +6,10 @@
 #include "GuiFuzzTarget.h"
 
 #include "document/CardDoc.h"
-#include "elements/CardElement.h"
 #include "platform/core/Archive.h"
 #include "platform/core/Exceptions.h"
-#include "platform/graphics/Graphics.h"
 
 #include <QtCore/QBuffer>
-#include <QtGui/QImage>
-#include <QtGui/QPainter>
-
-#include <algorithm>
 
 #include <cstdint>
 #include <cstdlib>
@@ -31,25 +25,6 @@ QByteArray Store(CCardDoc& doc)
     doc.Serialize(ar);
     ar.Flush();
     return bytes;
-}
-
-// Every panel of the card, fitted into 64 pixels, on its colour.
-void DrawPanels(CCardDoc& doc)
-{
-    const double scale = 64.0 / std::max(doc.m_nCardWidth, doc.m_nCardHeight);
-    QImage picture(std::max(1, int(doc.m_nCardWidth * scale)), std::max(1, int(doc.m_nCardHeight * scale)),
-                   QImage::Format_RGB32);
-    for (int panel = 1; panel <= CCardDoc::PANEL_COUNT; ++panel) {
-        picture.fill(QColor::fromRgba(doc.m_panelColors[std::size_t(panel - 1)]));
-        QPainter painter(&picture);
-        painter.setWorldTransform(
-            QTransform::fromTranslate(-CCardDoc::CANVAS_MARGIN, -CCardDoc::CANVAS_MARGIN) *
-            QTransform::fromScale(scale, scale));
-        Gdiplus::Graphics g(&painter);
-        g.SetDpi(float(100 * scale), float(100 * scale));
-        for (const auto& element : doc.m_elements)
-            if (element->m_nPanel == panel) element->Draw(&g, 1, 1, 0, 0, 0, 0, 0, 0);
-    }
 }
 
 } // namespace
@@ -68,7 +43,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (g_nArchiveVersion != CURRENT_FILE_VERSION) std::abort();
     if (!read) return 0;
 
-    DrawPanels(doc);
+    for (int panel = 1; panel <= CCardDoc::PANEL_COUNT; ++panel)
+        DrawSmall(doc.m_elements, doc.m_nCardWidth, doc.m_nCardHeight, panel,
+                  doc.m_panelColors[std::size_t(panel - 1)]);
     const QByteArray written = Store(doc);
     CCardDoc again;
     CArchive ar(written);
