@@ -12,6 +12,7 @@
 #include "views/CanvasEnvironment.h"
 #include "views/CanvasMapping.h"
 #include "views/CanvasScenePainter.h"
+#include "views/ElementExtents.h"
 #include "views/SelectionTracker.h"
 
 #include <QtCore/QPointer>
@@ -219,6 +220,8 @@ private:
     void OnRButtonDown(CPoint pixel);
     void OnKeyDown(int key, bool ctrl);
     void FinishBand(CPoint pixel);
+    // The click selection at the point the band began.
+    void SelectAtBandStart();
     void FinishCreation();
     void CancelDrag();
     void UpdateCursor(CPoint canvasPoint);
@@ -283,6 +286,7 @@ public:
 
 private:
     CCanvasScenePainter::Options m_options;
+    mutable CElementExtents m_extents;
     CSize m_scrollTotal;
     bool m_bCapture = false; // a drawing tool's drag holds the mouse
     Drag m_drag = Drag::None;
