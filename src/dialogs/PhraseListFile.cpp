@@ -1,16 +1,17 @@
 #include "dialogs/PhraseListFile.h"
 
+#include "platform/core/IsSpecialFile.h"
 #include "platform/core/Windows1252.h"
 
 #include <QtCore/QFile>
-#include <QtCore/QFileInfo>
 
 #include <algorithm>
 
 bool CPhraseListFile::Read()
 {
     m_sections.clear();
-    if (!QFileInfo(m_strPath).isFile()) return false;
+    // Only a regular file: a FIFO or a device would never end reading.
+    if (IsSpecialFile(m_strPath)) return false;
     QFile file(m_strPath);
     if (!file.open(QIODevice::ReadOnly)) return false;
     const QByteArray bytes = file.readAll();

@@ -2,6 +2,7 @@
 
 #include "imaging/MetafilePicture.h"
 #include "imaging/PictureFiles.h"
+#include "platform/core/IsSpecialFile.h"
 #include "platform/graphics/Bitmap.h"
 #include "platform/ui/QtCommonDialogs.h"
 
@@ -24,6 +25,8 @@ constexpr int kPreviewHeight = 180;
 // proportions; null when the file holds no metafile.
 QImage RenderMetafilePreview(const QString& path)
 {
+    // A FIFO or a device would never end loading.
+    if (IsSpecialFile(path)) return {};
     QFile file(path);
     CMetafilePicture metafile;
     if (!file.open(QIODevice::ReadOnly) || !metafile.Load(&file)) return {};

@@ -7,7 +7,9 @@
 #include "elements/TextElement.h"
 #include "imaging/MetafilePicture.h"
 #include "imaging/PictureFiles.h"
+#include "platform/core/IsSpecialFile.h"
 #include "platform/core/Prompt.h"
+#include "platform/graphics/PixelCap.h"
 #include "views/PathFunctions.h"
 
 #include <QtCore/QCoreApplication>
@@ -31,8 +33,6 @@ constexpr std::int64_t kLargeMetafilePixels = 810000;
 constexpr std::int64_t kFittedSide = 800;
 // Metafile sizes are taken in screen pixels.
 constexpr std::int64_t kScreenPixelsPerInch = 96;
-// No rendering is made larger than this (a 400 MB picture).
-constexpr std::int64_t kMostMetafilePixels = 100'000'000;
 // File names longer than this are left out of the metafile question.
 constexpr int kLongestNameShown = 50;
 
@@ -67,6 +67,10 @@ void ShowUnreadable(const QString& path)
 // The metafile of the file; false, with the error shown, when there is none.
 bool LoadMetafile(const QString& path, CMetafilePicture& metafile)
 {
+    if (IsSpecialFile(path)) {
+        AfxMessageBox(SpecialFileMessage(path), MB_OK | MB_ICONERROR);
+        return false;
+    }
     QFile file(path);
     if (file.open(QIODevice::ReadOnly) && metafile.Load(&file)) return true;
     ShowUnreadable(path);
@@ -112,8 +116,7 @@ QImage CCanvasView::RenderMetafileToBitmap(const QString& path)
     const CSize size = ChooseSize(metafile, path);
     if (size.cx <= 0 || size.cy <= 0) return {};
     QImage bitmap;
-    if (std::int64_t(size.cx) * size.cy <= kMostMetafilePixels)
-        bitmap = QImage(size.cx, size.cy, QImage::Format_ARGB32);
+    if (WithinPixelCap(size.cx, size.cy)) bitmap = QImage(size.cx, size.cy, QImage::Format_ARGB32);
     if (bitmap.isNull()) {
         AfxMessageBox(Tr("%1 is too large to be rendered as a picture.").arg(QFileInfo(path).fileName()),
                       MB_OK | MB_ICONERROR);

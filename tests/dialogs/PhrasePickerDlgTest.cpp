@@ -1,6 +1,7 @@
 #include "dialogs/PhrasePickerDlg.h"
 #include "platform/core/ScriptedPrompt.h"
 
+#include <QtCore/QDir>
 #include <QtCore/QFile>
 #include <QtCore/QTemporaryDir>
 #include <QtWidgets/QComboBox>
@@ -9,6 +10,8 @@
 #include <QtWidgets/QPushButton>
 
 #include <gtest/gtest.h>
+
+#include <sys/stat.h>
 
 namespace {
 
@@ -107,14 +110,20 @@ TEST_F(PhrasePicker, ShowsTheFirstCategoryAndPhraseAndFollowsTheChoice)
     EXPECT_TRUE(prompt.Messages().empty());
 }
 
-TEST_F(PhrasePicker, AMissingListIsNamedAndOkStaysOff)
+TEST_F(PhrasePicker, AMissingOrSpecialListIsNamedAndOkStaysOff)
 {
-    dialog.File().SetFilePath(dir.filePath(QStringLiteral("nowhere.txt")));
-    dialog.OnInitDialog();
-    EXPECT_EQ(dialog.Categories()->count(), 0);
-    EXPECT_FALSE(OkEnabled());
-    ASSERT_EQ(prompt.Messages().size(), 1u);
-    EXPECT_TRUE(prompt.Messages()[0].text.contains(QStringLiteral("nowhere.txt")));
+    const QString fifo = dir.filePath(QStringLiteral("fifo.txt"));
+    ASSERT_EQ(mkfifo(fifo.toLocal8Bit().constData(), 0600), 0);
+    for (const QString& path : {dir.filePath(QStringLiteral("nowhere.txt")), fifo, dir.path()}) {
+        SCOPED_TRACE(path.toStdString());
+        prompt.Clear();
+        dialog.File().SetFilePath(path);
+        dialog.OnInitDialog();
+        EXPECT_EQ(dialog.Categories()->count(), 0);
+        EXPECT_FALSE(OkEnabled());
+        ASSERT_EQ(prompt.Messages().size(), 1u);
+        EXPECT_TRUE(prompt.Messages()[0].text.contains(QDir::toNativeSeparators(path)));
+    }
 }
 
 } // namespace

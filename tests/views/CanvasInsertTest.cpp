@@ -23,6 +23,8 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 namespace {
 
 struct CanvasInsert : ::testing::Test {
@@ -150,6 +152,20 @@ TEST_F(CanvasInsert, AnUnreadablePictureInsertsNothingAndSaysSo)
     EXPECT_EQ(doc.m_nCurrentTool, KIND_SELECT);
     ASSERT_EQ(prompt.Messages().size(), 2u);
     EXPECT_TRUE(prompt.Messages()[0].text.contains(QStringLiteral("broken.png")));
+}
+
+TEST_F(CanvasInsert, AFifoIsRefusedWithoutWaitingForIt)
+{
+    for (const char* name : {"pipe.wmf", "pipe.png"}) {
+        SCOPED_TRACE(name);
+        prompt.Clear();
+        const QString path = dir.filePath(QLatin1String(name));
+        ASSERT_EQ(mkfifo(path.toLocal8Bit().constData(), 0600), 0);
+        EXPECT_FALSE(view->InsertPictureFile(path));
+        EXPECT_FALSE(view->SetBackgroundFile(path));
+        EXPECT_EQ(prompt.Messages().size(), 2u);
+    }
+    EXPECT_TRUE(doc.m_elements.empty());
 }
 
 TEST_F(CanvasInsert, AfterAnInsertADragMovesOnlyThePicture)
