@@ -161,6 +161,31 @@ TEST_F(CardWindow, EveryShortcutBelongsToOneCommand)
     EXPECT_EQ(app->GetDocManager()->GetOpenDocumentCount(), 0);
 }
 
+// The usual keys hold whichever desktop the program runs on: some of Qt's
+// standard keys (Save As among them) exist only under a few desktops.
+TEST_F(CardWindow, TheUsualKeysHoldOnEveryDesktop)
+{
+    ASSERT_TRUE(Start());
+    const struct {
+        int id;
+        const char* key;
+    } cases[] = {
+        {ID_FILE_NEW, "Ctrl+N"},  {ID_FILE_OPEN, "Ctrl+O"},          {ID_FILE_CLOSE, "Ctrl+W"},
+        {ID_FILE_SAVE, "Ctrl+S"}, {ID_FILE_SAVE_AS, "Ctrl+Shift+S"}, {ID_FILE_PRINT, "Ctrl+P"},
+        {ID_APP_EXIT, "Ctrl+Q"},  {ID_EDIT_UNDO, "Ctrl+Z"},          {ID_EDIT_REDO, "Ctrl+Y"},
+        {ID_EDIT_CUT, "Ctrl+X"},  {ID_EDIT_COPY, "Ctrl+C"},          {ID_EDIT_PASTE, "Ctrl+V"},
+        {ID_TEXT_BOLD, "Ctrl+B"}, {ID_TEXT_ITALIC, "Ctrl+I"},        {ID_TEXT_UNDERLINE, "Ctrl+U"},
+        {ID_ZOOM_OUT, "Ctrl+-"},  {ID_HELP_USER_GUIDE, "F1"},
+    };
+    for (const auto& c : cases) {
+        QStringList keys;
+        for (const QKeySequence& key : Frame()->Commands().Action(c.id)->shortcuts())
+            keys << key.toString();
+        EXPECT_TRUE(keys.contains(QString::fromLatin1(c.key)))
+            << c.key << " has " << keys.join(u',').toStdString();
+    }
+}
+
 TEST_F(CardWindow, TheStripAndTheCaptionFollowThePanelAndTheLayoutWhateverChangesThem)
 {
     ASSERT_TRUE(Start());
