@@ -4,7 +4,9 @@
 #include "app/ChildFrame.h"
 #include "app/Resource.h"
 #include "app/ThinSplitterWnd.h"
+#include "controls/InPlaceEdit.h"
 #include "elements/RectElement.h"
+#include "elements/TextElement.h"
 #include "output/CardLayoutDlg.h"
 #include "output/MailPictureDlg.h"
 #include "platform/ui/CommandRouter.h"
@@ -184,6 +186,29 @@ TEST_F(CardWindow, TheUsualKeysHoldOnEveryDesktop)
         EXPECT_TRUE(keys.contains(QString::fromLatin1(c.key)))
             << c.key << " has " << keys.join(u',').toStdString();
     }
+}
+
+// A command from a key or a toolbar leaves the focus in an open in-place
+// edit: the edit ends first, so the command works on the text as typed.
+TEST_F(CardWindow, ACommandEndsAnOpenTextEditFirst)
+{
+    ASSERT_TRUE(Start());
+    CCardDoc* card = ActiveCard();
+    ASSERT_NE(card, nullptr);
+    auto* canvas = dynamic_cast<CCanvasView*>(ActiveChild(*Frame())->GetPane(CChildFrame::PANE_CANVAS));
+    ASSERT_NE(canvas, nullptr);
+    auto text = std::make_unique<CTextElement>(CPoint(100, 100), CPoint(300, 200));
+    text->m_nPanel = card->m_nCurrentPanel;
+    CTextElement* e = text.get();
+    card->m_elements.push_back(std::move(text));
+    canvas->EditTextInPlace(e);
+    CInPlaceEdit* edit = canvas->InPlaceEdit();
+    ASSERT_NE(edit, nullptr);
+    edit->setPlainText(QStringLiteral("As typed"));
+    ASSERT_TRUE(Frame()->Router().Execute(ID_TEXT_BOLD));
+    EXPECT_TRUE(edit->isHidden());
+    EXPECT_EQ(e->m_strText, QStringLiteral("As typed"));
+    EXPECT_EQ(e->m_font->lfWeight, 700) << "and the command ran on it";
 }
 
 TEST_F(CardWindow, TheStripAndTheCaptionFollowThePanelAndTheLayoutWhateverChangesThem)

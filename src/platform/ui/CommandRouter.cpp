@@ -16,6 +16,7 @@ CCommandRouter::~CCommandRouter() = default;
 
 bool CCommandRouter::Execute(int id)
 {
+    emit Executing(id);
     bool handled = false;
     for (CCmdTarget* target : m_chain()) {
         if (target != nullptr && target->OnCmdMsg(id)) {
