@@ -97,10 +97,14 @@ struct BusyCanvas {
     }
 };
 
+// Made at first use and destroyed in main before the application object:
+// widgets must not outlive it.
+std::unique_ptr<BusyCanvas> g_canvas;
+
 BusyCanvas& Canvas()
 {
-    static BusyCanvas canvas;
-    return canvas;
+    if (!g_canvas) g_canvas = std::make_unique<BusyCanvas>();
+    return *g_canvas;
 }
 
 const float kZooms[] = {0.25f, 0.5f, 0.75f, 1.0f, 1.5f, 2.0f, 3.0f};
@@ -201,5 +205,6 @@ int main(int argc, char** argv)
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
+    g_canvas.reset();
     return 0;
 }
