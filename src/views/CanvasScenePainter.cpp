@@ -69,13 +69,13 @@ CCanvasScenePainter::CCanvasScenePainter(const CCardDoc& doc, const CCanvasMappi
 {
 }
 
-void CCanvasScenePainter::Paint(QPainter& painter, const CRect& exposed) const
+void CCanvasScenePainter::Paint(QPainter& painter, const CRect& exposed, const CRect& band) const
 {
     painter.save();
     painter.resetTransform();
-    painter.setClipRect(exposed.ToQRect());
+    painter.setClipRect(band.ToQRect());
     painter.setRenderHint(QPainter::Antialiasing, false);
-    painter.fillRect(exposed.ToQRect(), QColor(192, 192, 192));
+    painter.fillRect(band.ToQRect(), QColor(192, 192, 192));
     const int margin = CCardDoc::CANVAS_MARGIN;
     const CRect card(margin, margin, margin + m_doc.m_nCardWidth, margin + m_doc.m_nCardHeight);
     const int panel = std::clamp(m_doc.m_nCurrentPanel, 1, CCardDoc::PANEL_COUNT);
@@ -86,7 +86,7 @@ void CCanvasScenePainter::Paint(QPainter& painter, const CRect& exposed) const
         CCardElement& e = *element;
         if (e.m_nPanel == m_doc.m_nCurrentPanel) {
             CRect reach;
-            if (reach.IntersectRect(ElementPixels(e), exposed)) {
+            if (!DrawPicture(painter, e, band) && reach.IntersectRect(ElementPixels(e), exposed)) {
                 painter.save();
                 painter.setTransform(m_mapping.Transform());
                 e.DrawToDC(&painter);
@@ -96,6 +96,19 @@ void CCanvasScenePainter::Paint(QPainter& painter, const CRect& exposed) const
         if (e.m_nKind == KIND_BACKGROUND) DrawPage(painter);
     }
     painter.restore();
+}
+
+bool CCanvasScenePainter::DrawPicture(QPainter& painter, const CCardElement& e, const CRect& band) const
+{
+    if (m_pPictures == nullptr) return false;
+    const auto it = m_pPictures->find(&e);
+    if (it == m_pPictures->end()) return false;
+    const QImage& image = it->second.image;
+    const CPoint at = it->second.origin - m_mapping.Scroll();
+    CRect shown;
+    if (shown.IntersectRect(CRect(at, CSize(image.width(), image.height())), band))
+        painter.drawImage(QPoint(at.x, at.y), image);
+    return true;
 }
 
 CRect CCanvasScenePainter::ElementPixels(const CCardElement& e) const

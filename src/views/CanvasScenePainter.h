@@ -2,6 +2,7 @@
 
 #include "platform/core/ColorTypes.h"
 #include "platform/core/Rect.h"
+#include "views/ElementPictureCache.h"
 
 class CCanvasMapping;
 class CCardDoc;
@@ -29,8 +30,14 @@ public:
     CCanvasScenePainter(const CCardDoc& doc, const CCanvasMapping& mapping, float zoom,
                         const Options& options);
 
+    // Elements with a picture here are composed from it rather than drawn (not owned).
+    void SetPictures(const CElementPictureCache::Pictures* pictures) { m_pPictures = pictures; }
     // Paints the pixels of exposed.
-    void Paint(QPainter& painter, const CRect& exposed) const;
+    void Paint(QPainter& painter, const CRect& exposed) const { Paint(painter, exposed, exposed); }
+    // Paints the rows of exposed that one band of it covers: the elements
+    // drawn directly are chosen by the whole exposed area, so each is drawn
+    // alike in every band.
+    void Paint(QPainter& painter, const CRect& exposed, const CRect& band) const;
     void DrawPage(QPainter& painter) const;
     void DrawGrid(QPainter& painter, int left, int top, int right, int bottom) const;
     // The pixels an element's drawing may reach (turn, outline and shadow included).
@@ -40,8 +47,13 @@ public:
     int GridStep(bool horizontal) const;
 
 private:
+    // Composes the element from its picture where it meets band; false when
+    // the element has no picture.
+    bool DrawPicture(QPainter& painter, const CCardElement& e, const CRect& band) const;
+
     const CCardDoc& m_doc;
     const CCanvasMapping& m_mapping;
     float m_fZoom;
     Options m_options;
+    const CElementPictureCache::Pictures* m_pPictures = nullptr;
 };

@@ -4,6 +4,7 @@
 #include "document/CardEdit.h"
 #include "elements/CardElement.h"
 #include "elements/FreehandElement.h"
+#include "platform/graphics/BandedDrawing.h"
 #include "platform/ui/Profile.h"
 #include "views/CanvasElementFactory.h"
 #include "views/CanvasHitTest.h"
@@ -25,8 +26,6 @@ namespace {
 constexpr float kScrollExtra = 130.0f;
 constexpr float kScrollScale = 1.0f;
 constexpr int kScrollLine = 5;
-// The side of a hatch pattern tile, in pixels.
-constexpr int kPatternSize = 8;
 
 CPoint PixelOf(const QMouseEvent* event)
 {
@@ -381,27 +380,47 @@ void CCanvasView::QueueSceneChanges()
     m_sceneEntries = std::move(now);
 }
 
+CElementPictureCache::Pictures CCanvasView::ElementPictures(const CRect& exposed)
+{
+    const CSize card{m_doc.m_nCardWidth, m_doc.m_nCardHeight};
+    const CCanvasMapping mapping(card, m_fZoom);
+    const CCanvasScenePainter unscrolled(m_doc, mapping, m_fZoom, m_options);
+    std::vector<CElementPictureCache::Wanted> wanted;
+    for (const auto& element : m_doc.m_elements) {
+        const CCardElement& e = *element;
+        if (e.m_nPanel != m_doc.m_nCurrentPanel) continue;
+        const CRect reach = unscrolled.ElementPixels(e);
+        CRect shown;
+        if (shown.IntersectRect(reach, exposed)) wanted.push_back({&e, reach});
+    }
+    return m_pictures.Prepare(wanted, card, m_fZoom);
+}
+
 void CCanvasView::PaintScene(QPainter& painter, const CRect& exposed)
 {
     // Hatch patterns are anchored to the device origin: the piece is drawn on
     // a picture whose origin lies on the pattern grid of the canvas origin,
     // so pieces drawn at different scroll positions match.
     const CPoint scroll = ScrollPosition();
-    auto gridPhase = [](int v) { return ((v % kPatternSize) + kPatternSize) % kPatternSize; };
-    const int left = exposed.left - gridPhase(exposed.left + scroll.x);
-    const int top = exposed.top - gridPhase(exposed.top + scroll.y);
+    const int left = CBandedDrawing::AlignDown(exposed.left + scroll.x) - scroll.x;
+    const int top = CBandedDrawing::AlignDown(exposed.top + scroll.y) - scroll.y;
     QImage piece(exposed.right - left, exposed.bottom - top, QImage::Format_RGB32);
     if (piece.isNull()) return;
-    {
-        QPainter piecePainter(&piece);
-        const CCanvasMapping mapping({m_doc.m_nCardWidth, m_doc.m_nCardHeight}, m_fZoom,
-                                     CPoint{scroll.x + left, scroll.y + top});
-        CCanvasScenePainter(m_doc, mapping, m_fZoom, m_options)
-            .Paint(piecePainter,
-                   CRect(exposed.left - left, exposed.top - top, piece.width(), piece.height()));
-    }
-    painter.drawImage(QPoint(exposed.left, exposed.top), piece,
-                      QRect(exposed.left - left, exposed.top - top, exposed.Width(), exposed.Height()));
+    CRect shown = exposed;
+    shown.OffsetRect(scroll.x, scroll.y);
+    const CElementPictureCache::Pictures pictures = ElementPictures(shown);
+    const CSize card{m_doc.m_nCardWidth, m_doc.m_nCardHeight};
+    const QRect area(exposed.left - left, exposed.top - top, exposed.Width(), exposed.Height());
+    const CCanvasMapping mapping(card, m_fZoom, CPoint{scroll.x + left, scroll.y + top});
+    CBandedDrawing::Draw(
+        piece, area,
+        [&](QPainter& band, const QRect& rows) {
+            CCanvasScenePainter scene(m_doc, mapping, m_fZoom, m_options);
+            scene.SetPictures(&pictures);
+            scene.Paint(band, CRect::FromQRect(area), CRect::FromQRect(rows));
+        },
+        m_nSceneBands);
+    painter.drawImage(QPoint(exposed.left, exposed.top), piece, area);
 }
 
 void CCanvasView::PaintOverlays(QPainter& painter)

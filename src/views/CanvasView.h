@@ -144,6 +144,10 @@ public:
     QString StatusText(StatusField field) const;
     // The whole scene as drawn now, handles and overlays included.
     QImage RenderToImage();
+    // The bands the scene is drawn in (0: one per pool thread).
+    void SetSceneBands(int bands) { m_nSceneBands = bands; }
+    // What the scene keeps of its elements (a new cache empties it).
+    CElementPictureCache& ElementPictureCache() { return m_pictures; }
 
 signals:
     // A status text changed.
@@ -206,6 +210,9 @@ private:
     // Moves the scene picture by the scroll since it was drawn.
     void ScrollScene();
     void PaintScene(QPainter& painter, const CRect& exposed);
+    // The pictures of the current panel's elements that meet shown (pixels
+    // at scroll position (0, 0)).
+    CElementPictureCache::Pictures ElementPictures(const CRect& shown);
     void PaintOverlays(QPainter& painter);
 
     CCardDoc& m_doc;
@@ -244,4 +251,6 @@ private:
     std::vector<SceneEntry> m_sceneEntries;
     CRect m_sceneDirty; // pixels at scroll position (0, 0)
     std::map<StatusField, QString> m_statusTexts;
+    CElementPictureCache m_pictures;
+    int m_nSceneBands = 0;
 };

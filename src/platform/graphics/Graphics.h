@@ -16,6 +16,7 @@
 class QImage;
 class QPaintDevice;
 class QPainter;
+class QPen;
 
 namespace Gdiplus {
 
@@ -121,6 +122,7 @@ private:
     bool Ready(const void* tool);
     Status FillQPath(const Brush* brush, const QPainterPath& path);
     Status StrokeQPath(const Pen* pen, const QPainterPath& path);
+    bool StrokeAsOutline(const QPen& pen, const QPainterPath& path);
 
     std::unique_ptr<QPainter> m_ownPainter;
     QPainter* m_painter = nullptr;

@@ -1,0 +1,90 @@
+#include "platform/graphics/BandedDrawing.h"
+
+#include <QtCore/QSemaphore>
+#include <QtCore/QThread>
+#include <QtCore/QThreadPool>
+#include <QtGui/QPainter>
+
+#include <algorithm>
+#include <atomic>
+#include <vector>
+
+namespace {
+
+thread_local bool t_inBand = false;
+
+} // namespace
+
+bool CBandedDrawing::InBand()
+{
+    return t_inBand;
+}
+
+int CBandedDrawing::AlignDown(int value)
+{
+    const int m = kRowMultiple;
+    return value >= 0 ? value / m * m : -((-value + m - 1) / m * m);
+}
+
+int CBandedDrawing::Threads()
+{
+    return std::max(1, QThreadPool::globalInstance()->maxThreadCount());
+}
+
+void CBandedDrawing::Run(int count, const std::function<void(int)>& task)
+{
+    if (count <= 0) return;
+    QThreadPool* pool = QThreadPool::globalInstance();
+    if (pool->contains(QThread::currentThread())) {
+        for (int i = 0; i < count; ++i)
+            task(i);
+        return;
+    }
+    // Each worker takes the next task until none is left; the caller waits.
+    const int workers = std::min(count, Threads());
+    std::atomic<int> next{0};
+    QSemaphore done;
+    for (int w = 0; w < workers; ++w) {
+        pool->start([&] {
+            for (int i = next++; i < count; i = next++)
+                task(i);
+            done.release();
+        });
+    }
+    done.acquire(workers);
+}
+
+void CBandedDrawing::Draw(QImage& image, const QRect& area, const BandFunction& draw, int bands, bool opaque)
+{
+    const QRect rows = area & image.rect();
+    if (rows.isEmpty()) return;
+    uchar* bits = image.bits(); // detaches once, here
+    if (bits == nullptr) return;
+    const qsizetype stride = image.bytesPerLine();
+    QImage::Format format = image.format();
+    if (opaque && format == QImage::Format_ARGB32) format = QImage::Format_ARGB32_Premultiplied;
+
+    // Band edges on multiples of kRowMultiple, about equal heights.
+    const int wanted = bands > 0 ? bands : Threads();
+    const int most = std::max(1, rows.height() / kMinBandRows);
+    const int count = std::clamp(wanted, 1, most);
+    std::vector<int> edges{rows.top()};
+    for (int i = 1; i < count; ++i) {
+        const int edge = AlignDown(rows.top() + int(qint64(rows.height()) * i / count));
+        if (edge > edges.back()) edges.push_back(edge);
+    }
+    edges.push_back(rows.bottom() + 1);
+
+    Run(int(edges.size()) - 1, [&](int i) {
+        const int from = edges[std::size_t(i)];
+        const int to = edges[std::size_t(i) + 1];
+        // A picture of its own over the same pixels: a painter each.
+        QImage whole(bits, image.width(), image.height(), stride, format);
+        QPainter painter(&whole);
+        const QRect clip(rows.left(), from, rows.width(), to - from);
+        painter.setClipRect(clip);
+        t_inBand = true;
+        draw(painter, clip);
+        t_inBand = false;
+    });
+}
