@@ -426,6 +426,19 @@ Status Graphics::DrawString(const QString& text, const Font* font, const RectF& 
     return Ok;
 }
 
+Status Graphics::DrawString(const QString& text, const Font* font, const RectF& layout,
+                            const StringFormat* format, const Brush* brush, const Brush* shadowBrush,
+                            PointF shadowOffset)
+{
+    if (!Ready(font) || !Ready(brush) || !Ready(shadowBrush)) return m_lastStatus;
+    const StringFormat defaults;
+    const QFont qfont = font->ToQFont(m_dpiY, m_painter->device());
+    const StringLayout lines(text, qfont, m_painter->device(), layout, format ? *format : defaults);
+    lines.Draw(m_painter, shadowBrush->ToQBrush(DeviceTransform()), QPointF(shadowOffset.X, shadowOffset.Y));
+    lines.Draw(m_painter, brush->ToQBrush(DeviceTransform()));
+    return Ok;
+}
+
 Status Graphics::MeasureString(const QString& text, const Font* font, const RectF& layout,
                                const StringFormat* format, RectF* bounds) const
 {

@@ -103,6 +103,10 @@ public:
     // Text laid out in the rectangle by the format (null: the default format).
     Status DrawString(const QString& text, const Font* font, const RectF& layout, const StringFormat* format,
                       const Brush* brush);
+    // The same with a shadow drawn first, moved by shadowOffset: the text
+    // is laid out once for both.
+    Status DrawString(const QString& text, const Font* font, const RectF& layout, const StringFormat* format,
+                      const Brush* brush, const Brush* shadowBrush, PointF shadowOffset);
     // The rectangle the laid-out text takes.
     Status MeasureString(const QString& text, const Font* font, const RectF& layout,
                          const StringFormat* format, RectF* bounds) const;
