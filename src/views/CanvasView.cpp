@@ -420,7 +420,7 @@ void CCanvasView::PaintScene(QPainter& painter, const CRect& exposed)
             scene.Paint(band, CRect::FromQRect(area), CRect::FromQRect(rows));
         },
         m_nSceneBands);
-    painter.drawImage(QPoint(exposed.left, exposed.top), piece, area);
+    CBandedDrawing::DrawImage(painter, QPoint(exposed.left, exposed.top), piece, area);
 }
 
 void CCanvasView::PaintOverlays(QPainter& painter)
@@ -473,7 +473,7 @@ void CCanvasView::paintEvent(QPaintEvent*)
     }
     {
         QPainter painter(this);
-        painter.drawImage(0, 0, m_scene);
+        CBandedDrawing::DrawImage(painter, QPoint(0, 0), m_scene, m_scene.rect());
         PaintOverlays(painter);
     }
     UpdateZoomStatus(m_fZoom);
@@ -492,7 +492,7 @@ void CCanvasView::ScrollScene()
     // What stays in view moves with the scroll; only the strips it uncovers are drawn.
     const QImage before = m_scene.copy();
     QPainter painter(&m_scene);
-    painter.drawImage(dx, dy, before);
+    CBandedDrawing::DrawImage(painter, QPoint(dx, dy), before, before.rect());
     if (dx > 0) PaintScene(painter, CRect(0, 0, dx, height()));
     if (dx < 0) PaintScene(painter, CRect(width() + dx, 0, width(), height()));
     if (dy > 0) PaintScene(painter, CRect(0, 0, width(), dy));

@@ -97,7 +97,9 @@ TEST(BandedDrawing, BandsStartOnMultiplesOfEightAndCoverTheAreaOnce)
         image, QRect(0, 13, 50, 250),
         [&](QPainter& painter, const QRect& rows) {
             ++calls;
-            if (rows.top() != 13) EXPECT_EQ(rows.top() % CBandedDrawing::kRowMultiple, 0);
+            if (rows.top() != 13) {
+                EXPECT_EQ(rows.top() % CBandedDrawing::kRowMultiple, 0);
+            }
             // Each band adds one to what it covers; outside the clip nothing changes.
             painter.fillRect(QRect(0, -100, 50, 1000), QColor(1, 1, 1));
         },

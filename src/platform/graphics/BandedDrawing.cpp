@@ -54,6 +54,16 @@ void CBandedDrawing::Run(int count, const std::function<void(int)>& task)
     done.acquire(workers);
 }
 
+void CBandedDrawing::DrawImage(QPainter& painter, QPoint at, const QImage& image, const QRect& source)
+{
+    // The toolkit splits a copy of 96 rows or more.
+    constexpr int kStripRows = 64;
+    for (int y = 0; y < source.height(); y += kStripRows) {
+        const int rows = std::min(kStripRows, source.height() - y);
+        painter.drawImage(at + QPoint(0, y), image, QRect(source.x(), source.y() + y, source.width(), rows));
+    }
+}
+
 void CBandedDrawing::Draw(QImage& image, const QRect& area, const BandFunction& draw, int bands, bool opaque)
 {
     const QRect rows = area & image.rect();

@@ -34,6 +34,11 @@ public:
     static void Draw(QImage& image, const QRect& area, const BandFunction& draw, int bands = 0,
                      bool opaque = false);
 
+    // painter.drawImage(at, image, source) in strips of rows too short for
+    // the toolkit to hand to its pool: on the user-interface thread a large
+    // copy is then done in place rather than waited for.
+    static void DrawImage(QPainter& painter, QPoint at, const QImage& image, const QRect& source);
+
     // Runs task(0) .. task(count - 1) on the pool threads and waits; on a
     // pool thread (or with a pool of one thread and one task) in the caller.
     static void Run(int count, const std::function<void(int)>& task);
