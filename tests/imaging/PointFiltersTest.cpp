@@ -129,6 +129,37 @@ TEST(Emboss, ComparesWithTheNeighbourHeldAtTheEdge)
     EXPECT_EQ(qRed(out.pixel(3, 0)), 128);
 }
 
+// Every colour's grey is the sum of the weighted channels in doubles,
+// truncated: the whole-number form misses none where the doubles fall short.
+TEST(Grayscale, EveryColourGetsTheGreyOfItsWeightedSum)
+{
+    QImage picture(256, 256, QImage::Format_ARGB32);
+    int wrong = 0;
+    for (int r = 0; r < 256; ++r) {
+        for (int g = 0; g < 256; ++g) {
+            auto* row = reinterpret_cast<QRgb*>(picture.scanLine(g));
+            for (int b = 0; b < 256; ++b)
+                row[b] = qRgba(r, g, b, 255);
+        }
+        const QImage grey = PointFilters::Grayscale(picture);
+        const QImage blackWhite = PointFilters::BlackAndWhite(picture, 127);
+        for (int g = 0; g < 256; ++g) {
+            const auto* greys = reinterpret_cast<const QRgb*>(grey.constScanLine(g));
+            const auto* blackWhites = reinterpret_cast<const QRgb*>(blackWhite.constScanLine(g));
+            for (int b = 0; b < 256; ++b) {
+                const int v = int(std::clamp(PointFilters::kGreyRed * r + PointFilters::kGreyGreen * g +
+                                                 PointFilters::kGreyBlue * b,
+                                             0.0, 255.0));
+                const QRgb expected = (r == g && g == b) ? qRgba(r, g, b, 255) : qRgba(v, v, v, 255);
+                if (greys[b] != expected || qRed(blackWhites[b]) != (v > 127 ? 255 : 0)) {
+                    if (wrong++ == 0) ADD_FAILURE() << r << " " << g << " " << b;
+                }
+            }
+        }
+    }
+    EXPECT_EQ(wrong, 0);
+}
+
 // The grey of every channel difference, clamp and division towards zero as
 // written out, against noise at offsets of both signs and past the picture.
 TEST(Emboss, EveryPixelIsTheThirdOfItsDifferenceSum)
