@@ -1,5 +1,7 @@
 // Exporting and printing a busy flat letter card: its two sheet pictures at
-// scale 3 (300 pixels per inch) written as PNG, and the card printed to PDF.
+// scale 3 (300 pixels per inch) written as PNG, the page document made of
+// them, one sheet encoded by each PNG encoder tried (the file's size as a
+// counter), and the card printed to PDF.
 #include "document/CardDoc.h"
 #include "elements/EllipseElement.h"
 #include "elements/PictureElement.h"
@@ -7,16 +9,22 @@
 #include "elements/StarElement.h"
 #include "elements/TextElement.h"
 #include "output/CardPrinter.h"
+#include "output/SheetExport.h"
 #include "output/SheetPictures.h"
 #include "platform/graphics/Bitmap.h"
+#include "platform/graphics/PngWriter.h"
 
+#include <QtCore/QBuffer>
 #include <QtCore/QTemporaryDir>
 #include <QtGui/QImage>
+#include <QtGui/QImageWriter>
 #include <QtGui/QPainter>
 #include <QtPrintSupport/QPrinter>
 #include <QtWidgets/QApplication>
 
 #include <benchmark/benchmark.h>
+
+#include <functional>
 
 namespace {
 
@@ -86,6 +94,20 @@ void BM_SheetPicturesPngScale3(benchmark::State& state)
 }
 BENCHMARK(BM_SheetPicturesPngScale3)->Unit(benchmark::kMillisecond)->Iterations(3);
 
+// The whole export as the command runs it, to PNG files and to a page document
+// (the sheets as temporary pictures, read in by the document writer module).
+void BM_ExportSheetsScale3(benchmark::State& state)
+{
+    const bool toPictures = state.range(0) == 1;
+    const auto doc = BusyFlatCard();
+    QTemporaryDir dir;
+    const QString path = dir.filePath(toPictures ? QStringLiteral("card.png") : QStringLiteral("card.pdf"));
+    for (auto _ : state)
+        if (!CSheetExport::ExportSheets(*doc, path, 3.0f, toPictures)) state.SkipWithError("not exported");
+    state.SetLabel(toPictures ? "pictures" : "page document");
+}
+BENCHMARK(BM_ExportSheetsScale3)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond)->Iterations(3);
+
 void BM_ComposeSheetScale3(benchmark::State& state)
 {
     const auto doc = BusyFlatCard();
@@ -94,6 +116,61 @@ void BM_ComposeSheetScale3(benchmark::State& state)
         benchmark::DoNotOptimize(sheets.Compose(1));
 }
 BENCHMARK(BM_ComposeSheetScale3)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// One composed sheet, encoded into memory.
+void EncodeSheet(benchmark::State& state, const std::function<bool(const QImage&, QBuffer&)>& encode)
+{
+    const auto doc = BusyFlatCard();
+    const QImage sheet = CSheetPictures(*doc, 3.0f).Compose(1)->Image();
+    qint64 bytes = 0;
+    for (auto _ : state) {
+        QBuffer buffer;
+        buffer.open(QIODevice::WriteOnly);
+        if (!encode(sheet, buffer)) state.SkipWithError("not encoded");
+        bytes = buffer.size();
+    }
+    state.counters["MB"] = double(bytes) / 1e6;
+}
+
+void BM_EncodeSheetQtDefault(benchmark::State& state)
+{
+    EncodeSheet(state, [](const QImage& sheet, QBuffer& buffer) {
+        return QImageWriter(&buffer, "png").write(sheet);
+    });
+}
+BENCHMARK(BM_EncodeSheetQtDefault)->Unit(benchmark::kMillisecond)->Iterations(2);
+
+void BM_EncodeSheetQtQuality(benchmark::State& state)
+{
+    // The toolkit's quality setting picks the zlib level: the lower, the faster.
+    EncodeSheet(state, [&state](const QImage& sheet, QBuffer& buffer) {
+        QImageWriter writer(&buffer, "png");
+        writer.setQuality(int(state.range(0)));
+        return writer.write(sheet);
+    });
+}
+BENCHMARK(BM_EncodeSheetQtQuality)->Arg(80)->Arg(70)->Unit(benchmark::kMillisecond)->Iterations(2);
+
+// libpng with the level, the filter bits and the zlib strategy of the arguments.
+void BM_EncodeSheetLibpng(benchmark::State& state)
+{
+    const PngSettings settings{int(state.range(0)), int(state.range(1)), int(state.range(2))};
+    EncodeSheet(state, [&settings](const QImage& sheet, QBuffer& buffer) {
+        return PngWriter::Write(sheet, buffer, settings);
+    });
+}
+constexpr int kSub = 0x10, kAllFilters = 0xF8, kDefaultStrategy = 0, kRle = 3, kFiltered = 1;
+BENCHMARK(BM_EncodeSheetLibpng)
+    ->Args({6, kAllFilters, kDefaultStrategy})
+    ->Args({1, kSub, kDefaultStrategy})
+    ->Args({2, kSub, kDefaultStrategy})
+    ->Args({2, kSub, kRle})
+    ->Args({3, kSub, kRle})
+    ->Args({6, kSub, kRle})
+    ->Args({2, kSub, kFiltered})
+    ->Args({1, kAllFilters, kRle})
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(2);
 
 void BM_PrintToPdf(benchmark::State& state)
 {

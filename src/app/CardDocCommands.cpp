@@ -1,6 +1,7 @@
 #include "app/CardDocCommands.h"
 
 #include "app/Resource.h"
+#include "app/SpellingCommand.h"
 #include "document/CardDoc.h"
 #include "platform/ui/CmdTarget.h"
 #include "platform/ui/CmdUI.h"
@@ -44,6 +45,7 @@ void CCardDocCommands::Bind(CCardDoc& document, CCmdTarget& target)
             tool.id, [&document, tool] { (document.*tool.command)(); },
             [&document, tool](CCmdUI& ui) { ui.SetCheck(document.IsToolChecked(tool.kind) ? 1 : 0); });
     }
+    CSpellingCommand::Bind(document, target);
 }
 
 ElementKind CCardDocCommands::ToolKind(int id)

@@ -1,18 +1,22 @@
 #include "app/MainFrame.h"
 
+#include "app/ChildFrame.h"
+#include "app/FrameExportProgress.h"
 #include "app/Resource.h"
 #include "app/ToolbarPictures.h"
 #include "platform/ui/BarStateStore.h"
 #include "platform/ui/CmdUI.h"
 #include "platform/ui/CommandRouter.h"
 #include "platform/ui/CommandTable.h"
-#include "platform/ui/DockingPaneBar.h"
 #include "platform/ui/FrameMenuBar.h"
 #include "platform/ui/FrameStatusBar.h"
 #include "platform/ui/FrameToolBar.h"
 #include "platform/ui/Profile.h"
+#include "properties/PropertiesBar.h"
+#include "views/CanvasView.h"
 
 #include <QtCore/QMimeData>
+#include <QtCore/QPointer>
 #include <QtCore/QTimer>
 #include <QtCore/QUrl>
 #include <QtGui/QCloseEvent>
@@ -98,6 +102,11 @@ CMainFrame::CMainFrame()
 
 CMainFrame::~CMainFrame()
 {
+    // The cards' windows go after this part of the frame: nothing reaches it from the bar any more.
+    if (m_pPropertiesBar != nullptr) {
+        if (m_pPropertiesBar->m_pSheet != nullptr) m_pPropertiesBar->m_pSheet->SetMessageTarget({});
+        m_pPropertiesBar->SetDocument(nullptr);
+    }
     if (g_pMainFrame == this) g_pMainFrame = nullptr;
 }
 
@@ -123,6 +132,7 @@ bool CMainFrame::OnCreate()
     m_wndMenuBar = new CFrameMenuBar;
     if (!m_wndMenuBar->Create(*this, IDR_CARDTYPE)) return false;
     if (!CreateToolBars() || !CreateStatusBar()) return false;
+    m_pExportProgress = std::make_unique<CFrameExportProgress>(*this);
     // Every toolbar is placed by default first; a saved arrangement then moves them.
     ResetToolbarLayout();
     CBarStateStore::LoadBarState(*this, BAR_STATE_SECTION);
@@ -166,13 +176,40 @@ void CMainFrame::CreatePropertiesBar()
 {
     // Made after the saved arrangement was restored, so it is docked at the
     // right at every start.
-    m_pPropertiesBar = new CDockingPaneBar;
-    m_pPropertiesBar->Create(tr("Properties"), *this, IDW_PROPERTIES_BAR);
-    auto* empty = new QWidget(m_pPropertiesBar);
-    empty->setAutoFillBackground(true);
-    m_pPropertiesBar->setWidget(empty);
+    m_pPropertiesBar = new CPropertiesBar(KIND_UNKNOWN);
+    // The pages' changes go to the canvas of the active card window.
+    if (m_pPropertiesBar->Create(tr("Properties"), *this, IDW_PROPERTIES_BAR))
+        m_pPropertiesBar->m_pSheet->SetMessageTarget(
+            [this]() -> CPropertyMessages* { return ActiveCanvas(); });
     addDockWidget(Qt::RightDockWidgetArea, m_pPropertiesBar);
     m_pPropertiesBar->SetSizes(QSize(225, 300), QSize(235, 850), QSize(225, 355));
+    connect(MdiArea(), &QMdiArea::subWindowActivated, this, [this] { FollowActiveCard(); });
+}
+
+CCanvasView* CMainFrame::ActiveCanvas() const
+{
+    auto* child = qobject_cast<CChildFrame*>(MDIGetActive());
+    return child != nullptr ? dynamic_cast<CCanvasView*>(child->GetPane(CChildFrame::PANE_CANVAS)) : nullptr;
+}
+
+void CMainFrame::FollowActiveCard()
+{
+    if (m_pPropertiesBar == nullptr) return;
+    // Every canvas asks the bar for its element's pages; the bar shows the active card's.
+    for (QMdiSubWindow* window : MdiArea()->subWindowList()) {
+        auto* child = qobject_cast<CChildFrame*>(window);
+        auto* canvas =
+            child != nullptr ? dynamic_cast<CCanvasView*>(child->GetPane(CChildFrame::PANE_CANVAS)) : nullptr;
+        if (canvas == nullptr) continue;
+        const CCardDoc* doc = &canvas->GetDocument();
+        canvas->SetPropertiesHook(
+            [bar = QPointer<CPropertiesBar>(m_pPropertiesBar), doc](CCardElement* e, bool showBar) {
+                if (bar) bar->ShowProperties(doc, e, showBar);
+            });
+    }
+    CCanvasView* canvas = ActiveCanvas();
+    CCardDoc* doc = canvas != nullptr ? &canvas->GetDocument() : nullptr;
+    if (doc != m_pPropertiesBar->Document()) m_pPropertiesBar->SetDocument(doc);
 }
 
 void CMainFrame::BindCommands()
@@ -203,6 +240,12 @@ void CMainFrame::LoadMenus()
 void CMainFrame::OnChildFramesChanged()
 {
     LoadMenus();
+    // Without a card the canvas's position, size and zoom mean nothing.
+    if (m_wndStatusBar != nullptr && MdiArea()->subWindowList().isEmpty()) {
+        for (const int pane : {STATUS_PANE_POSITION, STATUS_PANE_SIZE, STATUS_PANE_ZOOM})
+            m_wndStatusBar->SetPaneText(pane, QString(), true);
+    }
+    FollowActiveCard();
     CMDIFrameWnd::OnChildFramesChanged();
 }
 

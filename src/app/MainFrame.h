@@ -3,17 +3,20 @@
 #include "app/CardCommands.h"
 #include "app/StatusProgressCtrl.h"
 #include "platform/ui/MDIFrameWnd.h"
+#include "properties/PropertiesBar.h"
 
 #include <QtCore/QRect>
 #include <QtCore/QStringList>
 
 #include <array>
 #include <functional>
+#include <memory>
 
 class CCmdUI;
-class CDockingPaneBar;
+class CCanvasView;
 class CFrameMenuBar;
 class CFrameStatusBar;
+class CFrameExportProgress;
 class CFrameToolBar;
 
 // Lets the waiting events run in the middle of long work, except the
@@ -68,6 +71,8 @@ public:
     // One step of the progress control, then PumpMessages.
     bool StepProgress();
     void HidePropertiesBar();
+    // The canvas of the active card window, or null.
+    CCanvasView* ActiveCanvas() const;
     // Puts the five toolbars back in their default places.
     void ResetToolbarLayout();
 
@@ -92,7 +97,7 @@ public:
     CFrameStatusBar* GetStatusBar() const { return m_wndStatusBar; }
     CFrameMenuBar* GetMenuBar() const { return m_wndMenuBar; }
 
-    CDockingPaneBar* m_pPropertiesBar = nullptr;
+    CPropertiesBar* m_pPropertiesBar = nullptr;
     CStatusProgressCtrl m_wndProgress;
 
 signals:
@@ -109,6 +114,8 @@ private:
     bool CreateToolBars();
     bool CreateStatusBar();
     void CreatePropertiesBar();
+    // The canvases' property requests and the bar follow the active card.
+    void FollowActiveCard();
     void BindCommands();
     void LoadMenus();
     void ToggleToolBars(std::initializer_list<CCardCommands::Toolbar> bars, bool show);
@@ -119,6 +126,8 @@ private:
     CFrameStatusBar* m_wndStatusBar = nullptr;
     std::array<CFrameToolBar*, CCardCommands::TOOLBAR_COUNT> m_wndToolBar = {};
     CloseGuard m_closeGuard;
+    // The page-document export's steps move m_wndProgress.
+    std::unique_ptr<CFrameExportProgress> m_pExportProgress;
     int m_nLongWork = 0;
     bool m_bCloseRequested = false;
     bool m_bCardMenus = false;

@@ -90,14 +90,19 @@ bool CCardPictures::SaveCardPicture(CCardDoc& doc, const QString& path, float sc
 
 bool CCardPictures::ExportPanelImages(CCardDoc& doc, const QString& path, float scale, bool onlyPanel1)
 {
-    const int count = onlyPanel1 ? 1 : doc.PanelCount();
+    if (onlyPanel1) return SaveImageFileQuietly(path, *CSheetPictures::PanelPicture(doc, 1, scale));
     bool allWritten = true;
-    for (int panel = 1; panel <= count; ++panel) {
-        const std::unique_ptr<Bitmap> picture = CSheetPictures::PanelPicture(doc, panel, scale);
-        const bool written = onlyPanel1
-                                 ? SaveImageFileQuietly(path, *picture)
-                                 : SaveImageFile(path, *picture, panel, true) == ImageSaveResult::Written;
-        allWritten = written && allWritten;
-    }
+    for (const SSavedPicture& file : SavePanelImages(doc, path, scale))
+        allWritten = file.result == ImageSaveResult::Written && allWritten;
     return allWritten;
+}
+
+std::vector<SSavedPicture> CCardPictures::SavePanelImages(CCardDoc& doc, const QString& path, float scale)
+{
+    std::vector<SSavedPicture> files;
+    for (int panel = 1; panel <= doc.PanelCount(); ++panel) {
+        const std::unique_ptr<Bitmap> picture = CSheetPictures::PanelPicture(doc, panel, scale);
+        files.push_back({ImageFileName(path, panel), SaveImageFile(path, *picture, panel, true)});
+    }
+    return files;
 }

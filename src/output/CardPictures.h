@@ -1,6 +1,10 @@
 #pragma once
 
+#include "output/ImageFiles.h"
+
 #include <QtCore/QString>
+
+#include <vector>
 
 class CCardDoc;
 
@@ -29,4 +33,6 @@ public:
     // number, each with an overwrite question; with onlyPanel1 panel 1 alone,
     // under path itself, without question or report. True when all were written.
     static bool ExportPanelImages(CCardDoc& doc, const QString& path, float scale, bool onlyPanel1);
+    // The numbered panel files of ExportPanelImages, with what became of each.
+    static std::vector<SSavedPicture> SavePanelImages(CCardDoc& doc, const QString& path, float scale);
 };

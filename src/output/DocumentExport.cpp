@@ -117,7 +117,7 @@ bool PlacePages(int document, double width, double height, const QString& imageB
     return true;
 }
 
-void WriteDocument(int widthPx, int heightPx, float s, const QString& outPath, const QString& imageBase,
+bool WriteDocument(int widthPx, int heightPx, float s, const QString& outPath, const QString& imageBase,
                    int pages)
 {
     const TemporaryPictures pictures(imageBase, pages);
@@ -126,14 +126,14 @@ void WriteDocument(int widthPx, int heightPx, float s, const QString& outPath, c
     if (!g_hDocWriterLibrary) {
         AfxMessageBox(ExportText("The page document cannot be made without the document writer."),
                       MB_OK | MB_ICONERROR);
-        return;
+        return false;
     }
     WaitCursor wait;
     const DocumentHandle document(g_pfnPwDocCreate(0, 0));
     if (document.Get() == 0) {
         wait.Restore();
         AfxMessageBox(ExportText("The document writer could not start a document."));
-        return;
+        return false;
     }
     const double width = PageLength(widthPx, s);
     const double height = PageLength(heightPx, s);
@@ -157,6 +157,7 @@ void WriteDocument(int widthPx, int heightPx, float s, const QString& outPath, c
         AfxMessageBox(ExportText("The page document %1 could not be written completely.").arg(shownPath),
                       MB_OK | MB_ICONERROR);
     progress.Clear();
+    return placed && written;
 }
 
 } // namespace
@@ -166,13 +167,14 @@ QString SheetPictureName(const QString& imageBase, int page)
     return (page > 0 ? imageBase + QString::number(page) : imageBase) + QLatin1String(kSheetPictureExtension);
 }
 
-void ExportImagesToDocument(int widthPx, int heightPx, float s, const QString& outPath,
+bool ExportImagesToDocument(int widthPx, int heightPx, float s, const QString& outPath,
                             const QString& imageBase, int pages)
 {
     try {
-        WriteDocument(widthPx, heightPx, s, outPath, imageBase, pages);
+        return WriteDocument(widthPx, heightPx, s, outPath, imageBase, pages);
     } catch (const std::exception&) {
         CExportProgress::Current().Clear();
         AfxMessageBox(CCardDoc::SharedErrorText(), MB_OK | MB_ICONERROR);
+        return false;
     }
 }

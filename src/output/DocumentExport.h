@@ -12,6 +12,6 @@ QString SheetPictureName(const QString& imageBase, int page);
 // Writes the page document outPath through the document writer module: one
 // page per sheet picture (pages of them), each page the picture's size at the
 // scale s (pixels per hundredth of an inch). Tells the user how it went; the
-// temporary pictures are removed whatever happens.
-void ExportImagesToDocument(int widthPx, int heightPx, float s, const QString& outPath,
+// temporary pictures are removed whatever happens. True when the whole document was written.
+bool ExportImagesToDocument(int widthPx, int heightPx, float s, const QString& outPath,
                             const QString& imageBase, int pages);

@@ -36,9 +36,11 @@ bool WriteWithEncoder(const QString& fileName, const Bitmap& picture, const QStr
 
 QString ImageFileName(const QString& path, int number)
 {
+    // A file without a number is the one the user named, dots and all.
+    if (number < 0) return path;
     const QString extension = GetPathExtension(path);
     QString name = extension.isEmpty() ? path : GetPathStem(path);
-    if (number >= 0) name += QString::number(number);
+    name += QString::number(number);
     if (!extension.isEmpty()) name += QLatin1Char('.') + extension;
     return name;
 }
@@ -51,17 +53,30 @@ QString ImageMimeType(const QString& extension)
     return QString::fromLatin1(kDefaultMimeType);
 }
 
+bool MayWriteImageFile(const QString& name, bool askOverwrite)
+{
+    if (!askOverwrite || !QFileInfo::exists(name)) return true;
+    const QString question =
+        QStringLiteral("The file %1 already exists.\nDo you want to replace it?").arg(name);
+    return AfxMessageBox(question, MB_YESNO | MB_ICONINFORMATION) != IDNO;
+}
+
+bool WriteImageFile(const QString& name, const Bitmap& picture, const QString& extension)
+{
+    return WriteWithEncoder(name, picture, ImageMimeType(extension));
+}
+
+void ReportImageFileFailure(const QString& name)
+{
+    AfxMessageBox(QStringLiteral("The picture could not be saved as %1.").arg(name), MB_OK);
+}
+
 ImageSaveResult SaveImageFile(const QString& path, const Bitmap& picture, int number, bool askOverwrite)
 {
     const QString name = ImageFileName(path, number);
-    if (askOverwrite && QFileInfo::exists(name)) {
-        const QString question =
-            QStringLiteral("The file %1 already exists.\nDo you want to replace it?").arg(name);
-        if (AfxMessageBox(question, MB_YESNO | MB_ICONINFORMATION) == IDNO) return ImageSaveResult::Declined;
-    }
-    if (WriteWithEncoder(name, picture, ImageMimeType(GetPathExtension(path))))
-        return ImageSaveResult::Written;
-    AfxMessageBox(QStringLiteral("The picture could not be saved as %1.").arg(name), MB_OK);
+    if (!MayWriteImageFile(name, askOverwrite)) return ImageSaveResult::Declined;
+    if (WriteImageFile(name, picture, GetPathExtension(path))) return ImageSaveResult::Written;
+    ReportImageFileFailure(name);
     return ImageSaveResult::Failed;
 }
 

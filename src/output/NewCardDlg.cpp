@@ -2,10 +2,11 @@
 
 #include "controls/StyledLabel.h"
 #include "platform/core/Prompt.h"
+#include "platform/ui/ShellOpen.h"
 
+#include <QtCore/QDir>
 #include <QtCore/QEvent>
 #include <QtCore/QFile>
-#include <QtCore/QUrl>
 #include <QtGui/QPainter>
 #include <QtWidgets/QFrame>
 #include <QtWidgets/QGroupBox>
@@ -76,6 +77,10 @@ void CNewCardDlg::BuildTemplateControls()
     connect(m_listTemplates, &QListWidget::currentRowChanged, this, &CNewCardDlg::UpdatePreview);
     connect(m_deleteButton, &QPushButton::clicked, this, &CNewCardDlg::OnDeleteTemplate);
     connect(helpButton, &QPushButton::clicked, this, &CNewCardDlg::ShowTemplateHelp);
+    connect(m_link, &CStyledLabel::Clicked, this, [] {
+        QDir().mkpath(UserTemplateFolder());
+        ShellOpenOrReport(UserTemplateFolder());
+    });
 }
 
 void CNewCardDlg::OnInitDialog()
@@ -90,8 +95,8 @@ void CNewCardDlg::OnInitDialog()
 
     CCardFormatDlg::OnInitDialog();
 
-    m_link->SetLink(true, false)
-        .SetLinkTarget(QUrl::fromLocalFile(UserTemplateFolder()).toString())
+    // The folder is made the first time it is asked for.
+    m_link->SetLink(true, true)
         .SetTextColor(0x00FF0000)
         .SetFontUnderline(true)
         .SetFontSize(9)
@@ -160,8 +165,11 @@ void CNewCardDlg::PaintPreview()
     painter.setPen(palette().color(QPalette::Mid));
     painter.drawRect(m_previewFrame->rect().adjusted(0, 0, -1, -1));
     if (m_preview.isNull()) return;
-    QRect target(kPreviewOffset, kPreviewOffset, 0, 0);
-    target.setSize(m_preview.size() / 2);
+    // Half size; a preview of a large card is made smaller still to fit the frame.
+    const QSize room = m_previewFrame->size() - QSize(2 * kPreviewOffset, 2 * kPreviewOffset);
+    QSize size = m_preview.size() / 2;
+    if (size.width() > room.width() || size.height() > room.height()) size.scale(room, Qt::KeepAspectRatio);
+    const QRect target(QPoint(kPreviewOffset, kPreviewOffset), size);
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
     painter.drawImage(target, m_preview);
     painter.setPen(QPen(Qt::black, 0));

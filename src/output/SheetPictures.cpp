@@ -5,9 +5,15 @@
 #include "output/PanelPainter.h"
 #include "platform/graphics/Bitmap.h"
 #include "platform/graphics/Graphics.h"
+#include "platform/graphics/PngWriter.h"
+#include "views/PathFunctions.h"
 
+#include <QtCore/QScopeGuard>
+#include <QtGui/QCursor>
+#include <QtGui/QGuiApplication>
 #include <QtGui/QPainter>
 
+#include <future>
 #include <optional>
 
 using namespace Gdiplus;
@@ -43,6 +49,18 @@ RotateFlipType RotateFlipOf(PanelTurn turn)
     return RotateNoneFlipNone;
 }
 
+// What the sheets may take together while they are made at the same time:
+// each needs its picture, a panel picture and its turned copy.
+constexpr qint64 kParallelBudget = qint64(1536) << 20;
+
+// No compression and no row filter: the fastest PNG to write and to read back.
+constexpr PngSettings kStoredPng{0, 0x08, 0};
+
+qint64 BytesWhileComposing(QSize picture, int sheets)
+{
+    return qint64(picture.width()) * picture.height() * 4 * 3 * sheets;
+}
+
 } // namespace
 
 CSheetPictures::CSheetPictures(CCardDoc& doc, float scale)
@@ -76,7 +94,7 @@ std::unique_ptr<Bitmap> CSheetPictures::PanelPicture(CCardDoc& doc, int panel, f
     auto picture = BlankPicture(ScaledSide(doc.m_nCardWidth, scale), ScaledSide(doc.m_nCardHeight, scale));
     if (picture->MutableImage().isNull()) return picture;
     QPainter painter(&picture->MutableImage());
-    const CPanelPainter panels(doc, picture->GetVerticalResolution());
+    const CPanelPainter panels(doc);
     const qreal margin = CCardDoc::CANVAS_MARGIN;
     panels.DrawPanel(painter, panel,
                      QTransform::fromTranslate(-margin, -margin) * QTransform::fromScale(scale, scale));
@@ -85,20 +103,75 @@ std::unique_ptr<Bitmap> CSheetPictures::PanelPicture(CCardDoc& doc, int panel, f
 
 bool CSheetPictures::SaveQuarterFoldSheetImage(CCardDoc& doc, const QString& path, float scale, bool userFile)
 {
-    const CSheetPictures sheets(doc, scale);
-    const std::unique_ptr<Bitmap> picture = sheets.Compose(1);
-    const ImageSaveResult result =
-        userFile ? SaveImageFile(path, *picture, -1, true) : SaveImageFile(path, *picture, 1, false);
-    return result == ImageSaveResult::Written;
+    return SaveFoldedSheetImages(doc, path, scale, userFile);
 }
 
 bool CSheetPictures::SaveFoldedSheetImages(CCardDoc& doc, const QString& path, float scale, bool userFile)
 {
-    const CSheetPictures sheets(doc, scale);
     bool allWritten = true;
-    for (int sheet = 1; sheet <= sheets.Count(); ++sheet) {
-        const std::unique_ptr<Bitmap> picture = sheets.Compose(sheet);
-        allWritten = SaveImageFile(path, *picture, sheet, userFile) == ImageSaveResult::Written && allWritten;
-    }
+    for (const SSavedPicture& file : SaveSheetImages(doc, path, scale, userFile))
+        allWritten = allWritten && file.result == ImageSaveResult::Written;
     return allWritten;
+}
+
+std::vector<SSavedPicture> CSheetPictures::SaveSheetImages(CCardDoc& doc, const QString& path, float scale,
+                                                           bool userFile)
+{
+    const CSheetPictures sheets(doc, scale);
+    // The one sheet of a quarter fold is the user's file itself, or the stem and 1 as a temporary one.
+    const bool oneUserSheet = sheets.Count() == 1 && userFile;
+    std::vector<SSavedPicture> files;
+    std::vector<int> toWrite;
+    std::vector<QString> names;
+    for (int sheet = 1; sheet <= sheets.Count(); ++sheet) {
+        const QString name = ImageFileName(path, oneUserSheet ? -1 : sheet);
+        const bool mayWrite = MayWriteImageFile(name, userFile);
+        files.push_back({name, mayWrite ? ImageSaveResult::Written : ImageSaveResult::Declined});
+        if (!mayWrite) continue;
+        toWrite.push_back(sheet);
+        names.push_back(name);
+    }
+    const std::vector<bool> written = sheets.WriteSheets(toWrite, names, GetPathExtension(path), userFile);
+    for (std::size_t i = 0; i < toWrite.size(); ++i) {
+        if (written[i]) continue;
+        files[std::size_t(toWrite[i] - 1)].result = ImageSaveResult::Failed;
+        ReportImageFileFailure(names[i]);
+    }
+    return files;
+}
+
+std::vector<bool> CSheetPictures::WriteSheets(const std::vector<int>& sheets,
+                                              const std::vector<QString>& names, const QString& extension,
+                                              bool userFiles) const
+{
+    const bool stored = !userFiles && ImageMimeType(extension) == QLatin1String("image/png");
+    const auto write = [this, &names, &sheets, &extension, stored](std::size_t i) {
+        const std::unique_ptr<Bitmap> picture = Compose(sheets[i]);
+        if (picture->Image().isNull()) return false;
+        if (stored) return PngWriter::Write(picture->Image(), names[i], kStoredPng);
+        return WriteImageFile(names[i], *picture, extension);
+    };
+    const CSize size = m_imposition.PictureSize();
+    const QSize pixels(ScaledSide(size.cx, m_fScale), ScaledSide(size.cy, m_fScale));
+    const bool together =
+        sheets.size() > 1 && BytesWhileComposing(pixels, int(sheets.size())) <= kParallelBudget;
+    std::vector<bool> written(sheets.size(), false);
+    if (sheets.empty()) return written;
+    // The wait cursor while the sheets are made; the questions came before and the reports come after.
+    const bool waitCursor = qGuiApp != nullptr;
+    if (waitCursor) QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+    const auto restoreCursor = qScopeGuard([waitCursor] {
+        if (waitCursor) QGuiApplication::restoreOverrideCursor();
+    });
+    if (!together) {
+        for (std::size_t i = 0; i < sheets.size(); ++i)
+            written[i] = write(i);
+        return written;
+    }
+    std::vector<std::future<bool>> jobs;
+    for (std::size_t i = 0; i < sheets.size(); ++i)
+        jobs.push_back(std::async(std::launch::async, write, i));
+    for (std::size_t i = 0; i < jobs.size(); ++i)
+        written[i] = jobs[i].get();
+    return written;
 }

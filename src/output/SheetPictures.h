@@ -1,10 +1,12 @@
 #pragma once
 
+#include "output/ImageFiles.h"
 #include "output/Imposition.h"
 
 #include <QtCore/QString>
 
 #include <memory>
+#include <vector>
 
 class CCardDoc;
 namespace Gdiplus {
@@ -34,8 +36,20 @@ public:
     // each with an overwrite question when they are the user's files; composed
     // and written one at a time. True when both were written.
     static bool SaveFoldedSheetImages(CCardDoc& doc, const QString& path, float scale, bool userFile);
+    // Either of the two above by the card's layout, with what became of each
+    // file. Every question is asked first; then the sheets are composed and
+    // written at the same time on worker threads when their pictures fit in
+    // memory together, else one after the other; failures are reported last.
+    // Temporary PNG sheets are stored uncompressed: the document writer
+    // reads them back at once and compresses the pages itself.
+    static std::vector<SSavedPicture> SaveSheetImages(CCardDoc& doc, const QString& path, float scale,
+                                                      bool userFile);
 
 private:
+    // Composes and writes the sheets asked for; true for each written.
+    std::vector<bool> WriteSheets(const std::vector<int>& sheets, const std::vector<QString>& names,
+                                  const QString& extension, bool userFiles) const;
+
     CCardDoc& m_doc;
     float m_fScale;
     CImposition m_imposition;

@@ -1,7 +1,6 @@
 #include "output/TemplateFolder.h"
 
 #include "document/CardDoc.h"
-#include "views/PathFunctions.h"
 
 #include <QtCore/QCoreApplication>
 #include <QtCore/QDir>
@@ -29,8 +28,9 @@ QString UserTemplateFolder()
 
 QString TemplatePreviewPath(const QString& cardPath)
 {
-    const QString stem = GetPathStem(cardPath);
-    return (stem.isEmpty() ? cardPath : stem) + PreviewSuffix();
+    const QString extension = TemplateExtension();
+    const bool isTemplate = cardPath.endsWith(extension, Qt::CaseInsensitive);
+    return (isTemplate ? cardPath.left(cardPath.size() - extension.size()) : cardPath) + PreviewSuffix();
 }
 
 std::vector<STemplateEntry> FindTemplatesIn(const QString& folder, bool shipped)

@@ -9,8 +9,8 @@
 // ship with the program lie in the data folder beside it; templates the user
 // saves go to the user's data folder. A template is a card file with the
 // template extension; its preview picture lies beside it, named by the card
-// file's stem (its path up to the first dot of the file name) and the
-// preview suffix.
+// file's path without the template extension and the preview suffix, so that
+// a dotted template (a.b) never shares the preview of another (a).
 
 QString TemplateExtension(); // ".pwc"
 QString PreviewSuffix();     // ".png"

@@ -4,9 +4,12 @@
 #include "platform/core/Rect.h"
 #include "views/ElementPictureCache.h"
 
+#include <unordered_map>
+
 class CCanvasMapping;
 class CCardDoc;
 class CCardElement;
+class CElementExtents;
 class QPainter;
 
 // Draws the card as the canvas shows it, in device pixels: the silver
@@ -27,11 +30,19 @@ public:
     static constexpr int MARGIN_FRAME = 25;
     static constexpr int CAPTION_FONT_HEIGHT = 16;
 
+    // extents, when given, keeps the elements' extents from one paint to the next.
     CCanvasScenePainter(const CCardDoc& doc, const CCanvasMapping& mapping, float zoom,
-                        const Options& options);
+                        const Options& options, CElementExtents* extents = nullptr);
 
-    // Elements with a picture here are composed from it rather than drawn (not owned).
-    void SetPictures(const CElementPictureCache::Pictures* pictures) { m_pPictures = pictures; }
+    // The pixels of elements at scroll position (0, 0), worked out before.
+    using ElementReach = std::unordered_map<const CCardElement*, CRect>;
+    // Elements with a picture are composed from it rather than drawn; the
+    // reach of those listed is taken from there (neither is owned).
+    void SetElements(const CElementPictureCache::Pictures* pictures, const ElementReach* reach)
+    {
+        m_pPictures = pictures;
+        m_pReach = reach;
+    }
     // Paints the pixels of exposed.
     void Paint(QPainter& painter, const CRect& exposed) const { Paint(painter, exposed, exposed); }
     // Paints the rows of exposed that one band of it covers: the elements
@@ -40,7 +51,7 @@ public:
     void Paint(QPainter& painter, const CRect& exposed, const CRect& band) const;
     void DrawPage(QPainter& painter) const;
     void DrawGrid(QPainter& painter, int left, int top, int right, int bottom) const;
-    // The pixels an element's drawing may reach (turn, outline and shadow included).
+    // The pixels an element's drawing may reach: its extent and the pixels its smoothing touches.
     CRect ElementPixels(const CCardElement& e) const;
     // The grid step in decoration units: the spacing at the zoom, at least
     // one pixel.
@@ -55,5 +66,7 @@ private:
     const CCanvasMapping& m_mapping;
     float m_fZoom;
     Options m_options;
+    CElementExtents* m_extents;
     const CElementPictureCache::Pictures* m_pPictures = nullptr;
+    const ElementReach* m_pReach = nullptr;
 };

@@ -1,5 +1,6 @@
 #include "views/CanvasView.h"
 
+#include "controls/InPlaceEdit.h"
 #include "document/CardDoc.h"
 #include "document/CardEdit.h"
 #include "elements/CardElement.h"
@@ -58,6 +59,8 @@ CCanvasView::CCanvasView(CCardDoc& document, QWidget* parent)
 
 CCanvasView::~CCanvasView()
 {
+    // An edit still open goes with the window, reporting nothing.
+    delete m_pInPlaceEdit.data();
     if (m_hooks.showProperties) m_hooks.showProperties(nullptr, false);
 }
 
@@ -127,11 +130,15 @@ int CCanvasView::PixelToCanvas(Qt::Orientation axis, int pixel) const
 
 void CCanvasView::InvalidateElement(const CCardElement* e)
 {
+    // The handles reach a few pixels past the rectangle, the drawing past it as far as its extent.
     CRect r;
     e->GetRect(&r);
     CRect pixels = LogicalToDevice(r);
     pixels.InflateRect(4, 5, 5, 4);
     pixels.InflateRect(7, 7);
+    CRect drawn = LogicalToDevice(m_extents.Of(*e));
+    drawn.InflateRect(2, 2);
+    pixels.UnionRect(pixels, drawn);
     update(pixels.ToQRect());
 }
 
@@ -313,6 +320,13 @@ void CCanvasView::SaveSettings(const QString& key) const
     CProfile::WriteProfileInt(key, QStringLiteral("GridSpacing"), m_options.gridSpacing);
 }
 
+void CCanvasView::SetGridOptions(const CCanvasScenePainter::Options& options)
+{
+    m_options = options;
+    InvalidateScene();
+    update();
+}
+
 void CCanvasView::OnViewGrid()
 {
     m_options.showGrid = !m_options.showGrid;
@@ -335,7 +349,8 @@ void CCanvasView::InvalidateScene()
 std::vector<CCanvasView::SceneEntry> CCanvasView::SceneEntries() const
 {
     const CCanvasMapping unscrolled({m_doc.m_nCardWidth, m_doc.m_nCardHeight}, m_fZoom);
-    const CCanvasScenePainter painter(m_doc, unscrolled, m_fZoom, m_options);
+    m_extents.Trim(m_doc.m_elements.size());
+    const CCanvasScenePainter painter(m_doc, unscrolled, m_fZoom, m_options, &m_extents);
     std::vector<SceneEntry> entries;
     for (const auto& element : m_doc.m_elements) {
         const CCardElement& e = *element;
@@ -380,18 +395,20 @@ void CCanvasView::QueueSceneChanges()
     m_sceneEntries = std::move(now);
 }
 
-CElementPictureCache::Pictures CCanvasView::ElementPictures(const CRect& exposed)
+CElementPictureCache::Pictures CCanvasView::ElementPictures(const CRect& shown,
+                                                            CCanvasScenePainter::ElementReach& reach)
 {
     const CSize card{m_doc.m_nCardWidth, m_doc.m_nCardHeight};
     const CCanvasMapping mapping(card, m_fZoom);
-    const CCanvasScenePainter unscrolled(m_doc, mapping, m_fZoom, m_options);
+    const CCanvasScenePainter unscrolled(m_doc, mapping, m_fZoom, m_options, &m_extents);
     std::vector<CElementPictureCache::Wanted> wanted;
     for (const auto& element : m_doc.m_elements) {
         const CCardElement& e = *element;
         if (e.m_nPanel != m_doc.m_nCurrentPanel) continue;
-        const CRect reach = unscrolled.ElementPixels(e);
-        CRect shown;
-        if (shown.IntersectRect(reach, exposed)) wanted.push_back({&e, reach});
+        const CRect pixels = unscrolled.ElementPixels(e);
+        reach.emplace(&e, pixels);
+        CRect meets;
+        if (meets.IntersectRect(pixels, shown)) wanted.push_back({&e, pixels});
     }
     return m_pictures.Prepare(wanted, card, m_fZoom);
 }
@@ -408,15 +425,17 @@ void CCanvasView::PaintScene(QPainter& painter, const CRect& exposed)
     if (piece.isNull()) return;
     CRect shown = exposed;
     shown.OffsetRect(scroll.x, scroll.y);
-    const CElementPictureCache::Pictures pictures = ElementPictures(shown);
+    CCanvasScenePainter::ElementReach reach;
+    const CElementPictureCache::Pictures pictures = ElementPictures(shown, reach);
     const CSize card{m_doc.m_nCardWidth, m_doc.m_nCardHeight};
     const QRect area(exposed.left - left, exposed.top - top, exposed.Width(), exposed.Height());
     const CCanvasMapping mapping(card, m_fZoom, CPoint{scroll.x + left, scroll.y + top});
+    // The bands share what was worked out here and change nothing.
     CBandedDrawing::Draw(
         piece, area,
         [&](QPainter& band, const QRect& rows) {
             CCanvasScenePainter scene(m_doc, mapping, m_fZoom, m_options);
-            scene.SetPictures(&pictures);
+            scene.SetElements(&pictures, &reach);
             scene.Paint(band, CRect::FromQRect(area), CRect::FromQRect(rows));
         },
         m_nSceneBands);
@@ -696,15 +715,22 @@ void CCanvasView::FinishBand(CPoint pixel)
 {
     m_drag = Drag::None;
     m_ptBandEnd = pixel;
-    CRect band(m_ptBandStart, m_ptBandEnd);
-    band.NormalizeRect();
-    if (!band.IsRectEmpty()) {
+    // A band that ends where it began is a click; one of no width or height
+    // was still dragged and takes what it encloses.
+    if (m_ptBandEnd != m_ptBandStart) {
+        CRect band(m_ptBandStart, m_ptBandEnd);
+        band.NormalizeRect();
         for (CCardElement* e : CCanvasHitTest::ElementsInBand(m_doc, DeviceToLogical(band)))
             m_doc.AddToSelection(e);
     } else {
-        m_doc.AddToSelection(CCanvasHitTest::ClickSelect(m_doc, DeviceToLogical(m_ptBandStart)));
+        SelectAtBandStart();
     }
     AfterSelectionChange();
+}
+
+void CCanvasView::SelectAtBandStart()
+{
+    m_doc.AddToSelection(CCanvasHitTest::ClickSelect(m_doc, DeviceToLogical(m_ptBandStart)));
 }
 
 void CCanvasView::FinishCreation()
@@ -743,7 +769,9 @@ void CCanvasView::CancelDrag()
         m_tracker.CancelTrack();
         AfterSelectionChange();
     } else if (m_drag == Drag::Band) {
+        // Esc or the right button ends the band as no band: the click selection runs.
         m_drag = Drag::None;
+        SelectAtBandStart();
         AfterSelectionChange();
     }
 }
@@ -752,12 +780,14 @@ void CCanvasView::OnLButtonDblClk(CPoint pixel)
 {
     CCardElement* e = HitTestElement(DeviceToLogical(pixel));
     if (e != nullptr && e->m_nKind == KIND_TEXT && e->m_nPanel == m_doc.m_nCurrentPanel) {
-        if (m_hooks.editText) m_hooks.editText(e);
+        EditTextInPlace(e);
     } else if (e == nullptr || e->m_nKind == KIND_BACKGROUND) {
         OnViewSettings();
     } else {
         // The properties may change the element: the undo level comes first.
         CCardEdit edit(m_doc, CCardEdit::Undo::Snapshot, CCardEdit::Modified::Keep);
+        // The element alone is selected and its pages shown.
+        m_doc.SelectOnly(e);
         ShowElementProperties(e, true);
         return;
     }

@@ -1,16 +1,21 @@
 #pragma once
 
 #include "document/CardDoc.h"
+#include "document/ElementHandle.h"
 #include "platform/core/ColorTypes.h"
 #include "platform/core/Point.h"
 #include "platform/core/Rect.h"
 #include "platform/ui/View.h"
+#include "properties/PropertyMessages.h"
+#include "properties/ShadowParams.h"
 #include "views/CanvasEditCommands.h"
 #include "views/CanvasEnvironment.h"
 #include "views/CanvasMapping.h"
 #include "views/CanvasScenePainter.h"
+#include "views/ElementExtents.h"
 #include "views/SelectionTracker.h"
 
+#include <QtCore/QPointer>
 #include <QtGui/QImage>
 
 #include <functional>
@@ -19,17 +24,9 @@
 #include <vector>
 
 class CCardElement;
+class CInPlaceEdit;
 class CRulerView;
 class QScrollBar;
-
-// The shadow given to each new element while a default shadow is set.
-struct ShadowParams {
-    int bOn = 0;
-    COLORREF color = 0;
-    int alpha = 255;
-    int dx = 0;
-    int dy = 0;
-};
 
 // The view in which the user edits a card: one panel at a time on a grey
 // canvas at one of seven zoom steps, with grid, margin frame, sheet caption
@@ -45,18 +42,17 @@ struct ShadowParams {
 // commands, shows its status texts and context menus, and runs what needs
 // the program's windows (the card-layout dialog, printing) through the
 // command table.
-class CCanvasView : public CView, public CCanvasEnvironment {
+class CCanvasView : public CView, public CCanvasEnvironment, public CPropertyMessages {
     Q_OBJECT
 public:
     static constexpr float ZOOM_MIN = 0.25f;
     static constexpr float ZOOM_MAX = 3.0f;
     // The texts the canvas has for the status bar.
     enum StatusField { FIELD_POSITION, FIELD_SIZE, FIELD_ZOOM };
-    // What other windows plug into the canvas: the property pages, the
-    // in-place text edit and the view settings.
+    // What other windows plug into the canvas: the property pages and the
+    // view settings.
     struct Hooks {
         std::function<void(CCardElement*, bool showBar)> showProperties;
-        std::function<void(CCardElement*)> editText;
         std::function<void()> viewSettings;
     };
 
@@ -66,6 +62,11 @@ public:
     CCardDoc& GetDocument() const { return m_doc; }
     CSelectionTracker& Tracker() { return m_tracker; }
     void SetHooks(Hooks hooks) { m_hooks = std::move(hooks); }
+    void SetPropertiesHook(std::function<void(CCardElement*, bool showBar)> hook)
+    {
+        m_hooks.showProperties = std::move(hook);
+    }
+    void SetViewSettingsHook(std::function<void()> hook) { m_hooks.viewSettings = std::move(hook); }
     // The rulers that follow the canvas (not owned).
     void SetRulers(CRulerView* horizontal, CRulerView* vertical);
 
@@ -89,6 +90,14 @@ public:
     void SetCurrentPanel(int panel) override;
     void ActivateCanvas() override;
 
+    // ---- CPropertyMessages (CanvasViewProperties.cpp): each acts on the
+    // head of the selection, and only while it is the element the sender
+    // was loaded from.
+    bool OnApplyProperties(CObjectPropSheet& sheet, int mode, bool typingOn) override;
+    void OnApplyShadowToAll(const ShadowParams& shadow, bool joinLastUndo) override;
+    void OnApplyEffect(const CCardElement* loaded, int effect, const EffectParams& params) override;
+    void OnEffectPreview(const CCardElement* loaded, int code) override;
+
     // ---- zoom
     float Zoom() const { return m_fZoom; }
     void OnZoom25() { SetZoom(0.25f); }
@@ -105,6 +114,9 @@ public:
 
     // ---- grid settings
     CCanvasScenePainter::Options& GridOptions() { return m_options; }
+    const CCanvasScenePainter::Options& GridOptions() const { return m_options; }
+    // New grid and frame settings, shown at once.
+    void SetGridOptions(const CCanvasScenePainter::Options& options);
     // The grid settings under the settings group key (stored with their
     // defaults when there are none yet).
     void LoadSettings(const QString& key);
@@ -134,6 +146,14 @@ public:
     void ChangeCardLayout(CSize sheet, int layout);
     bool IsSingleTextSelected() const { return m_edit.IsSingleTextSelected(); }
     bool ReadSelectedTextStyle(CCanvasEditCommands::TextStyleState& state) const;
+
+    // ---- the in-place text edit
+    // Opens an edit over the text element e to retype it; when it ends the
+    // text goes into e (if e is still on the card) and e is selected alone.
+    void EditTextInPlace(CCardElement* e);
+    void OnEndInplaceEdit(const QString& text);
+    // The edit while one is open, else null.
+    CInPlaceEdit* InPlaceEdit() const;
 
     // ---- selection and properties
     CCardElement* HitTestElement(CPoint canvasPoint) const;
@@ -179,11 +199,15 @@ private:
     void OnRButtonDown(CPoint pixel);
     void OnKeyDown(int key, bool ctrl);
     void FinishBand(CPoint pixel);
+    // The click selection at the point the band began.
+    void SelectAtBandStart();
     void FinishCreation();
     void CancelDrag();
     void UpdateCursor(CPoint canvasPoint);
     std::unique_ptr<CCardElement> CreateElementForTool();
     void AfterSelectionChange();
+    // The head of the selection when it is loaded, else null.
+    CCardElement* PropertiesElement(const CCardElement* loaded) const;
 
     void SetZoom(float zoom);
     void UpdateZoomStatus(float zoom);
@@ -211,8 +235,9 @@ private:
     void ScrollScene();
     void PaintScene(QPainter& painter, const CRect& exposed);
     // The pictures of the current panel's elements that meet shown (pixels
-    // at scroll position (0, 0)).
-    CElementPictureCache::Pictures ElementPictures(const CRect& shown);
+    // at scroll position (0, 0)); reach gets every such element's pixels.
+    CElementPictureCache::Pictures ElementPictures(const CRect& shown,
+                                                   CCanvasScenePainter::ElementReach& reach);
     void PaintOverlays(QPainter& painter);
 
     CCardDoc& m_doc;
@@ -240,6 +265,7 @@ public:
 
 private:
     CCanvasScenePainter::Options m_options;
+    mutable CElementExtents m_extents;
     CSize m_scrollTotal;
     bool m_bCapture = false; // a drawing tool's drag holds the mouse
     Drag m_drag = Drag::None;
@@ -253,4 +279,10 @@ private:
     std::map<StatusField, QString> m_statusTexts;
     CElementPictureCache m_pictures;
     int m_nSceneBands = 0;
+    // The element the last property apply changed, at the revision it left.
+    const CCardElement* m_pLastApplied = nullptr;
+    std::uint64_t m_nLastAppliedRevision = 0;
+    // The element under the in-place edit, and the edit.
+    CElementHandle m_editElement;
+    QPointer<CInPlaceEdit> m_pInPlaceEdit;
 };

@@ -1,7 +1,7 @@
 // The page-document export: sheet pictures through the run-time loaded
 // document writer into a page document, and every way it can fail.
 #include "ExportFixture.h"
-#include "PdfTools.h"
+#include "support/PdfTools.h"
 
 #include "output/DocumentExport.h"
 #include "platform/core/Exceptions.h"

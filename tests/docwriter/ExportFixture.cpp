@@ -1,6 +1,6 @@
 #include "ExportFixture.h"
 
-#include "PdfTools.h"
+#include "support/PdfTools.h"
 
 #include "output/DocumentExport.h"
 

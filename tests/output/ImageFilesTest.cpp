@@ -24,6 +24,7 @@ TEST(ImageFileName, StemNumberAndExtension)
         {"/cards/sheet.jpg", 0, "/cards/sheet0.jpg"},
         {"/home/me/my.cards/card.png", 1, "/home/me/my.cards/card1.png"},
         {"/home/me/.local/card.tar.png", 3, "/home/me/.local/card3.png"},
+        {"/home/me/card.txt.png", -1, "/home/me/card.txt.png"},
         {"out/card", 2, "out/card2"},
         {"card.PNG", 1, "card1.PNG"},
     };

@@ -16,14 +16,14 @@ using TestApplication = QGuiApplication;
 
 int main(int argc, char** argv)
 {
-    // The environment normally comes from CTest; running a test program by
-    // hand gets the same defaults.
+    // Every test program of a build tree shares its folders there, whether
+    // CTest or a developer runs it.
     setenv("QT_QPA_PLATFORM", "offscreen", 0);
-    const QByteArray home = QDir::tempPath().toLocal8Bit() + "/plaitwork-test-home";
-    setenv("XDG_CONFIG_HOME", (home + "/config").constData(), 0);
-    setenv("XDG_DATA_HOME", (home + "/data").constData(), 0);
-    setenv("XDG_CACHE_HOME", (home + "/cache").constData(), 0);
-    setenv("XDG_RUNTIME_DIR", (home + "/runtime").constData(), 0);
+    const QByteArray home = PW_TEST_HOME;
+    setenv("XDG_CONFIG_HOME", (home + "/config").constData(), 1);
+    setenv("XDG_DATA_HOME", (home + "/data").constData(), 1);
+    setenv("XDG_CACHE_HOME", (home + "/cache").constData(), 1);
+    setenv("XDG_RUNTIME_DIR", (home + "/runtime").constData(), 1);
 
     ::testing::InitGoogleMock(&argc, argv);
     TestApplication app(argc, argv);

@@ -14,8 +14,11 @@ public:
 
     // The chosen file, or empty when cancelled. filter is in Qt's form
     // ("Cards (*.pwc)"); folder or path says where the dialog opens.
+    // selectedFilter, when given, names the file type shown first (one of
+    // filter's ";;" parts) and receives the one chosen.
     virtual QString GetOpenFileName(const QString& caption, const QString& folder, const QString& filter) = 0;
-    virtual QString GetSaveFileName(const QString& caption, const QString& path, const QString& filter) = 0;
+    virtual QString GetSaveFileName(const QString& caption, const QString& path, const QString& filter,
+                                    QString* selectedFilter = nullptr) = 0;
     // The chosen colour, or nothing when cancelled.
     virtual std::optional<COLORREF> GetColor(COLORREF initial, const QString& caption) = 0;
 

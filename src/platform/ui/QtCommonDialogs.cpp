@@ -10,9 +10,10 @@ QString CQtCommonDialogs::GetOpenFileName(const QString& caption, const QString&
     return QFileDialog::getOpenFileName(QApplication::activeWindow(), caption, folder, filter);
 }
 
-QString CQtCommonDialogs::GetSaveFileName(const QString& caption, const QString& path, const QString& filter)
+QString CQtCommonDialogs::GetSaveFileName(const QString& caption, const QString& path, const QString& filter,
+                                          QString* selectedFilter)
 {
-    return QFileDialog::getSaveFileName(QApplication::activeWindow(), caption, path, filter);
+    return QFileDialog::getSaveFileName(QApplication::activeWindow(), caption, path, filter, selectedFilter);
 }
 
 std::optional<COLORREF> CQtCommonDialogs::GetColor(COLORREF initial, const QString& caption)

@@ -16,6 +16,7 @@ public:
         QString caption;
         QString place; // the folder or path the dialog opened at
         QString filter;
+        QString selectedFilter; // the file type a save dialog showed first
     };
 
     CScriptedCommonDialogs();
@@ -23,18 +24,25 @@ public:
     CScriptedCommonDialogs(const CScriptedCommonDialogs&) = delete;
     CScriptedCommonDialogs& operator=(const CScriptedCommonDialogs&) = delete;
 
-    void AnswerFile(const QString& path) { m_files.append(path); }
+    // A save dialog's answer also chooses the file type fileType when it is not empty.
+    void AnswerFile(const QString& path, const QString& fileType = {})
+    {
+        m_files.append(path);
+        m_fileTypes.append(fileType);
+    }
     void AnswerColor(std::optional<COLORREF> color) { m_colors.append(color); }
     const QList<Shown>& Requests() const { return m_shown; }
 
     QString GetOpenFileName(const QString& caption, const QString& folder, const QString& filter) override;
-    QString GetSaveFileName(const QString& caption, const QString& path, const QString& filter) override;
+    QString GetSaveFileName(const QString& caption, const QString& path, const QString& filter,
+                            QString* selectedFilter = nullptr) override;
     std::optional<COLORREF> GetColor(COLORREF initial, const QString& caption) override;
 
 private:
     QString NextFile();
 
     QList<QString> m_files;
+    QList<QString> m_fileTypes;
     QList<std::optional<COLORREF>> m_colors;
     QList<Shown> m_shown;
     CCommonDialogs* m_previous;

@@ -1,0 +1,3 @@
+#include "document/SpellSuggester.h"
+
+CSpellSuggester::~CSpellSuggester() = default;

@@ -1,0 +1,87 @@
+#include "properties/PropertiesBar.h"
+
+#include "document/CardDoc.h"
+#include "document/CardEdit.h"
+#include "elements/CardElement.h"
+
+#include <QtWidgets/QScrollArea>
+
+#include <algorithm>
+
+CPropertiesBar::CPropertiesBar(std::int16_t kind) : m_nKind(kind) {}
+
+CPropertiesBar::~CPropertiesBar()
+{
+    SetDocument(nullptr);
+}
+
+bool CPropertiesBar::Create(const QString& title, QMainWindow& frame, int id)
+{
+    if (!CDockingPaneBar::Create(title, frame, id)) return false;
+    // The pages scroll when the bar is shorter than they are.
+    auto* scroller = new QScrollArea(this);
+    scroller->setWidgetResizable(true);
+    scroller->setFrameShape(QFrame::NoFrame);
+    m_pSheet = m_pPropSheet = new CObjectPropSheet(scroller, m_nKind);
+    scroller->setWidget(m_pSheet);
+    setWidget(scroller);
+    return true;
+}
+
+void CPropertiesBar::focusInEvent(QFocusEvent* event)
+{
+    CDockingPaneBar::focusInEvent(event);
+    if (m_pSheet != nullptr) m_pSheet->setFocus();
+}
+
+CCardDoc* CPropertiesBar::Document() const
+{
+    return m_pDoc;
+}
+
+void CPropertiesBar::SetDocument(CCardDoc* doc)
+{
+    for (const QMetaObject::Connection& connection : m_connections)
+        disconnect(connection);
+    m_connections.clear();
+    m_pDoc = doc;
+    if (doc != nullptr) {
+        m_connections << connect(doc, &CCardDoc::SelectionChanged, this, [this] {
+            ShowSelection();
+        }) << connect(doc, &CDocument::ViewsUpdated, this, [this](QObject*, long hint, const void* pHint) {
+            OnViewsUpdated(hint, pHint);
+        }) << connect(doc, &QObject::destroyed, this, [this] { SetDocument(nullptr); });
+    }
+    ShowSelection();
+}
+
+void CPropertiesBar::ShowSelection()
+{
+    if (m_pSheet == nullptr) return;
+    CCardDoc* doc = m_pDoc;
+    m_pSheet->ShowElement(doc != nullptr && doc->HasOneSelected() ? doc->SelectionHead() : nullptr);
+}
+
+void CPropertiesBar::ShowProperties(const CCardDoc* doc, CCardElement* e, bool showBar)
+{
+    if (m_pSheet == nullptr || doc == nullptr || doc != m_pDoc) return;
+    // Only the one selected element ever has its pages shown, so the element
+    // the pages show is always on the card.
+    CCardElement* selected = m_pDoc->HasOneSelected() ? m_pDoc->SelectionHead() : nullptr;
+    if (selected != nullptr && selected == m_pSheet->LoadedElement()) {
+        // Loaded again, its page kept in front.
+        m_pSheet->ReloadElement();
+    } else {
+        m_pSheet->ShowElement(selected);
+    }
+    if (showBar && e != nullptr) show();
+}
+
+void CPropertiesBar::OnViewsUpdated(long hint, const void* pHint)
+{
+    if (m_pSheet == nullptr || hint != CCardEdit::HINT || pHint == nullptr || m_pSheet->IsApplying()) return;
+    const CCardElement* loaded = m_pSheet->LoadedElement();
+    if (loaded == nullptr) return;
+    const auto& changed = static_cast<const CCardEdit::Change*>(pHint)->elements;
+    if (std::find(changed.begin(), changed.end(), loaded) != changed.end()) m_pSheet->ReloadElement();
+}
