@@ -151,12 +151,19 @@ void CCanvasScenePainter::DrawPage(QPainter& painter) const
         painter.setPen(QPen(QColor(192, 192, 192), 0));
         DrawDottedOutline(painter, page.LogicalToDevice(frame));
     }
-    QFont font(QStringLiteral("DejaVu Sans"));
-    font.setPixelSize(std::max(page.LogicalToDevice(CSize(0, CAPTION_FONT_HEIGHT)).cy, 1));
-    painter.setFont(font);
-    painter.setPen(QColor(0, 0, 0));
-    painter.drawText(page.LogicalToDevice(CRect(5, 5, 500, 30)).ToQRect(), Qt::AlignHCenter | Qt::AlignTop,
-                     CFoldLayouts::SheetCaption(m_doc.m_nLayout, {w, h}));
+    // The caption is laid out only where it may show (a band of rows
+    // further down has nothing of it).
+    const int captionHeight = std::max(page.LogicalToDevice(CSize(0, CAPTION_FONT_HEIGHT)).cy, 1);
+    const QRect caption = page.LogicalToDevice(CRect(5, 5, 500, 30)).ToQRect();
+    if (!painter.hasClipping() ||
+        painter.clipBoundingRect().intersects(caption.adjusted(0, 0, 0, 2 * captionHeight))) {
+        QFont font(QStringLiteral("DejaVu Sans"));
+        font.setPixelSize(captionHeight);
+        painter.setFont(font);
+        painter.setPen(QColor(0, 0, 0));
+        painter.drawText(caption, Qt::AlignHCenter | Qt::AlignTop,
+                         CFoldLayouts::SheetCaption(m_doc.m_nLayout, {w, h}));
+    }
     painter.setPen(QPen(QColor(0, 0, 0), 0));
     DrawOutline(painter, border);
     painter.restore();

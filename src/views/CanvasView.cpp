@@ -413,6 +413,13 @@ CElementPictureCache::Pictures CCanvasView::ElementPictures(const CRect& shown,
     return m_pictures.Prepare(wanted, card, m_fZoom);
 }
 
+// A few elements are not worth waking every pool thread for.
+int CCanvasView::SceneBands(std::size_t elements) const
+{
+    if (m_nSceneBands > 0) return m_nSceneBands;
+    return int(std::clamp<std::size_t>(elements / 8 + 1, 1, std::size_t(CBandedDrawing::Threads())));
+}
+
 void CCanvasView::PaintScene(QPainter& painter, const CRect& exposed)
 {
     // Hatch patterns are anchored to the device origin: the piece is drawn on
@@ -438,7 +445,7 @@ void CCanvasView::PaintScene(QPainter& painter, const CRect& exposed)
             scene.SetElements(&pictures, &reach);
             scene.Paint(band, CRect::FromQRect(area), CRect::FromQRect(rows));
         },
-        m_nSceneBands);
+        SceneBands(reach.size()));
     CBandedDrawing::DrawImage(painter, QPoint(exposed.left, exposed.top), piece, area);
 }
 
