@@ -4,6 +4,7 @@
 #include "document/CardDoc.h"
 #include "document/CardEdit.h"
 #include "elements/CardElement.h"
+#include "elements/ElementKindTable.h"
 #include "elements/FreehandElement.h"
 #include "platform/graphics/BandedDrawing.h"
 #include "platform/ui/Profile.h"
@@ -413,11 +414,20 @@ CElementPictureCache::Pictures CCanvasView::ElementPictures(const CRect& shown,
     return m_pictures.Prepare(wanted, card, m_fZoom);
 }
 
-// A few elements are not worth waking every pool thread for.
-int CCanvasView::SceneBands(std::size_t elements) const
+// A few elements are not worth waking every pool thread for. The toolkit
+// samples a turned picture from where each run of its pixels starts, which
+// depends on the rows a painter is given: a turned picture drawn directly
+// (too large to keep) has the scene drawn in one band.
+int CCanvasView::SceneBands(const CCanvasScenePainter::ElementReach& reach,
+                            const CElementPictureCache::Pictures& pictures) const
 {
     if (m_nSceneBands > 0) return m_nSceneBands;
-    return int(std::clamp<std::size_t>(elements / 8 + 1, 1, std::size_t(CBandedDrawing::Threads())));
+    for (const auto& [e, pixels] : reach) {
+        if (pictures.count(e) == 0 && e->m_nAngle % 360 != 0 &&
+            CElementKindTable::Has(e->m_nKind, TRAIT_PICTURE))
+            return 1;
+    }
+    return int(std::clamp<std::size_t>(reach.size() / 8 + 1, 1, std::size_t(CBandedDrawing::Threads())));
 }
 
 void CCanvasView::PaintScene(QPainter& painter, const CRect& exposed)
@@ -445,7 +455,7 @@ void CCanvasView::PaintScene(QPainter& painter, const CRect& exposed)
             scene.SetElements(&pictures, &reach);
             scene.Paint(band, CRect::FromQRect(area), CRect::FromQRect(rows));
         },
-        SceneBands(reach.size()));
+        SceneBands(reach, pictures));
     CBandedDrawing::DrawImage(painter, QPoint(exposed.left, exposed.top), piece, area);
 }
 

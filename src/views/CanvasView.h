@@ -234,7 +234,8 @@ private:
     // Moves the scene picture by the scroll since it was drawn.
     void ScrollScene();
     void PaintScene(QPainter& painter, const CRect& exposed);
-    int SceneBands(std::size_t elements) const;
+    int SceneBands(const CCanvasScenePainter::ElementReach& reach,
+                   const CElementPictureCache::Pictures& pictures) const;
     // The pictures of the current panel's elements that meet shown (pixels
     // at scroll position (0, 0)); reach gets every such element's pixels.
     CElementPictureCache::Pictures ElementPictures(const CRect& shown,
