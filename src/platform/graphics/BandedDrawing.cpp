@@ -1,12 +1,14 @@
 #include "platform/graphics/BandedDrawing.h"
 
-#include <QtCore/QSemaphore>
 #include <QtCore/QThread>
 #include <QtCore/QThreadPool>
 #include <QtGui/QPainter>
 
 #include <algorithm>
 #include <atomic>
+#include <deque>
+#include <latch>
+#include <mutex>
 #include <vector>
 
 namespace {
@@ -31,6 +33,39 @@ int CBandedDrawing::Threads()
     return std::max(1, QThreadPool::globalInstance()->maxThreadCount());
 }
 
+namespace {
+
+// Work handed to the pool: a worker takes the next task until none is left.
+struct Job {
+    const std::function<void(int)>* task;
+    int count;
+    std::atomic<int> next{0};
+    std::latch done;
+    Job(const std::function<void(int)>* t, int n, int workers) : task(t), count(n), done(workers) {}
+};
+
+// The jobs' tickets, one per worker started. They are handed over under a
+// lock of the standard library, which the thread checker sees (the pool's
+// own locks are the toolkit's): a worker needs nothing from the pool's
+// hand-over but to be run.
+std::mutex g_ticketLock;
+std::deque<Job*> g_tickets;
+
+void Work()
+{
+    Job* job = nullptr;
+    {
+        std::lock_guard lock(g_ticketLock);
+        job = g_tickets.front();
+        g_tickets.pop_front();
+    }
+    for (int i = job->next++; i < job->count; i = job->next++)
+        (*job->task)(i);
+    job->done.count_down();
+}
+
+} // namespace
+
 void CBandedDrawing::Run(int count, const std::function<void(int)>& task)
 {
     if (count <= 0) return;
@@ -40,18 +75,15 @@ void CBandedDrawing::Run(int count, const std::function<void(int)>& task)
             task(i);
         return;
     }
-    // Each worker takes the next task until none is left; the caller waits.
     const int workers = std::min(count, Threads());
-    std::atomic<int> next{0};
-    QSemaphore done;
-    for (int w = 0; w < workers; ++w) {
-        pool->start([&] {
-            for (int i = next++; i < count; i = next++)
-                task(i);
-            done.release();
-        });
+    Job job(&task, count, workers);
+    {
+        std::lock_guard lock(g_ticketLock);
+        g_tickets.insert(g_tickets.end(), std::size_t(workers), &job);
     }
-    done.acquire(workers);
+    for (int w = 0; w < workers; ++w)
+        pool->start(&Work);
+    job.done.wait();
 }
 
 void CBandedDrawing::DrawImage(QPainter& painter, QPoint at, const QImage& image, const QRect& source)
