@@ -99,6 +99,16 @@ void AddPicture(CCardDoc& doc)
     doc.m_elements.push_back(std::move(picture));
 }
 
+// A card holding the picture, saved in dir.
+QString SavedPictureCard(const QTemporaryDir& dir)
+{
+    const QString path = dir.filePath(QStringLiteral("picture.pwc"));
+    CCardDoc doc;
+    AddPicture(doc);
+    doc.OnSaveDocument(path);
+    return path;
+}
+
 void BM_SavePicture4000x3000(benchmark::State& state)
 {
     QTemporaryDir dir;
@@ -114,12 +124,7 @@ BENCHMARK(BM_SavePicture4000x3000)->Unit(benchmark::kMillisecond);
 void BM_LoadPicture4000x3000(benchmark::State& state)
 {
     QTemporaryDir dir;
-    const QString path = dir.filePath(QStringLiteral("picture.pwc"));
-    {
-        CCardDoc doc;
-        AddPicture(doc);
-        doc.OnSaveDocument(path);
-    }
+    const QString path = SavedPictureCard(dir);
     for (auto _ : state) {
         CCardDoc doc;
         if (!doc.OnOpenDocument(path) || doc.m_elements.size() != 1) state.SkipWithError("load failed");
@@ -132,12 +137,7 @@ BENCHMARK(BM_LoadPicture4000x3000)->Unit(benchmark::kMillisecond);
 void BM_LoadPicture4000x3000FreshMemory(benchmark::State& state)
 {
     QTemporaryDir dir;
-    const QString path = dir.filePath(QStringLiteral("picture.pwc"));
-    {
-        CCardDoc doc;
-        AddPicture(doc);
-        doc.OnSaveDocument(path);
-    }
+    const QString path = SavedPictureCard(dir);
     for (auto _ : state) {
         state.PauseTiming();
         PixelBuffers::ReleaseKept();
@@ -155,12 +155,7 @@ BENCHMARK(BM_LoadPicture4000x3000FreshMemory)->Unit(benchmark::kMillisecond);
 void BM_ReadBytesOfPicture4000x3000(benchmark::State& state)
 {
     QTemporaryDir dir;
-    const QString path = dir.filePath(QStringLiteral("picture.pwc"));
-    {
-        CCardDoc doc;
-        AddPicture(doc);
-        doc.OnSaveDocument(path);
-    }
+    const QString path = SavedPictureCard(dir);
     for (auto _ : state) {
         QFile file(path);
         if (!file.open(QIODevice::ReadOnly)) state.SkipWithError("open failed");

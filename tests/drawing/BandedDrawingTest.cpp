@@ -4,6 +4,7 @@
 // every band's clip, and every band draws only its rows. CI runs this program under
 // ThreadSanitizer.
 #include "support/EveryKindCard.h"
+#include "support/PixelDifferences.h"
 
 #include "document/CardDoc.h"
 #include "elements/CardElement.h"
@@ -28,21 +29,6 @@ void DrawPanel(const CCardDoc& doc, QPainter& painter, int offset)
     g.SetBaseTransform(QTransform(2, 0, 0, 2, -offset, -offset));
     for (const auto& element : doc.m_elements)
         if (element->m_nPanel == 1) element->Draw(&g, 1, 1, 0, 0, 0, 0, 0, 0);
-}
-
-// How many pixels differ; the first one is told.
-int Differences(const QImage& a, const QImage& b)
-{
-    int count = 0;
-    for (int y = 0; y < a.height(); ++y) {
-        for (int x = 0; x < a.width(); ++x) {
-            if (a.pixel(x, y) == b.pixel(x, y)) continue;
-            if (count++ == 0)
-                ADD_FAILURE() << "first at " << x << ", " << y << " " << std::hex << a.pixel(x, y) << " "
-                              << b.pixel(x, y);
-        }
-    }
-    return count;
 }
 
 QImage Banded(const CCardDoc& doc, QImage::Format format, QRect area, int offset, int bands, bool opaque)
@@ -74,14 +60,14 @@ TEST(BandedDrawing, BandsDrawWhatOneBandDrawsPixelForPixel)
     };
     for (const Case& c : cases) {
         const QImage one = Banded(*doc, c.format, c.area, 37, 1, false);
-        EXPECT_EQ(Differences(Banded(*doc, c.format, c.area, 37, c.bands, false), one), 0)
+        EXPECT_EQ(PixelDifferences(Banded(*doc, c.format, c.area, 37, c.bands, false), one), 0)
             << c.format << " " << c.bands;
     }
     // An opaque straight-alpha picture may be drawn as premultiplied: bands
     // agree with one band, and the picture stays opaque.
     const QImage one = Banded(*doc, QImage::Format_ARGB32, all, 37, 1, true);
-    EXPECT_EQ(Differences(Banded(*doc, QImage::Format_ARGB32, all, 37, 0, true), one), 0);
-    EXPECT_EQ(Differences(Banded(*doc, QImage::Format_ARGB32, all, 37, 6, true), one), 0);
+    EXPECT_EQ(PixelDifferences(Banded(*doc, QImage::Format_ARGB32, all, 37, 0, true), one), 0);
+    EXPECT_EQ(PixelDifferences(Banded(*doc, QImage::Format_ARGB32, all, 37, 6, true), one), 0);
     for (int y = 0; y < one.height(); y += 17)
         for (int x = 0; x < one.width(); x += 13)
             ASSERT_EQ(qAlpha(one.pixel(x, y)), 255) << x << " " << y;

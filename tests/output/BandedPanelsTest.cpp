@@ -2,6 +2,7 @@
 // every core: each is the picture one band draws, pixel for pixel, at every
 // scale, and drawing leaves the card as it was.
 #include "support/EveryKindCard.h"
+#include "support/PixelDifferences.h"
 
 #include "document/CardDoc.h"
 #include "output/PanelPainter.h"
@@ -15,16 +16,6 @@
 #include <gtest/gtest.h>
 
 namespace {
-
-int Differences(const QImage& a, const QImage& b)
-{
-    int count = 0;
-    for (int y = 0; y < a.height(); ++y)
-        for (int x = 0; x < a.width(); ++x)
-            if (a.pixel(x, y) != b.pixel(x, y) && count++ == 0)
-                ADD_FAILURE() << "first at " << x << ", " << y;
-    return count;
-}
 
 TEST(BandedPanels, EachPanelPictureIsWhatOneBandDraws)
 {
@@ -43,7 +34,7 @@ TEST(BandedPanels, EachPanelPictureIsWhatOneBandDraws)
                 one, one.rect(),
                 [&](QPainter& painter, const QRect&) { panels.DrawPanel(painter, panel, canvasToPicture); },
                 1);
-            EXPECT_EQ(Differences(banded->Image(), one), 0) << scale << " " << panel;
+            EXPECT_EQ(PixelDifferences(banded->Image(), one), 0) << scale << " " << panel;
         }
     }
     EXPECT_EQ(EveryKindCard::Saved(*doc), saved);

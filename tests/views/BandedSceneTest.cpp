@@ -3,6 +3,7 @@
 // band shows, pixel for pixel, at every zoom and scroll position, also for
 // elements too large to keep; an element is drawn again only when it changed.
 #include "support/EveryKindCard.h"
+#include "support/PixelDifferences.h"
 
 #include "document/CardDoc.h"
 #include "document/CardEdit.h"
@@ -15,20 +16,6 @@
 #include <gtest/gtest.h>
 
 namespace {
-
-int Differences(const QImage& a, const QImage& b)
-{
-    int count = 0;
-    for (int y = 0; y < std::min(a.height(), b.height()); ++y) {
-        for (int x = 0; x < std::min(a.width(), b.width()); ++x) {
-            if (a.pixel(x, y) == b.pixel(x, y)) continue;
-            if (count++ == 0)
-                ADD_FAILURE() << "first at " << x << ", " << y << " " << std::hex << a.pixel(x, y) << " "
-                              << b.pixel(x, y);
-        }
-    }
-    return count;
-}
 
 struct BandedScene : ::testing::Test {
     std::unique_ptr<CCardDoc> doc = EveryKindCard::Make();
@@ -63,15 +50,15 @@ TEST_F(BandedScene, BandsShowWhatOneBandShowsAtEveryZoomAndScroll)
         for (const CPoint scroll : {CPoint(0, 0), CPoint(13, 29)}) {
             view->ScrollTo(scroll);
             const QImage one = Scene(1);
-            EXPECT_EQ(Differences(Scene(0), one), 0) << view->Zoom() << " " << scroll.y;
-            EXPECT_EQ(Differences(Scene(5), one), 0) << view->Zoom() << " " << scroll.y;
+            EXPECT_EQ(PixelDifferences(Scene(0), one), 0) << view->Zoom() << " " << scroll.y;
+            EXPECT_EQ(PixelDifferences(Scene(5), one), 0) << view->Zoom() << " " << scroll.y;
         }
     }
     // Elements too large to keep are drawn in the bands themselves.
     view->ElementPictureCache() = CElementPictureCache(CElementPictureCache::kDefaultBudget, 0);
     view->OnZoom150();
     const QImage one = Scene(1);
-    EXPECT_EQ(Differences(Scene(0), one), 0);
+    EXPECT_EQ(PixelDifferences(Scene(0), one), 0);
     EXPECT_EQ(view->ElementPictureCache().Count(), 0u);
     EXPECT_EQ(EveryKindCard::Saved(*doc), saved);
 }
@@ -85,7 +72,7 @@ TEST_F(BandedScene, OnlyChangedElementsAreDrawnAgainAndTheBudgetHolds)
     EXPECT_GT(pictures.Count(), 10u);
     // A whole redraw of an unchanged card composes what it kept.
     doc->UpdateAllViews(nullptr);
-    EXPECT_EQ(Differences(Scene(0), before), 0);
+    EXPECT_EQ(PixelDifferences(Scene(0), before), 0);
     EXPECT_EQ(pictures.Drawn(), drawn);
     // One element changed: one picture drawn again.
     CCardElement* e = nullptr;
@@ -105,7 +92,7 @@ TEST_F(BandedScene, OnlyChangedElementsAreDrawnAgainAndTheBudgetHolds)
     const QImage small = Scene(0);
     EXPECT_LE(view->ElementPictureCache().Bytes(), 64 * 1024);
     view->ElementPictureCache() = CElementPictureCache();
-    EXPECT_EQ(Differences(Scene(0), small), 0);
+    EXPECT_EQ(PixelDifferences(Scene(0), small), 0);
 }
 
 } // namespace
