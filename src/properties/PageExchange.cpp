@@ -37,6 +37,12 @@ void DDX_Transparency(CDataExchange&, QSlider* slider, QLabel* label, std::uint8
     ShowTransparency(slider, label, opacity, 250);
 }
 
+void FillDashCombo(QComboBox* combo)
+{
+    combo->addItems({QComboBox::tr("Solid"), QComboBox::tr("Dash"), QComboBox::tr("Dot"),
+                     QComboBox::tr("Dash dot"), QComboBox::tr("Dash dot dot")});
+}
+
 void SetUpTransparencySlider(QSlider* slider)
 {
     slider->setOrientation(Qt::Horizontal);

@@ -28,6 +28,9 @@ void DDX_ColorButton(CDataExchange& dx, CColorPickerButton* button, ARGB color);
 // slider's notification.
 void DDX_Transparency(CDataExchange& dx, QSlider* slider, QLabel* label, std::uint8_t opacity);
 
+// The five dash styles of the outline and line pages, in their order.
+void FillDashCombo(QComboBox* combo);
+
 // The slider's range 0-255, ticks every 20, line step 5, page step 10.
 void SetUpTransparencySlider(QSlider* slider);
 // The label beside a transparency slider at position.
