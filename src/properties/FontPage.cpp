@@ -115,11 +115,40 @@ CFontPage::~CFontPage() = default;
 
 const QStringList& CFontPage::SizeTexts()
 {
-    static const QStringList sizes = {
-        QString::fromLatin1(PropertyTexts::kMinimumSizeText),
-        "9",   "10",  "11",  "12",  "14",  "16",  "18",  "20",  "22",  "24",  "26",  "28",  "32",  "36",  "40",
-        "44",  "48",  "54",  "60",  "66",  "72",  "80",  "88",  "96",  "108", "120", "144", "160", "180", "240",
-        "360", "720", "1500"};
+    static const QStringList sizes = {QString::fromLatin1(PropertyTexts::kMinimumSizeText),
+                                      "9",
+                                      "10",
+                                      "11",
+                                      "12",
+                                      "14",
+                                      "16",
+                                      "18",
+                                      "20",
+                                      "22",
+                                      "24",
+                                      "26",
+                                      "28",
+                                      "32",
+                                      "36",
+                                      "40",
+                                      "44",
+                                      "48",
+                                      "54",
+                                      "60",
+                                      "66",
+                                      "72",
+                                      "80",
+                                      "88",
+                                      "96",
+                                      "108",
+                                      "120",
+                                      "144",
+                                      "160",
+                                      "180",
+                                      "240",
+                                      "360",
+                                      "720",
+                                      "1500"};
     return sizes;
 }
 
@@ -132,7 +161,10 @@ void CFontPage::SetLogFont(const LogFont& font)
     m_strSize = QString::number(font.lfHeight);
     const bool bold = font.lfWeight >= 700;
     const bool italic = font.lfItalic != 0;
-    m_strStyle = bold && italic ? tr("Bold Italic") : italic ? tr("Italic") : bold ? tr("Bold") : tr("Regular");
+    m_strStyle = bold && italic ? tr("Bold Italic")
+                 : italic       ? tr("Italic")
+                 : bold         ? tr("Bold")
+                                : tr("Regular");
 }
 
 void CFontPage::OnElementLoaded()

@@ -153,7 +153,8 @@ void CTextPage::DoDataExchange(CDataExchange& dx)
     if (dx.m_bSaveAndValidate) {
         // A text the user left alone keeps its own line breaks.
         const QString shown = m_pText->toPlainText();
-        if (shown != Shown(v.text)) v.text = QString(shown).replace(QLatin1Char('\n'), QStringLiteral("\r\n"));
+        if (shown != Shown(v.text))
+            v.text = QString(shown).replace(QLatin1Char('\n'), QStringLiteral("\r\n"));
     } else if (m_pText->toPlainText() != Shown(v.text)) {
         m_pText->setPlainText(Shown(v.text));
     }

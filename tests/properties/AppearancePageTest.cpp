@@ -63,7 +63,8 @@ TEST_F(AppearancePage, EveryControlAppliesOnceAndOneUndoGivesTheShapeBack)
         emit combo->activated(index);
     };
     const Case cases[] = {
-        {"width typed", [](CAppearancePage* p) {
+        {"width typed",
+         [](CAppearancePage* p) {
              p->WidthEdit()->selectAll();
              QTest::keyClicks(p->WidthEdit(), "7");
          },
@@ -206,7 +207,8 @@ TEST_F(AppearancePage, ShadowDialogAppliesTheElementThenEveryElementInOneUndoLev
         dlg.accept();
     });
     page->ShadowButton()->click();
-    EXPECT_EQ(canvas.calls, (QStringList{"apply 0", QStringLiteral("shadow to all %1 1").arg(RGB(0, 0, 255))}));
+    EXPECT_EQ(canvas.calls,
+              (QStringList{"apply 0", QStringLiteral("shadow to all %1 1").arg(RGB(0, 0, 255))}));
     EXPECT_EQ(heart->m_shadowColor, RGB(0, 0, 255));
     EXPECT_EQ(heart->m_nShadowDX, 5);
     EXPECT_EQ(heart->m_bShadow, 1);

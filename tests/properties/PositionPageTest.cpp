@@ -60,8 +60,8 @@ TEST_F(PositionPage, CoordinatesOutOfRangeAreReplacedAndApplied)
         const char* shown;
         int left;
     };
-    for (const Case& c : {Case{"-100", "-100", -100}, {"2000", "2000", 2000}, {"-101", "100", 100},
-                          {"2001", "100", 100}}) {
+    for (const Case& c :
+         {Case{"-100", "-100", -100}, {"2000", "2000", 2000}, {"-101", "100", 100}, {"2001", "100", 100}}) {
         SCOPED_TRACE(c.typed);
         ShowPosition(Element());
         page->Edit(Page::FIELD_X)->setText(c.typed);
@@ -100,8 +100,12 @@ TEST_F(PositionPage, AngleRulesOnChangeAndOnLeaving)
         bool leave;
         const char* shown;
     };
-    for (const Case& c : {Case{"1000", false, "1000"}, {"-999", false, "-999"}, {"1001", false, "0"},
-                          {"-1000", false, "0"}, {"400", false, "400"}, {"5000x", true, "320"},
+    for (const Case& c : {Case{"1000", false, "1000"},
+                          {"-999", false, "-999"},
+                          {"1001", false, "0"},
+                          {"-1000", false, "0"},
+                          {"400", false, "400"},
+                          {"5000x", true, "320"},
                           {"-400x", true, "-40"}}) {
         SCOPED_TRACE(c.typed);
         ShowPosition(Element());

@@ -188,8 +188,11 @@ TEST_F(FontPage, StyleNamesSetWeightAndItalic)
         int weight;
         int italic;
     };
-    for (const Case& c : {Case{font->m_strBoldItalic, 700, 1}, {font->m_strItalic, 400, 1},
-                          {font->m_strBold, 700, 0}, {font->m_strRegular, 400, 0}, {"", 400, 0}}) {
+    for (const Case& c : {Case{font->m_strBoldItalic, 700, 1},
+                          {font->m_strItalic, 400, 1},
+                          {font->m_strBold, 700, 0},
+                          {font->m_strRegular, 400, 0},
+                          {"", 400, 0}}) {
         SCOPED_TRACE(c.style.toStdString());
         font->m_strStyle = c.style;
         font->UpdateData(false);
