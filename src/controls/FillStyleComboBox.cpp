@@ -96,6 +96,10 @@ CFillStyleComboBox::CFillStyleComboBox(QWidget* parent) : QComboBox(parent)
 {
     setItemDelegate(new FillStyleItemDelegate(*this));
     setMaxVisibleItems(15);
+    // The box stays narrow in its page; the open list shows names and swatches whole.
+    setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    setMinimumContentsLength(8);
+    view()->setMinimumWidth(280);
     FillStyles();
 }
 

@@ -8,6 +8,7 @@
 
 #include <QtGui/QFontDatabase>
 #include <QtGui/QGuiApplication>
+#include <QtWidgets/QAbstractItemView>
 #include <QtWidgets/QCheckBox>
 #include <QtWidgets/QComboBox>
 #include <QtWidgets/QGridLayout>
@@ -63,8 +64,14 @@ CFontPage::CFontPage(PageValues& values)
 {
     m_pFaceCombo->setEditable(true);
     m_pSizeCombo->setEditable(true);
-    m_pFaceCombo->setInsertPolicy(QComboBox::NoInsert);
-    m_pSizeCombo->setInsertPolicy(QComboBox::NoInsert);
+    // The boxes keep to the bar's width; the open face list shows names whole.
+    for (QComboBox* combo : {m_pFaceCombo, m_pSizeCombo, m_pStyleCombo}) {
+        combo->setInsertPolicy(QComboBox::NoInsert);
+        combo->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+        combo->setMinimumContentsLength(combo == m_pFaceCombo ? 11 : 6);
+    }
+    m_pFaceCombo->view()->setTextElideMode(Qt::ElideNone);
+    m_pFaceCombo->view()->setMinimumWidth(240);
     m_pColorButton->EnableAutomaticEntry(true);
     m_pColorButton->SetAutomaticColor(AUTOMATIC_COLOR);
 
@@ -86,6 +93,8 @@ CFontPage::CFontPage(PageValues& values)
     m_pPreview->setText(tr("AaBbYyZz"));
     m_pPreview->setAlignment(Qt::AlignCenter);
     m_pPreview->setFixedHeight(70);
+    // A large font shows in part; it never widens the page.
+    m_pPreview->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
     previewBox->addWidget(m_pPreview);
 
     auto* layout = new QVBoxLayout(this);
