@@ -3,6 +3,7 @@
 #include "app/AboutDlg.h"
 #include "app/CardDocCommands.h"
 #include "app/CardExportCommands.h"
+#include "app/CardMailCommands.h"
 #include "app/ChildFrame.h"
 #include "app/MainFrame.h"
 #include "app/Resource.h"
@@ -152,12 +153,12 @@ void CCardApp::OnAppAbout()
 
 void CCardApp::OnHelpUserGuide()
 {
-    ShellOpen(UserGuidePath());
+    ShellOpenOrReport(UserGuidePath());
 }
 
 void CCardApp::OnHelpHomePage()
 {
-    ShellOpen(HomePageAddress());
+    ShellOpenOrReport(HomePageAddress());
 }
 
 QString CCardApp::ProgramFolder()
@@ -194,6 +195,7 @@ CDocTemplate CCardApp::MakeCardTemplate()
             target.OnCommand(ID_FILE_CLOSE, [this, &document] { m_pDocManager->OnFileClose(document); });
             CCardDocCommands::Bind(static_cast<CCardDoc&>(document), target);
             CCardExportCommands::Bind(static_cast<CCardDoc&>(document), target);
+            CCardMailCommands::Bind(static_cast<CCardDoc&>(document), target);
         });
 }
 

@@ -16,6 +16,9 @@
 class CArchive;
 class CCardEdit;
 class CCardElement;
+namespace Gdiplus {
+class Bitmap;
+}
 
 // Card files and template cards.
 inline constexpr char CARD_FILE_EXTENSION[] = ".pwc";
@@ -75,8 +78,9 @@ public:
     static void SetKindFromClass(CCardElement* element);
 
     // The card cut from sheet in layout, in one edit: every element refitted,
-    // a flat card keeping the front and the back (the back becoming its
-    // second panel), the current panel kept on a panel that exists, the
+    // a four-panel card going flat keeping the front and the back (the back
+    // becoming its second panel), a flat card keeping its back (panel 4 of a
+    // folded card), the current panel kept on a panel that exists, the
     // selection emptied. The card is marked modified and its undo and redo
     // levels are dropped: they no longer fit.
     void ChangeCardLayout(CSize sheet, int layout);
@@ -139,6 +143,11 @@ public:
     bool HasOneSelected() const { return m_selection.size() == 1; }
     // Whether any panel has a background picture.
     bool HasBackground() const;
+    // Mode 0: the card without its background pictures, written to cardPath, and an empty 5 x 5 picture.
+    // Else: panel 1 of the card file cardPath (on a document of its own), over the picture file
+    // picturePath, at most 320 pixels a side. Throws CFileException or CArchiveException (CardDocMail.cpp).
+    std::unique_ptr<Gdiplus::Bitmap> RenderPreview(const QString& cardPath, const QString& picturePath,
+                                                   int mode);
 
     QString m_strMailFile;
     int m_nCardWidth = 425;
@@ -171,9 +180,11 @@ private:
     void LoadCard(CArchive& ar);
     void StoreCard(CArchive& ar);
     void LoadTemplate(const QString& path);
-    // Every element refitted from oldCard to the card size now; a flat
-    // layout keeps the front and the back only.
-    void FitElementsToCard(CCardEdit& edit, CSize oldCard, int layout);
+    // Every element refitted from oldCard to the card size now and moved to
+    // its panel of the layout: a four-panel card or template going flat keeps
+    // the front and the back only, a flat one keeps its front and puts its
+    // back on the layout's back.
+    void FitElementsToCard(CCardEdit& edit, CSize oldCard, bool fromFlat, int layout);
     // Moves the levels one step older; the oldest level's elements are destroyed.
     static void PushLevel(std::array<CCardElementList, UNDO_LEVELS>& levels, int& count,
                           CCardElementList newest);

@@ -2,7 +2,10 @@
 
 #include "platform/core/Archive.h"
 #include "platform/core/ArchiveVersion.h"
+#include "platform/core/SaturatedInt.h"
 #include "platform/graphics/Graphics.h"
+
+#include <QtGui/QPainterPathStroker>
 
 #include <algorithm>
 #include <atomic>
@@ -132,8 +135,8 @@ CRect CCardElement::GetRotatedBounds(int left, int top, int right, int bottom, i
 {
     if (angle % 360 == 0) return CRect(left, top, right, bottom);
 
-    const int cx = (left + right) / 2;
-    const int cy = (top + bottom) / 2;
+    const int cx = int((std::int64_t(left) + right) / 2);
+    const int cy = int((std::int64_t(top) + bottom) / 2);
     const double theta = angle * std::numbers::pi / 180.0;
     const double c = std::cos(theta);
     const double s = std::sin(theta);
@@ -142,8 +145,8 @@ CRect CCardElement::GetRotatedBounds(int left, int top, int right, int bottom, i
 
     double minX = 0, minY = 0, maxX = 0, maxY = 0;
     for (int i = 0; i < 4; ++i) {
-        const double dx = xs[i] - cx;
-        const double dy = ys[i] - cy;
+        const double dx = double(xs[i]) - cx;
+        const double dy = double(ys[i]) - cy;
         // Both sine terms are added: over the four corners this gives the
         // bounding box of the turned rectangle whatever the direction.
         const double x = cx + dx * c + dy * s;
@@ -158,7 +161,7 @@ CRect CCardElement::GetRotatedBounds(int left, int top, int right, int bottom, i
             maxY = std::max(maxY, y);
         }
     }
-    return CRect(int(minX), int(minY), int(maxX), int(maxY));
+    return CRect(SaturatedInt(minX), SaturatedInt(minY), SaturatedInt(maxX), SaturatedInt(maxY));
 }
 
 CRect CCardElement::NormalizedDrag(CPoint start, CPoint end)
@@ -244,8 +247,13 @@ void CCardElement::SerializeTextBlock(CArchive& ar)
 RectF CCardElement::PlacedRect(int column, int row, float offsetX, float offsetY, float gapY, float gapX,
                                int cellWidth, int cellHeight) const
 {
-    const int x = m_rect.left + (column - 1) * (cellWidth + int(100.0f * gapX)) + int(100.0f * offsetX);
-    const int y = m_rect.top + (row - 1) * (cellHeight + int(100.0f * gapY)) + int(100.0f * offsetY);
+    const auto place = [](int start, int cell, int size, float gap, float offset) {
+        const std::int64_t step = std::int64_t(size) + SaturatedInt(double(100.0f * gap));
+        return SaturatedInt(std::int64_t(start) + (std::int64_t(cell) - 1) * step +
+                            SaturatedInt(double(100.0f * offset)));
+    };
+    const int x = place(m_rect.left, column, cellWidth, gapX, offsetX);
+    const int y = place(m_rect.top, row, cellHeight, gapY, offsetY);
     return RectF(float(x), float(y), float(m_rect.Width()), float(m_rect.Height()));
 }
 
@@ -266,6 +274,37 @@ void CCardElement::TurnAbout(Graphics* g, const RectF& placed, int angle)
     g->TranslateTransform(-cx, -cy);
 }
 
+QTransform CCardElement::TurnTransform(const RectF& placed, int angle)
+{
+    const qreal cx = placed.X + placed.Width / 2.0;
+    const qreal cy = placed.Y + placed.Height / 2.0;
+    return QTransform().translate(cx, cy).rotate(-qreal(angle)).translate(-cx, -cy);
+}
+
+QPainterPath CCardElement::Stroked(const QPainterPath& path, const Pen& pen)
+{
+    const QPen qpen = pen.ToQPen();
+    if (qpen.widthF() <= 0) return path;
+    QPainterPathStroker stroker(qpen);
+    return stroker.createStroke(path);
+}
+
+CRect CCardElement::ExtentOf(const QPainterPath& drawn, const RectF& placed, int angle)
+{
+    const QRectF r = TurnTransform(placed, angle).map(drawn).boundingRect();
+    return CRect(int(std::floor(r.left())) - 1, int(std::floor(r.top())) - 1, int(std::ceil(r.right())) + 1,
+                 int(std::ceil(r.bottom())) + 1);
+}
+
+CRect CCardElement::GetExtent() const
+{
+    const RectF placed = OwnPlace();
+    QPainterPath drawn;
+    drawn.addRect(placed.ToQRectF());
+    if (m_bShadow != 0) drawn.addRect(placed.ToQRectF().translated(m_nShadowDX, m_nShadowDY));
+    return ExtentOf(drawn, placed, m_nAngle);
+}
+
 void CCardElement::EndDraw(Graphics* g)
 {
     g->ResetTransform();
@@ -280,7 +319,7 @@ SolidBrush CCardElement::ShadowBrush() const
 Pen CCardElement::LinePen() const
 {
     Pen pen(Color(DrawnLineColor()), float(m_nLineWidth), UnitWorld);
-    pen.SetDashStyle(DashStyle(m_nDashStyle));
+    pen.SetDashStyle(m_nDashStyle);
     return pen;
 }
 
@@ -289,6 +328,6 @@ Pen CCardElement::ShadowPen() const
     Pen pen(Color(m_nShadowAlpha & 0xFF, GetRValue(m_shadowColor), GetGValue(m_shadowColor),
                   GetBValue(m_shadowColor)),
             float(m_nLineWidth), UnitWorld);
-    pen.SetDashStyle(DashStyle(m_nDashStyle));
+    pen.SetDashStyle(m_nDashStyle);
     return pen;
 }

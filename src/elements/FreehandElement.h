@@ -14,11 +14,19 @@
 // resizing carry the points along.
 class CFreehandElement : public CCardElement {
 public:
-    // The base block, then the count and the points. After loading the capacity equals the count.
+    // The most points a stroke keeps. Filling a stroke costs the square of its
+    // points where it crosses itself, so a stroke is bounded; at the mouse's
+    // event rate this is minutes of drawing. Files with more are refused.
+    static constexpr int kMaxPoints = 10000;
+
+    // The base block, then the count and the points. After loading the
+    // capacity equals the count. Loading refuses more than kMaxPoints points
+    // and points that are not finite or whose coordinates do not fit an int.
     void Serialize(CArchive& ar) override;
     // Every common attribute and an exact copy of the points; capacity = count.
     std::unique_ptr<CCardElement> Clone() const override;
-    // Appends the point unless it repeats the one stored just before it.
+    // Appends the point unless it repeats the one stored just before it, or
+    // the stroke already has kMaxPoints.
     void AddPoint(const CPoint* point) override;
     void MoveTo(CRect rect) override;
     // Scales the points from the current rectangle into the new one. Along an
@@ -42,6 +50,8 @@ protected:
     CFreehandElement() = default;
     // The points moved by the placement of the element's rectangle onto placed.
     std::vector<Gdiplus::PointF> PlacedPoints(const Gdiplus::RectF& placed) const;
+    // The open line through points, as the extent measures it.
+    static QPainterPath Polyline(const std::vector<Gdiplus::PointF>& points);
     // The start of drawing a stroke: BeginDraw, the world turned by the
     // angle about the placed rectangle (stored in placed), and the points
     // at their place.

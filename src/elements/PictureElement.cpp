@@ -171,7 +171,7 @@ void CPictureElement::Draw(Graphics* g, int column, int row, float offsetX, floa
     const RectF placed = BeginDraw(g, column, row, offsetX, offsetY, gapY, gapX, cellWidth, cellHeight);
     TurnAbout(g, placed, m_nAngle);
     Pen pen(Color(DrawnLineColor()), float(m_nLineWidth) + kOutlineAddend, UnitWorld);
-    pen.SetDashStyle(DashStyle(m_nDashStyle));
+    pen.SetDashStyle(m_nDashStyle);
     const SolidBrush shadow = ShadowBrush();
     if (m_bNoFill == 0 && m_bShadow != 0)
         g->FillRectangle(&shadow, placed.X + float(m_nShadowDX), placed.Y + float(m_nShadowDY), placed.Width,
@@ -330,4 +330,18 @@ void CPictureElement::ApplyEdgeOutline(int style, const EffectParams& p)
     // A shadow makes the result larger; the picture keeps its own size.
     m_bitmap = result.size() == m_bitmap.size() ? result : result.copy(0, 0, w, h);
     if (m_nOpacity < 255) ApplyOpacity();
+}
+
+CRect CPictureElement::GetExtent() const
+{
+    const RectF placed = OwnPlace();
+    QPainterPath drawn;
+    drawn.addRect(placed.ToQRectF());
+    if (m_nLineWidth > 0) {
+        const Pen pen(Color(DrawnLineColor()), float(m_nLineWidth) + kOutlineAddend, UnitWorld);
+        drawn.addPath(Stroked(drawn, pen));
+    }
+    if (m_bNoFill == 0 && m_bShadow != 0)
+        drawn.addRect(placed.ToQRectF().translated(m_nShadowDX, m_nShadowDY));
+    return ExtentOf(drawn, placed, m_nAngle);
 }
