@@ -7,9 +7,6 @@
 
 #include <QtGui/QPainter>
 #include <QtWidgets/QAbstractItemView>
-#include <QtWidgets/QStyleOptionComboBox>
-#include <QtWidgets/QStylePainter>
-#include <QtWidgets/QStyledItemDelegate>
 
 const std::array<FillStyleEntry, 43> g_fillStyleTable = {{
     {0, "No fill"},
@@ -61,40 +58,10 @@ namespace {
 
 // The name takes this part of the item's width, the swatch the rest.
 constexpr double kNameShare = 0.6;
-// Insets of the selection frame (a, b) and of the swatch (c, d).
-constexpr int kFrameA = -1;
-constexpr int kFrameB = 3;
-constexpr int kSwatchC = -2;
-constexpr int kSwatchD = 5;
-constexpr int kFontPoints = 9;
-const char kFontFamily[] = "DejaVu Sans";
-
-// The popup list draws its items as the closed box does.
-class FillStyleItemDelegate : public QStyledItemDelegate {
-public:
-    explicit FillStyleItemDelegate(CFillStyleComboBox& combo) : QStyledItemDelegate(&combo), m_combo(combo) {}
-
-    void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override
-    {
-        painter->fillRect(option.rect, option.palette.color(QPalette::Base));
-        m_combo.DrawItem(*painter, option.rect, index.row(), (option.state & QStyle::State_Selected) != 0);
-    }
-    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override
-    {
-        QSize size = QStyledItemDelegate::sizeHint(option, index);
-        size.setHeight(std::max(size.height(), 20));
-        return size;
-    }
-
-private:
-    CFillStyleComboBox& m_combo;
-};
-
 } // namespace
 
-CFillStyleComboBox::CFillStyleComboBox(QWidget* parent) : QComboBox(parent)
+CFillStyleComboBox::CFillStyleComboBox(QWidget* parent) : COwnerDrawnComboBox(parent)
 {
-    setItemDelegate(new FillStyleItemDelegate(*this));
     setMaxVisibleItems(15);
     // The box stays narrow in its page; the open list shows names and swatches whole.
     setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
@@ -147,15 +114,9 @@ void CFillStyleComboBox::DrawItem(QPainter& painter, const QRect& rect, int inde
     const int s = int(w * kNameShare);
 
     painter.save();
-    painter.setRenderHint(QPainter::Antialiasing, false);
-    painter.setBrush(Qt::NoBrush);
-    painter.setPen(QPen(palette().color(selected ? QPalette::Highlight : QPalette::Base), 1));
-    painter.drawRect(QRect(l - kFrameA, t - kFrameA, w - kFrameB, h - kFrameB));
+    DrawSelectionFrame(painter, rect, selected);
     if (index >= 0 && index < count()) {
-        QFont font(QString::fromLatin1(kFontFamily));
-        font.setPointSize(kFontPoints);
-        painter.setFont(font);
-        painter.setPen(Qt::black);
+        UseNameFont(painter);
         const int textFlags = Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine;
         painter.drawText(QRect(l - kFrameA + 2, t - kFrameA, s - kFrameB - 2, h - kFrameB), textFlags,
                          itemText(index));
@@ -172,24 +133,9 @@ void CFillStyleComboBox::DrawItem(QPainter& painter, const QRect& rect, int inde
         } else {
             painter.drawText(swatch, Qt::AlignCenter | Qt::TextSingleLine, NoFillText());
         }
-        painter.setBrush(Qt::NoBrush);
-        painter.setPen(QPen(Qt::black, 1));
-        painter.drawRect(swatch);
+        DrawSwatchFrame(painter, swatch);
     }
     painter.restore();
-}
-
-void CFillStyleComboBox::paintEvent(QPaintEvent*)
-{
-    QStylePainter painter(this);
-    QStyleOptionComboBox option;
-    initStyleOption(&option);
-    option.currentText.clear();
-    option.currentIcon = QIcon();
-    painter.drawComplexControl(QStyle::CC_ComboBox, option);
-    const QRect field =
-        style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, this);
-    DrawItem(painter, field, currentIndex(), false);
 }
 
 void DDX_FillStyle(CDataExchange& dx, CFillStyleComboBox* combo, int& style)

@@ -2,7 +2,7 @@
 
 #include "platform/core/ColorTypes.h"
 
-#include <QtWidgets/QComboBox>
+#include "controls/OwnerDrawnComboBox.h"
 
 #include <array>
 
@@ -23,7 +23,7 @@ extern const std::array<FillStyleEntry, 43> g_fillStyleTable;
 // filled in that style with the two swatch colours (the element's fill
 // colours, set by the page before each exchange); style 0 shows a text in
 // place of a swatch. Each item keeps its style in its data.
-class CFillStyleComboBox : public QComboBox {
+class CFillStyleComboBox : public COwnerDrawnComboBox {
     Q_OBJECT
 public:
     explicit CFillStyleComboBox(QWidget* parent = nullptr);
@@ -42,13 +42,10 @@ public:
 
     // Draws one item into rect: the selection frame, the name and the
     // swatch. index -1 draws the frame only.
-    void DrawItem(QPainter& painter, const QRect& rect, int index, bool selected) const;
+    void DrawItem(QPainter& painter, const QRect& rect, int index, bool selected) const override;
 
     ARGB m_swatchColor1 = 0xFF000000u;
     ARGB m_swatchColor2 = 0xFF000000u;
-
-protected:
-    void paintEvent(QPaintEvent* event) override;
 };
 
 // Exchanges a fill style with the list: reading takes the selected style
