@@ -131,9 +131,7 @@ void CLinePage::DoDataExchange(CDataExchange& dx)
 
 void CLinePage::EnableEndpointEdits()
 {
-    const bool locked = m_pLock->checkState() != Qt::Unchecked;
-    for (QLineEdit* edit : m_edges)
-        edit->setEnabled(!locked);
+    EnableUnlessLocked(m_pLock, m_edges);
 }
 
 bool CLinePage::ValidateEndpoints()

@@ -6,15 +6,26 @@
 #include <QtCore/QList>
 #include <QtCore/QString>
 
+#include <array>
 #include <cstdint>
 
 class CColorPickerButton;
 class QAbstractButton;
 class QComboBox;
 class QLabel;
+class QLineEdit;
 class QSlider;
+struct PageValues;
 
 // Exchange helpers the property pages share.
+
+// The place edits of the position and text pages: x, y, width, height, angle.
+enum PlaceField : int { FIELD_X, FIELD_Y, FIELD_WIDTH, FIELD_HEIGHT, FIELD_ANGLE, FIELD_COUNT };
+using PlaceEdits = std::array<QLineEdit*, FIELD_COUNT>;
+// The five as integer texts, in their order.
+void DDX_Place(CDataExchange& dx, const PlaceEdits& edits, PageValues& values);
+// Edits are disabled while the lock box is checked (or indeterminate).
+template <class Edits> void EnableUnlessLocked(const QAbstractButton* lock, const Edits& edits);
 
 // A combo's selection: an entry selected sets value, no selection leaves it.
 void DDX_CBIndexKept(CDataExchange& dx, QComboBox* combo, int& value);

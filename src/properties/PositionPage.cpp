@@ -34,11 +34,7 @@ CPositionPage::CPositionPage(PageValues& values)
     layout->addWidget(m_pHalve);
     layout->addStretch(1);
 
-    NumericFields().Add(m_edits[FIELD_X], NumericFieldRule::Coordinate());
-    NumericFields().Add(m_edits[FIELD_Y], NumericFieldRule::Coordinate());
-    NumericFields().Add(m_edits[FIELD_WIDTH], NumericFieldRule::Size());
-    NumericFields().Add(m_edits[FIELD_HEIGHT], NumericFieldRule::Size());
-    NumericFields().Add(m_edits[FIELD_ANGLE], NumericFieldRule::Angle());
+    NumericFields().AddPlace(m_edits);
     OnNotify(m_pLock, &QAbstractButton::clicked, [this] {
         EnablePositionEdits();
         ApplyChanges();
@@ -62,18 +58,12 @@ void CPositionPage::OnInitDialog()
 void CPositionPage::DoDataExchange(CDataExchange& dx)
 {
     PageValues& v = Values();
-    DDX_Text(dx, m_edits[FIELD_X], v.x);
-    DDX_Text(dx, m_edits[FIELD_Y], v.y);
-    DDX_Text(dx, m_edits[FIELD_WIDTH], v.width);
-    DDX_Text(dx, m_edits[FIELD_HEIGHT], v.height);
-    DDX_Text(dx, m_edits[FIELD_ANGLE], v.angle);
+    DDX_Place(dx, m_edits, v);
     DDX_Check(dx, m_pLock, v.locked);
     if (!dx.m_bSaveAndValidate) m_pInfo->setText(v.info);
 }
 
 void CPositionPage::EnablePositionEdits()
 {
-    const bool locked = m_pLock->checkState() != Qt::Unchecked;
-    for (QLineEdit* edit : m_edits)
-        edit->setEnabled(!locked);
+    EnableUnlessLocked(m_pLock, m_edits);
 }

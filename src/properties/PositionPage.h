@@ -1,5 +1,6 @@
 #pragma once
 
+#include "properties/PageExchange.h"
 #include "properties/PropertyPage.h"
 
 #include <array>
@@ -15,7 +16,8 @@ class QPushButton;
 class CPositionPage : public CPropertyPage {
     Q_OBJECT
 public:
-    enum Field { FIELD_X, FIELD_Y, FIELD_WIDTH, FIELD_HEIGHT, FIELD_ANGLE, FIELD_COUNT };
+    using enum PlaceField;
+    using Field = PlaceField;
 
     explicit CPositionPage(PageValues& values);
     ~CPositionPage() override;
@@ -35,7 +37,7 @@ protected:
     void DoDataExchange(CDataExchange& dx) override;
 
 private:
-    std::array<QLineEdit*, FIELD_COUNT> m_edits; // children of the page
+    PlaceEdits m_edits; // children of the page
     QCheckBox* m_pLock;
     QLabel* m_pInfo;
     QPushButton* m_pHalve;

@@ -77,11 +77,7 @@ CTextPage::CTextPage(PageValues& values)
     layout->addWidget(m_pSlider);
     layout->addStretch(1);
 
-    NumericFields().Add(m_edits[FIELD_X], NumericFieldRule::Coordinate());
-    NumericFields().Add(m_edits[FIELD_Y], NumericFieldRule::Coordinate());
-    NumericFields().Add(m_edits[FIELD_WIDTH], NumericFieldRule::Size());
-    NumericFields().Add(m_edits[FIELD_HEIGHT], NumericFieldRule::Size());
-    NumericFields().Add(m_edits[FIELD_ANGLE], NumericFieldRule::Angle());
+    NumericFields().AddPlace(m_edits);
 
     // Typing on in the text is one change.
     OnNotify(m_pText, &QPlainTextEdit::textChanged, [this] { ApplyPropertyPage(APPLY_NORMAL, m_pText); });
@@ -158,15 +154,11 @@ void CTextPage::DoDataExchange(CDataExchange& dx)
     } else if (m_pText->toPlainText() != Shown(v.text)) {
         m_pText->setPlainText(Shown(v.text));
     }
-    DDX_Text(dx, m_edits[FIELD_ANGLE], v.angle);
     DDX_RadioKept(dx, m_vAlign, v.vAlign);
     DDX_RadioKept(dx, m_hAlign, v.hAlign);
     DDX_Check(dx, m_pVertical, v.vertical);
     DDX_Check(dx, m_pLock, v.locked);
-    DDX_Text(dx, m_edits[FIELD_X], v.x);
-    DDX_Text(dx, m_edits[FIELD_Y], v.y);
-    DDX_Text(dx, m_edits[FIELD_WIDTH], v.width);
-    DDX_Text(dx, m_edits[FIELD_HEIGHT], v.height);
+    DDX_Place(dx, m_edits, v);
     DDX_Check(dx, m_pShadow, v.shadow.bOn);
     if (v.vertical != 0) SetCaptions(true);
     DDX_Transparency(dx, m_pSlider, m_pTransparency, v.opacity);
@@ -174,9 +166,7 @@ void CTextPage::DoDataExchange(CDataExchange& dx)
 
 void CTextPage::EnablePositionEdits()
 {
-    const bool locked = m_pLock->checkState() != Qt::Unchecked;
-    for (QLineEdit* edit : m_edits)
-        edit->setEnabled(!locked);
+    EnableUnlessLocked(m_pLock, m_edits);
 }
 
 void CTextPage::OnVerticalText()

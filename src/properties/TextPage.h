@@ -1,5 +1,6 @@
 #pragma once
 
+#include "properties/PageExchange.h"
 #include "properties/PropertyPage.h"
 
 #include <QtCore/QList>
@@ -23,7 +24,8 @@ class QSlider;
 class CTextPage : public CPropertyPage {
     Q_OBJECT
 public:
-    enum Field { FIELD_X, FIELD_Y, FIELD_WIDTH, FIELD_HEIGHT, FIELD_ANGLE, FIELD_COUNT };
+    using enum PlaceField;
+    using Field = PlaceField;
 
     explicit CTextPage(PageValues& values);
     ~CTextPage() override;
@@ -65,7 +67,7 @@ private:
     static void SetButtonCaptions(const QList<QAbstractButton*>& buttons, const QStringList& captions);
 
     QPlainTextEdit* m_pText; // children of the page
-    std::array<QLineEdit*, FIELD_COUNT> m_edits;
+    PlaceEdits m_edits;
     QList<QAbstractButton*> m_vAlign;
     QList<QAbstractButton*> m_hAlign;
     QGroupBox* m_pVAlignGroup;
