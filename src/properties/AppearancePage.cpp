@@ -65,6 +65,8 @@ CAppearancePage::CAppearancePage(PageValues& values)
     shadow->addWidget(m_pShadow);
     shadow->addWidget(m_pShadowButton);
     m_pPictureNote->setWordWrap(true);
+    // The note wraps to the page's width; it never widens the page.
+    m_pPictureNote->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(outline);
@@ -131,6 +133,7 @@ void CAppearancePage::OnInitDialog()
     CPropertyPage::OnInitDialog();
     ShowTransparency(m_pSlider, m_pTransparency, Values().opacity, kHighestPosition);
     m_pPictureNote->hide();
+    m_pShadowButton->show();
     EnableAllControls();
     EnableFillControls();
     if (IsPicture()) {
@@ -213,7 +216,7 @@ void CAppearancePage::EnableForPicture()
         w->setEnabled(false);
     m_pFillGroup->setEnabled(false);
     // A picture takes no shadow from this page.
-    m_pShadowButton->setEnabled(false);
+    m_pShadowButton->hide();
     m_pPictureNote->show();
 }
 
