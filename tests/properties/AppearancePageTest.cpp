@@ -168,6 +168,8 @@ TEST_F(AppearancePage, EachKindEnablesItsControls)
     EXPECT_EQ(FillEnabling(), (QList<bool>{true, true, false, false, false}));
     EXPECT_FALSE(page->FillGroup()->isEnabled());
     EXPECT_FALSE(page->PictureNote()->isHidden());
+    // A picture takes no shadow from the page.
+    EXPECT_TRUE(page->ShadowButton()->isHidden());
     EXPECT_TRUE(page->ShadowCheck()->text().contains("width"));
     EXPECT_TRUE(page->NoFillCheck()->text().contains("height"));
     canvas.calls.clear();
@@ -179,6 +181,7 @@ TEST_F(AppearancePage, EachKindEnablesItsControls)
     Select(heart);
     EXPECT_EQ(page->ShadowCheck()->text(), "Shadow");
     EXPECT_TRUE(page->PictureNote()->isHidden());
+    EXPECT_FALSE(page->ShadowButton()->isHidden());
     EXPECT_TRUE(page->FillGroup()->isEnabled());
 }
 
