@@ -70,6 +70,7 @@ CFontPage::CFontPage(PageValues& values)
         combo->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
         combo->setMinimumContentsLength(combo == m_pFaceCombo ? 11 : 6);
     }
+    m_pSizeCombo->lineEdit()->setMaxLength(MAX_SIZE_CHARS);
     m_pFaceCombo->view()->setTextElideMode(Qt::ElideNone);
     m_pFaceCombo->view()->setMinimumWidth(240);
     m_pColorButton->EnableAutomaticEntry(true);
