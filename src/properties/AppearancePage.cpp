@@ -129,7 +129,6 @@ void CAppearancePage::OnInitDialog()
 {
     m_pNoFill->setText(tr("No fill"));
     m_pShadow->setText(tr("Shadow"));
-    m_pFillGroup->setEnabled(true);
     CPropertyPage::OnInitDialog();
     ShowTransparency(m_pSlider, m_pTransparency, Values().opacity, kHighestPosition);
     m_pPictureNote->hide();
@@ -184,6 +183,7 @@ void CAppearancePage::EnableAllControls()
                                                       m_pFillColor2Button, m_pFillStyleCombo})
         w->setEnabled(true);
     m_pShadowButton->setEnabled(true);
+    m_pFillGroup->setEnabled(true);
 }
 
 void CAppearancePage::EnableFillControls()
@@ -194,6 +194,7 @@ void CAppearancePage::EnableFillControls()
         w->setEnabled(filled);
     // A closed figure drops no shadow while it is not filled.
     m_pShadowButton->setEnabled(filled);
+    m_pFillGroup->setEnabled(filled);
 }
 
 void CAppearancePage::EnableForFreehandLine()
@@ -203,6 +204,7 @@ void CAppearancePage::EnableForFreehandLine()
     for (QWidget* w : std::initializer_list<QWidget*>{m_pNoFill, m_pFillColor1Button, m_pFillColor2Button,
                                                       m_pFillStyleCombo})
         w->setEnabled(false);
+    m_pFillGroup->setEnabled(false);
 }
 
 void CAppearancePage::EnableForPicture()

@@ -146,6 +146,7 @@ TEST_F(AppearancePage, EachKindEnablesItsControls)
     EXPECT_EQ(FillEnabling(), all);
     page->NoFillCheck()->click();
     EXPECT_EQ(FillEnabling(), (QList<bool>{false, true, false, false, false}));
+    EXPECT_FALSE(page->FillGroup()->isEnabled());
     EXPECT_EQ(heart->m_bNoFill, 1);
     page->NoFillCheck()->click();
     EXPECT_EQ(FillEnabling(), all);
@@ -156,6 +157,7 @@ TEST_F(AppearancePage, EachKindEnablesItsControls)
     Select(freehand);
     const QList<bool> stroke = {true, false, false, false, false};
     EXPECT_EQ(FillEnabling(), stroke);
+    EXPECT_FALSE(page->FillGroup()->isEnabled());
     page->ShadowCheck()->click();
     EXPECT_EQ(freehand->m_bShadow, 1);
     EXPECT_EQ(FillEnabling(), stroke);
