@@ -15,9 +15,11 @@
 class CFreehandElement : public CCardElement {
 public:
     // The most points a stroke keeps. Filling a stroke costs the square of its
-    // points where it crosses itself, so a stroke is bounded; at the mouse's
-    // event rate this is minutes of drawing. Files with more are refused.
-    static constexpr int kMaxPoints = 10000;
+    // points where it crosses itself, so a stroke is bounded: a stroke that
+    // crosses itself everywhere draws in about 3 s at this count, and at the
+    // mouse's event rate it is more than a minute of drawing. Files with more
+    // are refused.
+    static constexpr int kMaxPoints = 5000;
 
     // The base block, then the count and the points. After loading the
     // capacity equals the count. Loading refuses more than kMaxPoints points
