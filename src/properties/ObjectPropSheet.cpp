@@ -4,6 +4,7 @@
 #include "elements/ElementKindTable.h"
 #include "properties/LinePage.h"
 #include "properties/NoSelectionPage.h"
+#include "properties/PictureEffectsPage.h"
 #include "properties/PropertyPage.h"
 
 #include <QtWidgets/QTabWidget>
@@ -18,6 +19,7 @@ CObjectPropSheet::CObjectPropSheet(QWidget* parent, std::int16_t kind) : QWidget
     layout->addWidget(m_pTabs);
     m_pages[PAGE_NO_SELECTION] = std::make_unique<CNoSelectionPage>(m_values);
     m_pages[PAGE_LINE] = std::make_unique<CLinePage>(m_values);
+    m_pages[PAGE_EFFECTS] = std::make_unique<CPictureEffectsPage>(m_values);
     connect(m_pTabs, &QTabWidget::currentChanged, this, [this](int index) { OnTabChanged(index); });
     SetElementKind(kind);
 }
