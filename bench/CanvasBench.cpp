@@ -192,6 +192,19 @@ void BM_DragSelection(benchmark::State& state)
 }
 BENCHMARK(BM_DragSelection)->DenseRange(0, 6)->Unit(benchmark::kMillisecond);
 
+// The extents of the 500 elements, which the scene painter asks for on every
+// repaint and every change.
+void BM_ElementExtents(benchmark::State& state)
+{
+    CCardDoc doc;
+    FillBusyCard(doc);
+    for (auto _ : state) {
+        for (const auto& e : doc.m_elements)
+            benchmark::DoNotOptimize(e->GetExtent());
+    }
+}
+BENCHMARK(BM_ElementExtents)->Unit(benchmark::kMillisecond);
+
 } // namespace
 
 int main(int argc, char** argv)

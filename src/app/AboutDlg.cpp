@@ -29,7 +29,7 @@ CAboutDlg::CAboutDlg(const QString& homePage, QWidget* parent)
         QStringLiteral("<a href=\"home\" style=\"color:#0000ff\">%1</a>").arg(tr("Visit the home page")));
     m_pLink->setCursor(Qt::PointingHandCursor);
     m_pLink->setToolTip(homePage);
-    connect(m_pLink, &QLabel::linkActivated, this, [homePage] { ShellOpen(homePage); });
+    connect(m_pLink, &QLabel::linkActivated, this, [homePage] { ShellOpenOrReport(homePage); });
 
     m_pLabel->setText(
         tr("Version %1\nDesigns, prints and exports folded greeting cards.").arg(QStringLiteral("0.1")));

@@ -4,14 +4,19 @@
 #include "app/CardExportCommands.h"
 #include "app/MainFrame.h"
 #include "app/Resource.h"
+#include "app/ViewSettingsSheet.h"
 #include "output/CardLayoutDlg.h"
 #include "output/CardPrinter.h"
 #include "platform/core/Prompt.h"
 #include "platform/ui/CmdUI.h"
 #include "platform/ui/CommandRouter.h"
 #include "platform/ui/PopupMenuWnd.h"
+#include "views/CanvasClipboard.h"
 #include "views/CanvasView.h"
 #include "views/PanelNavView.h"
+
+#include <QtGui/QClipboard>
+#include <QtGui/QGuiApplication>
 
 #include <functional>
 
@@ -100,6 +105,12 @@ void CCanvasCommands::Bind(CCanvasView& canvas)
     withSelection(ID_LOCK_SELECTION, [c] { c->OnLock(true, false); });
     withSelection(ID_UNLOCK_SELECTION, [c] { c->OnLock(false, false); });
     withSelection(ID_EDIT_CLEAR, [c] { c->DeleteSelection(); });
+    withSelection(ID_EDIT_COPY, [c] { CCanvasClipboard(*c).OnEditCopy(); });
+    withSelection(ID_EDIT_CUT, [c] { CCanvasClipboard(*c).OnEditCut(); });
+    withSelection(ID_EDIT_DUPLICATE, [c] { CCanvasClipboard(*c).OnEditDuplicate(); });
+    c->OnCommand(
+        ID_EDIT_PASTE, [c] { CCanvasClipboard(*c).OnEditPaste(); },
+        [](CCmdUI& ui) { ui.Enable(CCanvasClipboard::CanPaste()); });
     c->OnCommand(
         ID_LOCK_ALL, [c] { c->OnLock(true, true); }, anyElement);
     c->OnCommand(
@@ -130,12 +141,17 @@ void CCanvasCommands::Bind(CCanvasView& canvas)
 void CCanvasCommands::Connect(CCanvasView& canvas)
 {
     canvas.LoadSettings(QString::fromLatin1(g_szSettingsKey));
+    canvas.SetViewSettingsHook([c = &canvas] { CViewSettingsSheet::Run(*c); });
     QObject::connect(&canvas, &CCanvasView::StatusTextChanged, &canvas,
                      [](CCanvasView::StatusField field, const QString& text) {
                          if (CMainFrame* frame = CMainFrame::Get())
                              frame->SetStatusPaneText(kStatusPanes[field], text);
                      });
     QObject::connect(&canvas, &CCanvasView::CommandStatesChanged, &canvas, [] {
+        if (CMainFrame* frame = CMainFrame::Get()) frame->Router().UpdateAll();
+    });
+    // What the clipboard holds decides whether paste is enabled.
+    QObject::connect(QGuiApplication::clipboard(), &QClipboard::dataChanged, &canvas, [] {
         if (CMainFrame* frame = CMainFrame::Get()) frame->Router().UpdateAll();
     });
     QObject::connect(&canvas, &CCanvasView::ContextMenuRequested, &canvas,

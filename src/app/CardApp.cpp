@@ -153,12 +153,12 @@ void CCardApp::OnAppAbout()
 
 void CCardApp::OnHelpUserGuide()
 {
-    ShellOpen(UserGuidePath());
+    ShellOpenOrReport(UserGuidePath());
 }
 
 void CCardApp::OnHelpHomePage()
 {
-    ShellOpen(HomePageAddress());
+    ShellOpenOrReport(HomePageAddress());
 }
 
 QString CCardApp::ProgramFolder()

@@ -28,7 +28,7 @@ const QList<Command>& Commands()
     static const QList<Command> commands = {
         {ID_FILE_NEW, "&New...", "Begins a new card", "document-new", false, QKeySequence::New},
         {ID_FILE_OPEN, "&Open...", "Opens a card file", "document-open", false, QKeySequence::Open},
-        {ID_FILE_CLOSE, "&Close", "Closes the card", "document-close", false, QKeySequence::Close},
+        {ID_FILE_CLOSE, "&Close", "Closes the card", "document-close", false, QKeySequence(Qt::CTRL | Qt::Key_W)},
         {ID_FILE_SAVE, "&Save", "Saves the card", "document-save", false, QKeySequence::Save},
         {ID_FILE_SAVE_AS, "Save &As...", "Saves the card under a new name", "document-save-as", false, QKeySequence::SaveAs},
         {ID_FILE_SAVE_AS_TEMPLATE, "Save as &Template...", "Saves the card as a template for new cards"},

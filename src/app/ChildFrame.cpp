@@ -51,7 +51,7 @@ bool CChildFrame::OnCreateClient()
 CView* CChildFrame::CreatePaneView(Pane pane)
 {
     CDocument& document = *GetActiveDocument();
-    if (pane == PANE_CAPTION) return new CPanelCaptionView(document);
+    if (pane == PANE_CAPTION) return new CPanelCaptionView(static_cast<CCardDoc&>(document));
     if (pane == PANE_CORNER) return new CCornerView(document);
     if (pane == PANE_HRULER) return new CRulerView(document, true);
     if (pane == PANE_VRULER) return new CRulerView(document, false);

@@ -240,6 +240,11 @@ void CMainFrame::LoadMenus()
 void CMainFrame::OnChildFramesChanged()
 {
     LoadMenus();
+    // Without a card the canvas's position, size and zoom mean nothing.
+    if (m_wndStatusBar != nullptr && MdiArea()->subWindowList().isEmpty()) {
+        for (const int pane : {STATUS_PANE_POSITION, STATUS_PANE_SIZE, STATUS_PANE_ZOOM})
+            m_wndStatusBar->SetPaneText(pane, QString(), true);
+    }
     FollowActiveCard();
     CMDIFrameWnd::OnChildFramesChanged();
 }

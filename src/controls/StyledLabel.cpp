@@ -1,7 +1,8 @@
 #include "controls/StyledLabel.h"
 
+#include "platform/ui/ShellOpen.h"
+
 #include <QtCore/QUrl>
-#include <QtGui/QDesktopServices>
 #include <QtGui/QMouseEvent>
 #include <QtGui/QPainter>
 
@@ -320,9 +321,10 @@ void CStyledLabel::timerEvent(QTimerEvent* event)
 void CStyledLabel::OpenLink() const
 {
     if (m_nLinkMode == LINK_TARGET)
-        QDesktopServices::openUrl(QUrl::fromUserInput(m_strLinkTarget.isEmpty() ? m_text : m_strLinkTarget));
+        ShellOpenOrReport(
+            QUrl::fromUserInput(m_strLinkTarget.isEmpty() ? m_text : m_strLinkTarget).toString());
     else if (m_nLinkMode == LINK_PREFIX)
-        QDesktopServices::openUrl(QUrl(LinkPrefix() + m_text));
+        ShellOpenOrReport(LinkPrefix() + m_text);
 }
 
 void CStyledLabel::mousePressEvent(QMouseEvent* event)

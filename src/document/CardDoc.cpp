@@ -9,6 +9,7 @@
 #include "platform/core/Prompt.h"
 
 #include <QtCore/QCoreApplication>
+#include <QtCore/QDir>
 #include <QtCore/QFile>
 
 #include <algorithm>
@@ -119,9 +120,10 @@ bool CCardDoc::SetupNewCard()
                    loaded ? CCardEdit::Modified::Mark : CCardEdit::Modified::Keep);
     edit.Changed(nullptr, CCardEdit::Card);
     const CSize oldCard(m_nCardWidth, m_nCardHeight);
+    const bool flatTemplate = CFoldLayouts::Get(m_nLayout).panelCount == 2;
     const CSize card = CardFromSheet(choice->sheet, choice->layout);
     SetCardSize(card.cx, card.cy);
-    FitElementsToCard(edit, oldCard, choice->layout);
+    FitElementsToCard(edit, oldCard, flatTemplate, choice->layout);
     m_nLayout = choice->layout;
     return true;
 }
@@ -135,7 +137,7 @@ void CCardDoc::LoadTemplate(const QString& path)
     Serialize(ar);
 }
 
-void CCardDoc::FitElementsToCard(CCardEdit& edit, CSize oldCard, int layout)
+void CCardDoc::FitElementsToCard(CCardEdit& edit, CSize oldCard, bool fromFlat, int layout)
 {
     const float rx = oldCard.cx != 0 ? float(m_nCardWidth) / float(oldCard.cx) : 1.0f;
     const float ry = oldCard.cy != 0 ? float(m_nCardHeight) / float(oldCard.cy) : 1.0f;
@@ -147,7 +149,8 @@ void CCardDoc::FitElementsToCard(CCardEdit& edit, CSize oldCard, int layout)
         element->MoveTo(CRect(FitCoordinate(r.left, rx), FitCoordinate(r.top, ry), FitCoordinate(r.right, rx),
                               FitCoordinate(r.bottom, ry)));
         // One decision per element: it moves to its panel on the new card, or goes.
-        const int panel = CFoldLayouts::PanelOnChange(layout, element->m_nPanel);
+        const int panel = fromFlat ? CFoldLayouts::FlatPanelOnChange(layout, element->m_nPanel)
+                                   : CFoldLayouts::PanelOnChange(layout, element->m_nPanel);
         if (panel == 0) {
             edit.Remove(element);
         } else {
@@ -162,11 +165,14 @@ void CCardDoc::ChangeCardLayout(CSize sheet, int layout)
     edit.Changed(nullptr, CCardEdit::Card);
     ClearSelection();
     const CSize oldCard{m_nCardWidth, m_nCardHeight};
+    // A flat card's back stays its back: on a flat card again, or as panel 4.
+    const bool flatCard = CFoldLayouts::Get(m_nLayout).panelCount == 2;
     const CSize card = CardFromSheet(sheet, layout);
     SetCardSize(card.cx, card.cy);
-    FitElementsToCard(edit, oldCard, layout);
+    FitElementsToCard(edit, oldCard, flatCard, layout);
     // The panel being edited stays where it went, or goes to the front.
-    const int panel = CFoldLayouts::PanelOnChange(layout, m_nCurrentPanel);
+    const int panel = flatCard ? CFoldLayouts::FlatPanelOnChange(layout, m_nCurrentPanel)
+                               : CFoldLayouts::PanelOnChange(layout, m_nCurrentPanel);
     m_nCurrentPanel = panel == 0 ? 1 : panel;
     m_nLayout = layout;
     DiscardUndoLevels();
@@ -319,10 +325,13 @@ void CCardDoc::SetKindFromClass(CCardElement* element)
     element->m_nKind = KindFromClassName(element->GetRuntimeClass()->m_lpszClassName);
 }
 
-void CCardDoc::ReportSaveLoadException(const QString&, const CException& e, bool)
+void CCardDoc::ReportSaveLoadException(const QString& path, const CException& e, bool saving)
 {
+    // A card that cannot be read is named, so the user knows which one it was.
+    const QString file =
+        saving || path.isEmpty() ? QString() : QStringLiteral("\n") + QDir::toNativeSeparators(path);
     const QString detail = e.Message().isEmpty() ? QString() : QStringLiteral("\n") + e.Message();
-    AfxMessageBox(SharedErrorText() + detail, MB_OK | MB_ICONERROR);
+    AfxMessageBox(SharedErrorText() + file + detail, MB_OK | MB_ICONERROR);
 }
 
 void CCardDoc::DeleteContents()

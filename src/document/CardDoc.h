@@ -78,8 +78,9 @@ public:
     static void SetKindFromClass(CCardElement* element);
 
     // The card cut from sheet in layout, in one edit: every element refitted,
-    // a flat card keeping the front and the back (the back becoming its
-    // second panel), the current panel kept on a panel that exists, the
+    // a four-panel card going flat keeping the front and the back (the back
+    // becoming its second panel), a flat card keeping its back (panel 4 of a
+    // folded card), the current panel kept on a panel that exists, the
     // selection emptied. The card is marked modified and its undo and redo
     // levels are dropped: they no longer fit.
     void ChangeCardLayout(CSize sheet, int layout);
@@ -179,9 +180,11 @@ private:
     void LoadCard(CArchive& ar);
     void StoreCard(CArchive& ar);
     void LoadTemplate(const QString& path);
-    // Every element refitted from oldCard to the card size now; a flat
-    // layout keeps the front and the back only.
-    void FitElementsToCard(CCardEdit& edit, CSize oldCard, int layout);
+    // Every element refitted from oldCard to the card size now and moved to
+    // its panel of the layout: a four-panel card or template going flat keeps
+    // the front and the back only, a flat one keeps its front and puts its
+    // back on the layout's back.
+    void FitElementsToCard(CCardEdit& edit, CSize oldCard, bool fromFlat, int layout);
     // Moves the levels one step older; the oldest level's elements are destroyed.
     static void PushLevel(std::array<CCardElementList, UNDO_LEVELS>& levels, int& count,
                           CCardElementList newest);

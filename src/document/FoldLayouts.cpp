@@ -166,6 +166,15 @@ int CFoldLayouts::PanelOnChange(int layout, int panel)
     return Get(layout).panelOnChange[std::size_t(panel - 1)];
 }
 
+int CFoldLayouts::FlatPanelOnChange(int layout, int panel)
+{
+    const int panels = Get(layout).panelCount;
+    if (panel == 2) return panels;
+    // A flat card has no panels 3 and 4; a layout that has them keeps them.
+    if (panel == 3 || panel == 4) return panel <= panels ? panel : 0;
+    return panel;
+}
+
 QString CFoldLayouts::PanelName(int panel)
 {
     return PanelName(LAYOUT_QUARTER_FOLD_TALL, panel);

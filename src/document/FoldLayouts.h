@@ -89,6 +89,9 @@ public:
     // The panel that panel (1-4) becomes when a card is changed to layout;
     // 0 when it has no place there. Other values stay as they are.
     static int PanelOnChange(int layout, int panel);
+    // The same for a panel of a flat card (1 the front, 2 the back): the
+    // front stays, the back becomes the layout's back (its last panel).
+    static int FlatPanelOnChange(int layout, int panel);
 
     // The names of the panels 1-4 of a folded card; empty for any other value.
     static QString PanelName(int panel);

@@ -4,6 +4,8 @@
 #include "platform/core/ArchiveVersion.h"
 #include "platform/graphics/Graphics.h"
 
+#include <QtGui/QPainterPathStroker>
+
 #include <algorithm>
 #include <atomic>
 #include <cmath>
@@ -264,6 +266,37 @@ void CCardElement::TurnAbout(Graphics* g, const RectF& placed, int angle)
     g->TranslateTransform(cx, cy);
     g->RotateTransform(-float(angle));
     g->TranslateTransform(-cx, -cy);
+}
+
+QTransform CCardElement::TurnTransform(const RectF& placed, int angle)
+{
+    const qreal cx = placed.X + placed.Width / 2.0;
+    const qreal cy = placed.Y + placed.Height / 2.0;
+    return QTransform().translate(cx, cy).rotate(-qreal(angle)).translate(-cx, -cy);
+}
+
+QPainterPath CCardElement::Stroked(const QPainterPath& path, const Pen& pen)
+{
+    const QPen qpen = pen.ToQPen();
+    if (qpen.widthF() <= 0) return path;
+    QPainterPathStroker stroker(qpen);
+    return stroker.createStroke(path);
+}
+
+CRect CCardElement::ExtentOf(const QPainterPath& drawn, const RectF& placed, int angle)
+{
+    const QRectF r = TurnTransform(placed, angle).map(drawn).boundingRect();
+    return CRect(int(std::floor(r.left())) - 1, int(std::floor(r.top())) - 1, int(std::ceil(r.right())) + 1,
+                 int(std::ceil(r.bottom())) + 1);
+}
+
+CRect CCardElement::GetExtent() const
+{
+    const RectF placed = OwnPlace();
+    QPainterPath drawn;
+    drawn.addRect(placed.ToQRectF());
+    if (m_bShadow != 0) drawn.addRect(placed.ToQRectF().translated(m_nShadowDX, m_nShadowDY));
+    return ExtentOf(drawn, placed, m_nAngle);
 }
 
 void CCardElement::EndDraw(Graphics* g)

@@ -11,6 +11,8 @@
 #include "platform/graphics/SolidBrush.h"
 
 #include <QtCore/QString>
+#include <QtGui/QPainterPath>
+#include <QtGui/QTransform>
 
 #include <cstdint>
 #include <memory>
@@ -64,6 +66,11 @@ public:
     virtual void ResizeTo(CRect rect);
     // Freehand elements only; the others ignore points.
     virtual void AddPoint(const CPoint* point);
+    // Everything drawing the element at its own place may paint, in canvas
+    // units: its figure turned by its angle, its outline as wide as it is
+    // drawn (corners and points included), its shadow and a unit of
+    // smoothing at every edge. The base's: the turned rectangle with its shadow.
+    virtual CRect GetExtent() const;
     // Text elements only: their block laid out in the placed rectangle.
     virtual void DrawTextBlock(Gdiplus::Graphics* g, int column, int row, float offsetX, float offsetY,
                                float gapY, float gapX, int cellWidth, int cellHeight) const;
@@ -161,6 +168,15 @@ protected:
     static void TurnAbout(Gdiplus::Graphics* g, const Gdiplus::RectF& placed, int angle);
     // The world back to identity.
     static void EndDraw(Gdiplus::Graphics* g);
+
+    // The world transform TurnAbout sets.
+    static QTransform TurnTransform(const Gdiplus::RectF& placed, int angle);
+    // The area pen paints along path: the path itself for a hairline.
+    static QPainterPath Stroked(const QPainterPath& path, const Gdiplus::Pen& pen);
+    // The extent of what is drawn, given in the world turned by angle about placed's centre.
+    static CRect ExtentOf(const QPainterPath& drawn, const Gdiplus::RectF& placed, int angle);
+    // The placed rectangle of the element's own place.
+    Gdiplus::RectF OwnPlace() const { return PlacedRect(1, 1, 0, 0, 0, 0, 0, 0); }
 
     Gdiplus::SolidBrush ShadowBrush() const;
     // The outline pen in the drawn line colour.

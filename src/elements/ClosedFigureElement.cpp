@@ -19,13 +19,10 @@ void CClosedFigureElement::Draw(Graphics* g, int column, int row, float offsetX,
     const int figureTurn = FigureTurn();
     TurnAbout(g, placed, m_nAngle + figureTurn);
     if (DropsFillShadow()) {
-        // The offset is turned back by the figure's own extra turn.
-        const double t = figureTurn * std::numbers::pi / 180.0;
-        const double dx = m_nShadowDX * std::cos(t) - m_nShadowDY * std::sin(t);
-        const double dy = m_nShadowDX * std::sin(t) + m_nShadowDY * std::cos(t);
+        const QPointF d = ShadowOffset();
         const std::unique_ptr<GraphicsPath> shadow = figure.Clone();
         Matrix offset;
-        offset.Translate(float(dx), float(dy));
+        offset.Translate(float(d.x()), float(d.y()));
         shadow->Transform(offset);
         const SolidBrush shadowBrush = ShadowBrush();
         g->FillPath(&shadowBrush, shadow.get());
@@ -35,4 +32,26 @@ void CClosedFigureElement::Draw(Graphics* g, int column, int row, float offsetX,
     if (m_nLineWidth > 0) g->DrawPath(&pen, &figure);
     DrawDetails(g, pen, placed);
     EndDraw(g);
+}
+
+QPointF CClosedFigureElement::ShadowOffset() const
+{
+    // The offset is turned back by the figure's own extra turn.
+    const double t = FigureTurn() * std::numbers::pi / 180.0;
+    return QPointF(m_nShadowDX * std::cos(t) - m_nShadowDY * std::sin(t),
+                   m_nShadowDX * std::sin(t) + m_nShadowDY * std::cos(t));
+}
+
+CRect CClosedFigureElement::GetExtent() const
+{
+    const RectF placed = OwnPlace();
+    GraphicsPath figure;
+    BuildFigure(&figure, placed);
+    const QPainterPath shape = figure.ToQPainterPath();
+    const Pen pen = LinePen();
+    QPainterPath drawn = shape;
+    if (m_nLineWidth > 0) drawn.addPath(Stroked(shape, pen));
+    drawn.addPath(Stroked(DetailsOutside(placed), pen));
+    if (DropsFillShadow()) drawn.addPath(shape.translated(ShadowOffset()));
+    return ExtentOf(drawn, placed, m_nAngle + FigureTurn());
 }

@@ -16,6 +16,8 @@ public:
 
     // The figure in the placed rectangle r.
     virtual void BuildFigure(Gdiplus::GraphicsPath* path, const Gdiplus::RectF& r) const = 0;
+    // The figure turned, its outline, its details and its shadow.
+    CRect GetExtent() const final;
 
 protected:
     CClosedFigureElement() = default;
@@ -23,4 +25,11 @@ protected:
     virtual int FigureTurn() const { return 0; }
     // Strokes drawn after the outline in the placed rectangle r.
     virtual void DrawDetails(Gdiplus::Graphics* g, const Gdiplus::Pen& pen, const Gdiplus::RectF& r) const {}
+    // The lines of the details that may reach outside the figure, for the
+    // extent; details inside the figure need none.
+    virtual QPainterPath DetailsOutside(const Gdiplus::RectF& r) const { return {}; }
+
+private:
+    // The shadow's offset in the figure's own turn.
+    QPointF ShadowOffset() const;
 };

@@ -97,6 +97,18 @@ std::vector<PointF> CFreehandElement::PlacedPoints(const RectF& placed) const
     return placedPoints;
 }
 
+QPainterPath CFreehandElement::Polyline(const std::vector<PointF>& points)
+{
+    QPainterPath path;
+    for (std::size_t i = 0; i < points.size(); ++i) {
+        if (i == 0)
+            path.moveTo(points[i].ToQPointF());
+        else
+            path.lineTo(points[i].ToQPointF());
+    }
+    return path;
+}
+
 std::vector<PointF> CFreehandElement::BeginStroke(Graphics* g, int column, int row, float offsetX,
                                                   float offsetY, float gapY, float gapX, int cellWidth,
                                                   int cellHeight, RectF* placed) const

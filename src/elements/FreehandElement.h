@@ -42,6 +42,8 @@ protected:
     CFreehandElement() = default;
     // The points moved by the placement of the element's rectangle onto placed.
     std::vector<Gdiplus::PointF> PlacedPoints(const Gdiplus::RectF& placed) const;
+    // The open line through points, as the extent measures it.
+    static QPainterPath Polyline(const std::vector<Gdiplus::PointF>& points);
     // The start of drawing a stroke: BeginDraw, the world turned by the
     // angle about the placed rectangle (stored in placed), and the points
     // at their place.

@@ -31,3 +31,12 @@ void CFreehandLineElement::Draw(Graphics* g, int column, int row, float offsetX,
     g->DrawLines(&linePen, points.data(), count);
     EndDraw(g);
 }
+
+CRect CFreehandLineElement::GetExtent() const
+{
+    const RectF placed = OwnPlace();
+    const QPainterPath stroke = Polyline(PlacedPoints(placed));
+    QPainterPath drawn = Stroked(stroke, LinePen());
+    if (m_bShadow != 0) drawn.addPath(Stroked(stroke.translated(m_nShadowDX, m_nShadowDY), ShadowPen()));
+    return ExtentOf(drawn, placed, m_nAngle);
+}

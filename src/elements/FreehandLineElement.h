@@ -14,4 +14,6 @@ public:
 
     void Draw(Gdiplus::Graphics* g, int column, int row, float offsetX, float offsetY, float gapY, float gapX,
               int cellWidth, int cellHeight) const override;
+    // The stroke and its shadow stroke, corners included, turned.
+    CRect GetExtent() const override;
 };

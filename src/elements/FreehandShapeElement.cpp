@@ -37,3 +37,13 @@ void CFreehandShapeElement::Draw(Graphics* g, int column, int row, float offsetX
     if (m_nLineWidth > 0) g->DrawLines(&pen, points.data(), count);
     EndDraw(g);
 }
+
+CRect CFreehandShapeElement::GetExtent() const
+{
+    const RectF placed = OwnPlace();
+    const QPainterPath stroke = Polyline(PlacedPoints(placed));
+    QPainterPath drawn = stroke;
+    if (m_nLineWidth > 0) drawn.addPath(Stroked(stroke, LinePen()));
+    if (DropsFillShadow()) drawn.addPath(stroke.translated(m_nShadowDX, m_nShadowDY));
+    return ExtentOf(drawn, placed, m_nAngle);
+}

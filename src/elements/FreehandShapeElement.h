@@ -14,4 +14,6 @@ public:
 
     void Draw(Gdiplus::Graphics* g, int column, int row, float offsetX, float offsetY, float gapY, float gapX,
               int cellWidth, int cellHeight) const override;
+    // The shape, its outline and its shadow, turned.
+    CRect GetExtent() const override;
 };

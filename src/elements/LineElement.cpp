@@ -73,3 +73,22 @@ void CLineElement::Draw(Graphics* g, int column, int row, float offsetX, float o
     g->DrawLine(&linePen, from, to);
     EndDraw(g);
 }
+
+CRect CLineElement::GetExtent() const
+{
+    const RectF placed = OwnPlace();
+    const auto line = [this](const RectF& r) {
+        PointF from, to;
+        Endpoints(m_nOrientation, r, &from, &to);
+        QPainterPath path(from.ToQPointF());
+        path.lineTo(to.ToQPointF());
+        return path;
+    };
+    QPainterPath drawn = Stroked(line(placed), LinePen());
+    if (m_bShadow != 0) {
+        RectF shadowRect = placed;
+        shadowRect.Offset(float(m_nShadowDX), float(m_nShadowDY));
+        drawn.addPath(Stroked(line(shadowRect), ShadowPen()));
+    }
+    return ExtentOf(drawn, placed, m_nAngle);
+}

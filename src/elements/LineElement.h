@@ -19,6 +19,8 @@ public:
     std::unique_ptr<CCardElement> Clone() const override;
     void Draw(Gdiplus::Graphics* g, int column, int row, float offsetX, float offsetY, float gapY, float gapX,
               int cellWidth, int cellHeight) const override;
+    // The line and its shadow line as wide as they are drawn, turned.
+    CRect GetExtent() const override;
 
     // The line's end points in the rectangle r for an orientation.
     static void Endpoints(int orientation, const Gdiplus::RectF& r, Gdiplus::PointF* from,

@@ -331,3 +331,17 @@ void CPictureElement::ApplyEdgeOutline(int style, const EffectParams& p)
     m_bitmap = result.size() == m_bitmap.size() ? result : result.copy(0, 0, w, h);
     if (m_nOpacity < 255) ApplyOpacity();
 }
+
+CRect CPictureElement::GetExtent() const
+{
+    const RectF placed = OwnPlace();
+    QPainterPath drawn;
+    drawn.addRect(placed.ToQRectF());
+    if (m_nLineWidth > 0) {
+        const Pen pen(Color(DrawnLineColor()), float(m_nLineWidth) + kOutlineAddend, UnitWorld);
+        drawn.addPath(Stroked(drawn, pen));
+    }
+    if (m_bNoFill == 0 && m_bShadow != 0)
+        drawn.addRect(placed.ToQRectF().translated(m_nShadowDX, m_nShadowDY));
+    return ExtentOf(drawn, placed, m_nAngle);
+}

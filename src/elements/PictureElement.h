@@ -48,6 +48,8 @@ public:
     std::unique_ptr<CPictureElement> Duplicate() const;
     void Draw(Gdiplus::Graphics* g, int column, int row, float offsetX, float offsetY, float gapY, float gapX,
               int cellWidth, int cellHeight) const override;
+    // The picture, its frame and its shadow, turned.
+    CRect GetExtent() const override;
 
     // Replaces the pixels by the source's with the key colour made transparent (white, alpha 0).
     void LoadKeyed(const QImage& source, COLORREF key);

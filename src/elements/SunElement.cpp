@@ -22,7 +22,7 @@ void CSunElement::BuildFigure(GraphicsPath* path, const RectF& r) const
     path->CloseFigure();
 }
 
-void CSunElement::DrawDetails(Graphics* g, const Pen& pen, const RectF& r) const
+std::vector<QLineF> CSunElement::Rays(const RectF& r)
 {
     const double a = r.Width / 2.0;
     const double b = r.Height / 2.0;
@@ -33,9 +33,27 @@ void CSunElement::DrawDetails(Graphics* g, const Pen& pen, const RectF& r) const
         std::sqrt(std::pow(a * std::cos(kSunRayStep), 2) + std::pow(b * std::sin(kSunRayStep), 2));
     const double r1 = kSunRayInner * r0;
     const double r2 = kSunRayOuter * r0;
+    std::vector<QLineF> rays;
     for (int j = 0; j < kSunRayCount; ++j) {
         const double t = j * kSunRayStep;
-        g->DrawLine(&pen, float(cx + r1 * std::cos(t)), float(cy + r1 * std::sin(t)),
-                    float(cx + r2 * std::cos(t)), float(cy + r2 * std::sin(t)));
+        rays.emplace_back(float(cx + r1 * std::cos(t)), float(cy + r1 * std::sin(t)),
+                          float(cx + r2 * std::cos(t)), float(cy + r2 * std::sin(t)));
     }
+    return rays;
+}
+
+void CSunElement::DrawDetails(Graphics* g, const Pen& pen, const RectF& r) const
+{
+    for (const QLineF& ray : Rays(r))
+        g->DrawLine(&pen, float(ray.x1()), float(ray.y1()), float(ray.x2()), float(ray.y2()));
+}
+
+QPainterPath CSunElement::DetailsOutside(const RectF& r) const
+{
+    QPainterPath rays;
+    for (const QLineF& ray : Rays(r)) {
+        rays.moveTo(ray.p1());
+        rays.lineTo(ray.p2());
+    }
+    return rays;
 }

@@ -2,6 +2,10 @@
 
 #include "elements/ClosedFigureElement.h"
 
+#include <QtCore/QLineF>
+
+#include <vector>
+
 // A sun: the ellipse of the rectangle with eight rays around it.
 class CSunElement : public CClosedFigureElement {
     DECLARE_SERIAL(CSunElement)
@@ -16,4 +20,9 @@ public:
 protected:
     // The rays, drawn whatever the line width.
     void DrawDetails(Gdiplus::Graphics* g, const Gdiplus::Pen& pen, const Gdiplus::RectF& r) const override;
+    QPainterPath DetailsOutside(const Gdiplus::RectF& r) const override;
+
+private:
+    // The rays from their inner to their outer end, in the placed rectangle r.
+    static std::vector<QLineF> Rays(const Gdiplus::RectF& r);
 };

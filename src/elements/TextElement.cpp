@@ -1,5 +1,6 @@
 #include "elements/TextElement.h"
 
+#include "platform/graphics/Bitmap.h"
 #include "platform/graphics/Font.h"
 #include "platform/graphics/Graphics.h"
 #include "platform/graphics/StringFormat.h"
@@ -85,11 +86,7 @@ void CTextElement::DrawTextBlock(Graphics* g, int column, int row, float offsetX
     const QString text = DrawnText(m_strText);
     const Font font = Font::FromLogFont(*m_font);
 
-    StringFormat format(0);
-    SetAlignment(format, m_nHAlign, &StringFormat::SetAlignment);
-    SetAlignment(format, m_nVAlign, &StringFormat::SetLineAlignment);
-    format.SetTrimming(StringTrimmingEllipsisPath);
-    if (m_bVertical != 0) format.SetFormatFlags(StringFormatFlagsDirectionVertical);
+    const StringFormat format = TextFormat();
 
     TurnAbout(g, layout, m_nAngle);
     if (m_bShadow == 1) {
@@ -100,4 +97,38 @@ void CTextElement::DrawTextBlock(Graphics* g, int column, int row, float offsetX
     }
     g->DrawString(text, &font, layout, &format, &textBrush);
     EndDraw(g);
+}
+
+StringFormat CTextElement::TextFormat() const
+{
+    StringFormat format(0);
+    SetAlignment(format, m_nHAlign, &StringFormat::SetAlignment);
+    SetAlignment(format, m_nVAlign, &StringFormat::SetLineAlignment);
+    format.SetTrimming(StringTrimmingEllipsisPath);
+    if (m_bVertical != 0) format.SetFormatFlags(StringFormatFlagsDirectionVertical);
+    return format;
+}
+
+CRect CTextElement::GetExtent() const
+{
+    // A rectangle with room both ways clips the text to it.
+    if (m_rect.Width() > 0 && m_rect.Height() > 0) return CCardElement::GetExtent();
+    // Without, the text runs on unclipped: the box its lines take.
+    const RectF layout = OwnPlace();
+    QPainterPath drawn;
+    drawn.addRect(layout.ToQRectF());
+    if (m_font && m_font->lfHeight > 0) {
+        Bitmap measure(1, 1);
+        Graphics g(&measure);
+        const Font font = Font::FromLogFont(*m_font);
+        const StringFormat format = TextFormat();
+        RectF lines;
+        if (g.MeasureString(DrawnText(m_strText), &font, layout, &format, &lines) == Ok) {
+            // A line's ink may reach a little past its advance (italic overhangs).
+            const qreal slack = font.GetSize();
+            drawn.addRect(lines.ToQRectF().adjusted(-slack, 0, slack, 0));
+        }
+    }
+    if (m_bShadow == 1) drawn.addPath(drawn.translated(m_nShadowDX, m_nShadowDY));
+    return ExtentOf(drawn, layout, m_nAngle);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "elements/CardElement.h"
+#include "platform/graphics/StringFormat.h"
 
 // A block of text laid out in the element's rectangle in the element's
 // font, colour and alignments, optionally written vertically, clipped to the
@@ -26,4 +27,11 @@ public:
     // A font height of 0 or below draws nothing.
     void DrawTextBlock(Gdiplus::Graphics* g, int column, int row, float offsetX, float offsetY, float gapY,
                        float gapX, int cellWidth, int cellHeight) const override;
+    // The rectangle with the shadow's; a rectangle without room one way (no
+    // clip) takes the lines as they run out of it.
+    CRect GetExtent() const override;
+
+private:
+    // The alignments, the ellipsis and the direction of the block.
+    Gdiplus::StringFormat TextFormat() const;
 };

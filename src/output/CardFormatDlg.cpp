@@ -204,7 +204,15 @@ bool CCardFormatDlg::ReadAndCheckSheet()
 {
     GetPaperSize();
     if (IsSheetSizeAllowed({m_nSheetWidth, m_nSheetHeight})) return true;
-    AfxMessageBox(tr("The sheet must measure between 1 and 25 inches on each side."), MB_OK);
+    // The range in the unit the sizes are typed in.
+    const SizeUnit unit = CurrentUnit();
+    const auto side = [unit](int hundredths) {
+        return QString::number(InchesToUnit(hundredths / 100.0, unit));
+    };
+    AfxMessageBox(tr("The sheet must measure between %1 and %2 %3 on each side.")
+                      .arg(side(MIN_SHEET_SIDE), side(MAX_SHEET_SIDE),
+                           unit == UNIT_CENTIMETRES ? tr("centimetres") : tr("inches")),
+                  MB_OK);
     return false;
 }
 

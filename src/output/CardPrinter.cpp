@@ -4,6 +4,7 @@
 #include "output/PanelPainter.h"
 #include "platform/core/Prompt.h"
 
+#include <QtCore/QDir>
 #include <QtGui/QPageLayout>
 #include <QtGui/QPageSize>
 #include <QtGui/QPainter>
@@ -16,7 +17,7 @@
 
 namespace {
 
-// Sheet units per inch; element text is sized at this resolution on paper.
+// Sheet units per inch.
 constexpr double kSheetUnitsPerInch = 100.0;
 
 QString TwoSidedQuestion()
@@ -37,6 +38,35 @@ QString FlatQuestion()
 QString PrintErrorText()
 {
     return QStringLiteral("The card could not be printed.");
+}
+
+void ReportNotStarted(const QString& why)
+{
+    AfxMessageBox(PrintErrorText() + QStringLiteral("\n") + why, MB_OK | MB_ICONERROR);
+}
+
+// Why the printer cannot be reached before anything is asked: a named
+// printer that is not there (Qt falls back to another quietly), or no
+// printer at all (Qt falls back to a file without a name).
+QString MissingPrinter(const QPrinter& printer, const QString& askedName)
+{
+    if (!askedName.isEmpty() && printer.printerName() != askedName)
+        return QStringLiteral("There is no printer named \"%1\".").arg(askedName);
+    if (printer.outputFormat() == QPrinter::PdfFormat && printer.outputFileName().isEmpty())
+        return QStringLiteral("No printer is set up on this computer.");
+    return {};
+}
+
+// Why printing on the printer did not start.
+QString WhyNotStarted(const QPrinter& printer)
+{
+    if (const QString missing = MissingPrinter(printer, QString()); !missing.isEmpty()) return missing;
+    if (printer.outputFormat() == QPrinter::PdfFormat)
+        return QStringLiteral("The file %1 cannot be written.")
+            .arg(QDir::toNativeSeparators(printer.outputFileName()));
+    if (printer.printerState() == QPrinter::Error)
+        return QStringLiteral("The printer \"%1\" reports an error.").arg(printer.printerName());
+    return QStringLiteral("The printer \"%1\" did not start printing.").arg(printer.printerName());
 }
 
 } // namespace
@@ -75,7 +105,7 @@ bool CCardPrinter::Print(QPrinter& printer)
     const int last = range ? std::min(printer.toPage(), PageCount()) : PageCount();
     QPainter painter;
     if (!painter.begin(&printer)) {
-        AfxMessageBox(PrintErrorText(), MB_OK | MB_ICONERROR);
+        ReportNotStarted(WhyNotStarted(printer));
         return false;
     }
     try {
@@ -95,7 +125,7 @@ bool CCardPrinter::Print(QPrinter& printer)
 void CCardPrinter::PrintSheet(QPainter& painter, double dpi, int sheet)
 {
     const double scale = dpi / kSheetUnitsPerInch;
-    const CPanelPainter panels(m_doc, float(kSheetUnitsPerInch));
+    const CPanelPainter panels(m_doc);
     panels.DrawSheet(painter, m_imposition, sheet, QTransform::fromScale(scale, scale));
     if (PageCount() == 1) {
         m_doc.ResetSelection();
@@ -118,6 +148,10 @@ bool CCardPrinter::PrintDirect(const QString& printerName)
 {
     QPrinter printer(QPrinter::HighResolution);
     if (!printerName.isEmpty()) printer.setPrinterName(printerName);
+    if (const QString missing = MissingPrinter(printer, printerName); !missing.isEmpty()) {
+        ReportNotStarted(missing);
+        return false;
+    }
     SetUpPrinter(printer);
     if (!ConfirmPrinting()) return false;
     return Print(printer);

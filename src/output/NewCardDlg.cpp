@@ -2,10 +2,11 @@
 
 #include "controls/StyledLabel.h"
 #include "platform/core/Prompt.h"
+#include "platform/ui/ShellOpen.h"
 
+#include <QtCore/QDir>
 #include <QtCore/QEvent>
 #include <QtCore/QFile>
-#include <QtCore/QUrl>
 #include <QtGui/QPainter>
 #include <QtWidgets/QFrame>
 #include <QtWidgets/QGroupBox>
@@ -76,6 +77,10 @@ void CNewCardDlg::BuildTemplateControls()
     connect(m_listTemplates, &QListWidget::currentRowChanged, this, &CNewCardDlg::UpdatePreview);
     connect(m_deleteButton, &QPushButton::clicked, this, &CNewCardDlg::OnDeleteTemplate);
     connect(helpButton, &QPushButton::clicked, this, &CNewCardDlg::ShowTemplateHelp);
+    connect(m_link, &CStyledLabel::Clicked, this, [] {
+        QDir().mkpath(UserTemplateFolder());
+        ShellOpenOrReport(UserTemplateFolder());
+    });
 }
 
 void CNewCardDlg::OnInitDialog()
@@ -90,8 +95,8 @@ void CNewCardDlg::OnInitDialog()
 
     CCardFormatDlg::OnInitDialog();
 
-    m_link->SetLink(true, false)
-        .SetLinkTarget(QUrl::fromLocalFile(UserTemplateFolder()).toString())
+    // The folder is made the first time it is asked for.
+    m_link->SetLink(true, true)
         .SetTextColor(0x00FF0000)
         .SetFontUnderline(true)
         .SetFontSize(9)

@@ -9,7 +9,7 @@
 
 using namespace Gdiplus;
 
-CPanelPainter::CPanelPainter(CCardDoc& doc, float textDpi) : m_doc(doc), m_textDpi(textDpi) {}
+CPanelPainter::CPanelPainter(CCardDoc& doc) : m_doc(doc) {}
 
 void CPanelPainter::DrawPanel(QPainter& painter, int panel, const QTransform& canvasToDevice) const
 {
@@ -21,7 +21,6 @@ void CPanelPainter::DrawPanel(QPainter& painter, int panel, const QTransform& ca
     painter.setClipRect(QRectF(card.X, card.Y, card.Width, card.Height), Qt::IntersectClip);
     {
         Graphics g(&painter);
-        g.SetDpi(m_textDpi, m_textDpi);
         const SolidBrush background{Color(m_doc.m_panelColors[std::size_t(panel - 1)])};
         g.FillRectangle(&background, card);
         for (const auto& element : m_doc.m_elements)

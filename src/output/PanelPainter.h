@@ -12,9 +12,7 @@ class QPainter;
 // alone; the elements' stored angles and rectangles are only read.
 class CPanelPainter {
 public:
-    // Text sizes in points are taken at textDpi world units per inch before
-    // the transform: 100 for sheet units, the picture's resolution for pictures.
-    CPanelPainter(CCardDoc& doc, float textDpi);
+    explicit CPanelPainter(CCardDoc& doc);
 
     // Panel p; canvasToDevice maps canvas units to the painter's device.
     void DrawPanel(QPainter& painter, int panel, const QTransform& canvasToDevice) const;
@@ -24,5 +22,4 @@ public:
 
 private:
     CCardDoc& m_doc;
-    float m_textDpi;
 };

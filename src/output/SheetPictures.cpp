@@ -94,7 +94,7 @@ std::unique_ptr<Bitmap> CSheetPictures::PanelPicture(CCardDoc& doc, int panel, f
     auto picture = BlankPicture(ScaledSide(doc.m_nCardWidth, scale), ScaledSide(doc.m_nCardHeight, scale));
     if (picture->MutableImage().isNull()) return picture;
     QPainter painter(&picture->MutableImage());
-    const CPanelPainter panels(doc, picture->GetVerticalResolution());
+    const CPanelPainter panels(doc);
     const qreal margin = CCardDoc::CANVAS_MARGIN;
     panels.DrawPanel(painter, panel,
                      QTransform::fromTranslate(-margin, -margin) * QTransform::fromScale(scale, scale));

@@ -1,5 +1,7 @@
 #include "views/CanvasScenePainter.h"
 
+#include "views/ElementExtents.h"
+
 #include "document/CardDoc.h"
 #include "elements/CardElement.h"
 #include "views/CanvasMapping.h"
@@ -64,8 +66,8 @@ void DrawDottedOutline(QPainter& painter, const CRect& r)
 } // namespace
 
 CCanvasScenePainter::CCanvasScenePainter(const CCardDoc& doc, const CCanvasMapping& mapping, float zoom,
-                                         const Options& options)
-    : m_doc(doc), m_mapping(mapping), m_fZoom(zoom), m_options(options)
+                                         const Options& options, CElementExtents* extents)
+    : m_doc(doc), m_mapping(mapping), m_fZoom(zoom), m_options(options), m_extents(extents)
 {
 }
 
@@ -100,17 +102,7 @@ void CCanvasScenePainter::Paint(QPainter& painter, const CRect& exposed) const
 
 CRect CCanvasScenePainter::ElementPixels(const CCardElement& e) const
 {
-    CRect r;
-    e.GetRect(&r);
-    r.NormalizeRect();
-    r = CCardElement::GetRotatedBounds(r.left, r.top, r.right, r.bottom, e.m_nAngle);
-    const int reach = e.m_nLineWidth + 4;
-    r.InflateRect(reach, reach);
-    if (e.m_bShadow != 0) {
-        r.InflateRect(std::min(e.m_nShadowDX, 0), std::min(e.m_nShadowDY, 0), std::max(e.m_nShadowDX, 0),
-                      std::max(e.m_nShadowDY, 0));
-    }
-    CRect pixels = m_mapping.LogicalToDevice(r);
+    CRect pixels = m_mapping.LogicalToDevice(m_extents ? m_extents->Of(e) : e.GetExtent());
     pixels.InflateRect(2, 2);
     return pixels;
 }

@@ -6,6 +6,7 @@
 class CCanvasMapping;
 class CCardDoc;
 class CCardElement;
+class CElementExtents;
 class QPainter;
 
 // Draws the card as the canvas shows it, in device pixels: the silver
@@ -26,14 +27,15 @@ public:
     static constexpr int MARGIN_FRAME = 25;
     static constexpr int CAPTION_FONT_HEIGHT = 16;
 
+    // extents, when given, keeps the elements' extents from one paint to the next.
     CCanvasScenePainter(const CCardDoc& doc, const CCanvasMapping& mapping, float zoom,
-                        const Options& options);
+                        const Options& options, CElementExtents* extents = nullptr);
 
     // Paints the pixels of exposed.
     void Paint(QPainter& painter, const CRect& exposed) const;
     void DrawPage(QPainter& painter) const;
     void DrawGrid(QPainter& painter, int left, int top, int right, int bottom) const;
-    // The pixels an element's drawing may reach (turn, outline and shadow included).
+    // The pixels an element's drawing may reach: its extent and the pixels its smoothing touches.
     CRect ElementPixels(const CCardElement& e) const;
     // The grid step in decoration units: the spacing at the zoom, at least
     // one pixel.
@@ -44,4 +46,5 @@ private:
     const CCanvasMapping& m_mapping;
     float m_fZoom;
     Options m_options;
+    CElementExtents* m_extents;
 };

@@ -1,5 +1,6 @@
 #include "views/CanvasView.h"
 
+#include "controls/InPlaceEdit.h"
 #include "document/CardDoc.h"
 #include "document/CardEdit.h"
 #include "elements/CardElement.h"
@@ -59,6 +60,8 @@ CCanvasView::CCanvasView(CCardDoc& document, QWidget* parent)
 
 CCanvasView::~CCanvasView()
 {
+    // An edit still open goes with the window, reporting nothing.
+    delete m_pInPlaceEdit.data();
     if (m_hooks.showProperties) m_hooks.showProperties(nullptr, false);
 }
 
@@ -128,11 +131,15 @@ int CCanvasView::PixelToCanvas(Qt::Orientation axis, int pixel) const
 
 void CCanvasView::InvalidateElement(const CCardElement* e)
 {
+    // The handles reach a few pixels past the rectangle, the drawing past it as far as its extent.
     CRect r;
     e->GetRect(&r);
     CRect pixels = LogicalToDevice(r);
     pixels.InflateRect(4, 5, 5, 4);
     pixels.InflateRect(7, 7);
+    CRect drawn = LogicalToDevice(m_extents.Of(*e));
+    drawn.InflateRect(2, 2);
+    pixels.UnionRect(pixels, drawn);
     update(pixels.ToQRect());
 }
 
@@ -314,6 +321,13 @@ void CCanvasView::SaveSettings(const QString& key) const
     CProfile::WriteProfileInt(key, QStringLiteral("GridSpacing"), m_options.gridSpacing);
 }
 
+void CCanvasView::SetGridOptions(const CCanvasScenePainter::Options& options)
+{
+    m_options = options;
+    InvalidateScene();
+    update();
+}
+
 void CCanvasView::OnViewGrid()
 {
     m_options.showGrid = !m_options.showGrid;
@@ -336,7 +350,8 @@ void CCanvasView::InvalidateScene()
 std::vector<CCanvasView::SceneEntry> CCanvasView::SceneEntries() const
 {
     const CCanvasMapping unscrolled({m_doc.m_nCardWidth, m_doc.m_nCardHeight}, m_fZoom);
-    const CCanvasScenePainter painter(m_doc, unscrolled, m_fZoom, m_options);
+    m_extents.Trim(m_doc.m_elements.size());
+    const CCanvasScenePainter painter(m_doc, unscrolled, m_fZoom, m_options, &m_extents);
     std::vector<SceneEntry> entries;
     for (const auto& element : m_doc.m_elements) {
         const CCardElement& e = *element;
@@ -396,7 +411,7 @@ void CCanvasView::PaintScene(QPainter& painter, const CRect& exposed)
         QPainter piecePainter(&piece);
         const CCanvasMapping mapping({m_doc.m_nCardWidth, m_doc.m_nCardHeight}, m_fZoom,
                                      CPoint{scroll.x + left, scroll.y + top});
-        CCanvasScenePainter(m_doc, mapping, m_fZoom, m_options)
+        CCanvasScenePainter(m_doc, mapping, m_fZoom, m_options, &m_extents)
             .Paint(piecePainter,
                    CRect(exposed.left - left, exposed.top - top, piece.width(), piece.height()));
     }
@@ -677,15 +692,22 @@ void CCanvasView::FinishBand(CPoint pixel)
 {
     m_drag = Drag::None;
     m_ptBandEnd = pixel;
-    CRect band(m_ptBandStart, m_ptBandEnd);
-    band.NormalizeRect();
-    if (!band.IsRectEmpty()) {
+    // A band that ends where it began is a click; one of no width or height
+    // was still dragged and takes what it encloses.
+    if (m_ptBandEnd != m_ptBandStart) {
+        CRect band(m_ptBandStart, m_ptBandEnd);
+        band.NormalizeRect();
         for (CCardElement* e : CCanvasHitTest::ElementsInBand(m_doc, DeviceToLogical(band)))
             m_doc.AddToSelection(e);
     } else {
-        m_doc.AddToSelection(CCanvasHitTest::ClickSelect(m_doc, DeviceToLogical(m_ptBandStart)));
+        SelectAtBandStart();
     }
     AfterSelectionChange();
+}
+
+void CCanvasView::SelectAtBandStart()
+{
+    m_doc.AddToSelection(CCanvasHitTest::ClickSelect(m_doc, DeviceToLogical(m_ptBandStart)));
 }
 
 void CCanvasView::FinishCreation()
@@ -724,7 +746,9 @@ void CCanvasView::CancelDrag()
         m_tracker.CancelTrack();
         AfterSelectionChange();
     } else if (m_drag == Drag::Band) {
+        // Esc or the right button ends the band as no band: the click selection runs.
         m_drag = Drag::None;
+        SelectAtBandStart();
         AfterSelectionChange();
     }
 }
@@ -733,7 +757,7 @@ void CCanvasView::OnLButtonDblClk(CPoint pixel)
 {
     CCardElement* e = HitTestElement(DeviceToLogical(pixel));
     if (e != nullptr && e->m_nKind == KIND_TEXT && e->m_nPanel == m_doc.m_nCurrentPanel) {
-        if (m_hooks.editText) m_hooks.editText(e);
+        EditTextInPlace(e);
     } else if (e == nullptr || e->m_nKind == KIND_BACKGROUND) {
         OnViewSettings();
     } else {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "document/CardDoc.h"
+#include "document/ElementHandle.h"
 #include "platform/core/ColorTypes.h"
 #include "platform/core/Point.h"
 #include "platform/core/Rect.h"
@@ -11,8 +12,10 @@
 #include "views/CanvasEnvironment.h"
 #include "views/CanvasMapping.h"
 #include "views/CanvasScenePainter.h"
+#include "views/ElementExtents.h"
 #include "views/SelectionTracker.h"
 
+#include <QtCore/QPointer>
 #include <QtGui/QImage>
 
 #include <functional>
@@ -21,6 +24,7 @@
 #include <vector>
 
 class CCardElement;
+class CInPlaceEdit;
 class CRulerView;
 class QScrollBar;
 
@@ -45,11 +49,10 @@ public:
     static constexpr float ZOOM_MAX = 3.0f;
     // The texts the canvas has for the status bar.
     enum StatusField { FIELD_POSITION, FIELD_SIZE, FIELD_ZOOM };
-    // What other windows plug into the canvas: the property pages, the
-    // in-place text edit and the view settings.
+    // What other windows plug into the canvas: the property pages and the
+    // view settings.
     struct Hooks {
         std::function<void(CCardElement*, bool showBar)> showProperties;
-        std::function<void(CCardElement*)> editText;
         std::function<void()> viewSettings;
     };
 
@@ -63,6 +66,7 @@ public:
     {
         m_hooks.showProperties = std::move(hook);
     }
+    void SetViewSettingsHook(std::function<void()> hook) { m_hooks.viewSettings = std::move(hook); }
     // The rulers that follow the canvas (not owned).
     void SetRulers(CRulerView* horizontal, CRulerView* vertical);
 
@@ -112,6 +116,9 @@ public:
 
     // ---- grid settings
     CCanvasScenePainter::Options& GridOptions() { return m_options; }
+    const CCanvasScenePainter::Options& GridOptions() const { return m_options; }
+    // New grid and frame settings, shown at once.
+    void SetGridOptions(const CCanvasScenePainter::Options& options);
     // The grid settings under the settings group key (stored with their
     // defaults when there are none yet).
     void LoadSettings(const QString& key);
@@ -141,6 +148,14 @@ public:
     void ChangeCardLayout(CSize sheet, int layout);
     bool IsSingleTextSelected() const { return m_edit.IsSingleTextSelected(); }
     bool ReadSelectedTextStyle(CCanvasEditCommands::TextStyleState& state) const;
+
+    // ---- the in-place text edit
+    // Opens an edit over the text element e to retype it; when it ends the
+    // text goes into e (if e is still on the card) and e is selected alone.
+    void EditTextInPlace(CCardElement* e);
+    void OnEndInplaceEdit(const QString& text);
+    // The edit while one is open, else null.
+    CInPlaceEdit* InPlaceEdit() const;
 
     // ---- selection and properties
     CCardElement* HitTestElement(CPoint canvasPoint) const;
@@ -182,6 +197,8 @@ private:
     void OnRButtonDown(CPoint pixel);
     void OnKeyDown(int key, bool ctrl);
     void FinishBand(CPoint pixel);
+    // The click selection at the point the band began.
+    void SelectAtBandStart();
     void FinishCreation();
     void CancelDrag();
     void UpdateCursor(CPoint canvasPoint);
@@ -242,6 +259,7 @@ public:
 
 private:
     CCanvasScenePainter::Options m_options;
+    mutable CElementExtents m_extents;
     CSize m_scrollTotal;
     bool m_bCapture = false; // a drawing tool's drag holds the mouse
     Drag m_drag = Drag::None;
@@ -256,4 +274,7 @@ private:
     // The element the last property apply changed, at the revision it left.
     const CCardElement* m_pLastApplied = nullptr;
     std::uint64_t m_nLastAppliedRevision = 0;
+    // The element under the in-place edit, and the edit.
+    CElementHandle m_editElement;
+    QPointer<CInPlaceEdit> m_pInPlaceEdit;
 };

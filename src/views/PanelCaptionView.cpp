@@ -1,8 +1,11 @@
 #include "views/PanelCaptionView.h"
 
+#include "document/CardDoc.h"
+
 #include <QtGui/QPainter>
 
-CPanelCaptionView::CPanelCaptionView(CDocument& document, QWidget* parent) : CView(document, parent)
+CPanelCaptionView::CPanelCaptionView(CCardDoc& document, QWidget* parent)
+    : CView(document, parent), m_doc(document)
 {
     setAttribute(Qt::WA_OpaquePaintEvent);
 }
@@ -14,6 +17,11 @@ void CPanelCaptionView::SetPanel(int panel, int layout)
     m_nPanel = panel;
     m_nLayout = layout;
     update();
+}
+
+void CPanelCaptionView::OnUpdate(CView*, long, const void*)
+{
+    SetPanel(m_doc.m_nCurrentPanel, m_doc.m_nLayout);
 }
 
 void CPanelCaptionView::paintEvent(QPaintEvent*)

@@ -3,11 +3,14 @@
 #include "document/FoldLayouts.h"
 #include "platform/ui/View.h"
 
-// The name of the panel being edited, above the page navigation strip.
+class CCardDoc;
+
+// The name of the panel being edited, above the page navigation strip. It
+// follows the card's current panel and layout whatever changes them.
 class CPanelCaptionView : public CView {
     Q_OBJECT
 public:
-    explicit CPanelCaptionView(CDocument& document, QWidget* parent = nullptr);
+    explicit CPanelCaptionView(CCardDoc& document, QWidget* parent = nullptr);
     ~CPanelCaptionView() override;
 
     // Shows the name panel has in layout (the second panel of a flat card is its back).
@@ -15,9 +18,11 @@ public:
     int Panel() const { return m_nPanel; }
 
 protected:
+    void OnUpdate(CView* sender, long hint, const void* pHint) override;
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    CCardDoc& m_doc;
     int m_nPanel = 1;
     int m_nLayout = LAYOUT_QUARTER_FOLD_TALL;
 };

@@ -101,6 +101,12 @@ CRect CPanelNavView::PanelRect(int panel)
     return CRect(12, top, 57, top + 45);
 }
 
+void CPanelNavView::OnUpdate(CView*, long, const void*)
+{
+    m_nPanel = m_doc.m_nCurrentPanel;
+    update();
+}
+
 void CPanelNavView::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);

@@ -33,7 +33,8 @@ public:
     }
     void SetCaption(CPanelCaptionView* caption) { m_pCaption = caption; }
 
-    // The marked panel: the last panel button clicked.
+    // The marked panel: the card's current panel, which a panel button
+    // changes and which the strip follows whatever else changes it.
     int Panel() const { return m_nPanel; }
 
     // The button rectangles, in the strip's pixels.
@@ -49,6 +50,7 @@ signals:
     void CommandClicked(CPanelNavView::Command command);
 
 protected:
+    void OnUpdate(CView* sender, long hint, const void* pHint) override;
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;

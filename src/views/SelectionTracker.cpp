@@ -10,6 +10,7 @@
 #include <QtGui/QPen>
 
 #include <algorithm>
+#include <cstdlib>
 
 namespace {
 
@@ -60,6 +61,14 @@ CRect CSelectionTracker::HandleRect(const CRect& rect, int handle)
     return CRect(left, top, left + HANDLE_SIZE, top + HANDLE_SIZE);
 }
 
+bool CSelectionTracker::HasHandle(const CRect& rect, int handle)
+{
+    const int room = 3 * HANDLE_SIZE + 4;
+    if (handle == hitTop || handle == hitBottom) return std::abs(rect.Width()) > room;
+    if (handle == hitLeft || handle == hitRight) return std::abs(rect.Height()) > room;
+    return true;
+}
+
 int CSelectionTracker::HitTestRect(const CRect& rect, CPoint point)
 {
     CRect outer = rect;
@@ -67,7 +76,7 @@ int CSelectionTracker::HitTestRect(const CRect& rect, CPoint point)
     outer.InflateRect(HANDLE_SIZE - 1, HANDLE_SIZE - 1);
     if (!outer.PtInRect(point)) return hitNothing;
     for (int handle = hitTopLeft; handle <= hitLeft; ++handle) {
-        if (HandleRect(rect, handle).PtInRect(point)) return handle;
+        if (HasHandle(rect, handle) && HandleRect(rect, handle).PtInRect(point)) return handle;
     }
     return CCanvasHitTest::HitRect(rect).PtInRect(point) ? hitMiddle : hitNothing;
 }
@@ -119,10 +128,12 @@ void CSelectionTracker::DrawSelection(QPainter& painter, const CCanvasMapping& m
     painter.resetTransform();
     painter.setRenderHint(QPainter::Antialiasing, false);
     for (const CCardElement* e : Selected()) {
-        const CRect pixels = mapping.LogicalToDevice(NormalizedRectOf(e));
+        const CRect rect = NormalizedRectOf(e);
+        const CRect pixels = mapping.LogicalToDevice(rect);
         const QColor colour = e->m_bLocked ? QColor(255, 0, 0) : QColor(0, 0, 0);
+        // The handles that hit are the ones shown.
         for (int handle = hitTopLeft; handle <= hitLeft; ++handle) {
-            painter.fillRect(HandleRect(pixels, handle).ToQRect(), colour);
+            if (HasHandle(rect, handle)) painter.fillRect(HandleRect(pixels, handle).ToQRect(), colour);
         }
     }
     painter.restore();

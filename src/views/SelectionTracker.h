@@ -49,6 +49,10 @@ public:
     // Handle geometry around rect (any units): the eight handles lie just
     // outside it, each HANDLE_SIZE square.
     static CRect HandleRect(const CRect& rect, int handle);
+    // Whether rect (canvas units) has the handle: the four corners always,
+    // the middle of a side only when the rectangle is longer than three
+    // handles and a gap along it (20 units or more).
+    static bool HasHandle(const CRect& rect, int handle);
     // The handle or the body of rect under point, or hitNothing.
     static int HitTestRect(const CRect& rect, CPoint point);
     static Qt::CursorShape CursorForHit(int hit);

@@ -5,6 +5,7 @@
 #include "app/Resource.h"
 #include "app/ThinSplitterWnd.h"
 #include "elements/RectElement.h"
+#include "output/CardLayoutDlg.h"
 #include "output/MailPictureDlg.h"
 #include "platform/ui/CommandRouter.h"
 #include "platform/ui/CommandTable.h"
@@ -13,6 +14,7 @@
 #include "platform/ui/FrameStatusBar.h"
 #include "platform/ui/FrameToolBar.h"
 #include "views/CanvasView.h"
+#include "views/PanelCaptionView.h"
 #include "views/PanelNavView.h"
 
 #include <QtCore/QTimer>
@@ -20,7 +22,11 @@
 #include <QtTest/QTest>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QMdiArea>
+#include <QtWidgets/QRadioButton>
 
+#include <QtTest/QTest>
+
+#include <map>
 #include <set>
 
 namespace {
@@ -124,6 +130,82 @@ TEST_F(CardWindow, EveryPlacedCommandIsInTheTableAndEveryCommandIsPlaced)
             }
         }
     }
+}
+
+TEST_F(CardWindow, EveryShortcutBelongsToOneCommand)
+{
+    ASSERT_TRUE(Start());
+    QApplication::processEvents();
+    std::map<QString, QStringList> owners;
+    std::set<QAction*> commands;
+    for (const int id : Frame()->Commands().Ids()) {
+        QAction* action = Frame()->Commands().Action(id);
+        commands.insert(action);
+        for (const QKeySequence& key : action->shortcuts())
+            owners[key.toString()] << action->text();
+    }
+    // Nothing else in the window (the card window's own menu) takes a key of a command.
+    for (QAction* action : Frame()->findChildren<QAction*>()) {
+        if (commands.count(action) != 0) continue;
+        for (const QKeySequence& key : action->shortcuts())
+            owners[key.toString()] << action->text();
+    }
+    for (const auto& [key, actions] : owners)
+        EXPECT_EQ(actions.size(), 1) << key.toStdString() << ": " << actions.join(u',').toStdString();
+
+    // Ctrl+W closes the card.
+    QWidget* canvas = ActiveChild(*Frame())->GetPane(CChildFrame::PANE_CANVAS);
+    canvas->setFocus();
+    QTest::keyClick(canvas, Qt::Key_W, Qt::ControlModifier);
+    ProcessDeferred();
+    EXPECT_EQ(app->GetDocManager()->GetOpenDocumentCount(), 0);
+}
+
+TEST_F(CardWindow, TheStripAndTheCaptionFollowThePanelAndTheLayoutWhateverChangesThem)
+{
+    ASSERT_TRUE(Start());
+    CChildFrame* child = ActiveChild(*Frame());
+    auto* strip = static_cast<CPanelNavView*>(child->GetPane(CChildFrame::PANE_NAVIGATION));
+    auto* caption = static_cast<CPanelCaptionView*>(child->GetPane(CChildFrame::PANE_CAPTION));
+    auto* canvas = static_cast<CCanvasView*>(child->GetPane(CChildFrame::PANE_CANVAS));
+    CCardDoc& card = *ActiveCard();
+    const auto expectPanel = [&](int panel, const char* when) {
+        EXPECT_EQ(card.m_nCurrentPanel, panel) << when;
+        EXPECT_EQ(strip->Panel(), panel) << when;
+        EXPECT_EQ(caption->Panel(), panel) << when;
+    };
+    const auto click = [strip](const CRect& r) {
+        const CPoint c = r.CenterPoint();
+        QTest::mouseClick(strip, Qt::LeftButton, {}, QPoint(c.x, c.y));
+    };
+
+    click(CPanelNavView::PanelRect(3));
+    expectPanel(3, "the strip's own click");
+
+    // The Card menu's layout change to flat maps panel 3 onto the front.
+    canvas->ChangeCardLayout(CSize(850, 1100), LAYOUT_FLAT);
+    expectPanel(1, "going flat");
+    // A click on no button keeps it there.
+    click(CRect(2, 280, 78, 290));
+    expectPanel(1, "a click between the buttons");
+
+    click(CPanelNavView::PanelRect(2));
+    expectPanel(2, "the flat card's back");
+    EXPECT_EQ(CFoldLayouts::PanelName(card.m_nLayout, caption->Panel()), QStringLiteral("Back"));
+
+    // The strip's own Layout button, back to a folded card.
+    bool shown = false;
+    QTimer::singleShot(0, [&] {
+        auto* dialog = qobject_cast<CCardLayoutDlg*>(QApplication::activeModalWidget());
+        ASSERT_NE(dialog, nullptr);
+        shown = true;
+        dialog->findChild<QRadioButton*>(QStringLiteral("layout0"))->click();
+        dialog->OnOK();
+    });
+    click(CPanelNavView::LayoutRect());
+    ASSERT_TRUE(shown);
+    EXPECT_EQ(card.m_nLayout, LAYOUT_QUARTER_FOLD_TALL);
+    expectPanel(4, "the back of the folded card");
 }
 
 TEST_F(CardWindow, TheRecentFilesAreListedInTheFileMenu)

@@ -7,6 +7,7 @@
 #include "platform/ui/Profile.h"
 #include "platform/ui/ShellOpen.h"
 
+#include <QtCore/QDir>
 #include <QtCore/QFileInfo>
 #include <QtCore/QTimer>
 #include <QtCore/QUrl>
@@ -19,12 +20,13 @@ struct Help : AppFixture {
     {
         previous = SetShellOpener([this](const QString& target) {
             opened << target;
-            return true;
+            return opens;
         });
     }
     ~Help() override { SetShellOpener(previous); }
 
     QStringList opened;
+    bool opens = true;
     ShellOpener previous;
 };
 
@@ -66,6 +68,36 @@ TEST_F(Help, TheAboutBoxLinksToTheHomePage)
     EXPECT_TRUE(shown);
     ASSERT_EQ(opened.size(), 1);
     EXPECT_EQ(opened[0], CCardApp::HomePageAddress());
+}
+
+TEST_F(Help, WhatCannotBeOpenedIsNamed)
+{
+    ASSERT_TRUE(Start());
+    // No program for the address: the desktop was asked, the address is named.
+    opens = false;
+    CProfile::WriteProfileString(QString::fromLatin1(g_szSettingsKey), QStringLiteral("HomePage"),
+                                 QStringLiteral("https://example.org/cards"));
+    Frame()->Router().Execute(ID_HELP_HOME_PAGE);
+    ASSERT_EQ(opened.size(), 1);
+    ASSERT_EQ(prompt.Messages().size(), 1);
+    EXPECT_TRUE(prompt.Messages()[0].text.contains(QStringLiteral("https://example.org/cards")));
+    EXPECT_EQ(prompt.Messages()[0].type, unsigned(MB_OK | MB_ICONWARNING));
+
+    // A missing local file is not handed to the desktop at all.
+    opens = true;
+    const QString missing = dir.filePath(QStringLiteral("no-guide.html"));
+    CProfile::WriteProfileString(QString::fromLatin1(g_szSettingsKey), QStringLiteral("HomePage"),
+                                 QUrl::fromLocalFile(missing).toString());
+    QTimer::singleShot(0, [] {
+        auto* about = qobject_cast<CAboutDlg*>(QApplication::activeModalWidget());
+        ASSERT_NE(about, nullptr);
+        emit about->m_pLink->linkActivated(QStringLiteral("home"));
+        about->accept();
+    });
+    Frame()->Router().Execute(ID_APP_ABOUT);
+    EXPECT_EQ(opened.size(), 1);
+    ASSERT_EQ(prompt.Messages().size(), 2);
+    EXPECT_TRUE(prompt.Messages()[1].text.contains(QDir::toNativeSeparators(missing)));
 }
 
 } // namespace

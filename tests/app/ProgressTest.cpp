@@ -2,6 +2,7 @@
 #include "AppFixture.h"
 
 #include "app/Resource.h"
+#include "platform/ui/CommandRouter.h"
 #include "platform/ui/FrameStatusBar.h"
 
 #include <QtGui/QFontMetrics>
@@ -33,6 +34,14 @@ TEST_F(Progress, TheStatusBarHasSixPanesWithTheirWidths)
     EXPECT_EQ(bar->CommandToIndex(ID_INDICATOR_ZOOM), STATUS_PANE_ZOOM);
     Frame()->SetStatusPaneText(STATUS_PANE_ZOOM, QStringLiteral("75%"));
     EXPECT_EQ(bar->GetPaneText(STATUS_PANE_ZOOM), "75%");
+
+    // The card's panes are emptied when the last card closes.
+    Frame()->SetStatusPaneText(STATUS_PANE_POSITION, QStringLiteral("Pos 1, 2"));
+    Frame()->SetStatusPaneText(STATUS_PANE_SIZE, QStringLiteral("3 x 4"));
+    ASSERT_TRUE(Frame()->Router().Execute(ID_FILE_CLOSE));
+    ProcessDeferred();
+    for (const int pane : {STATUS_PANE_POSITION, STATUS_PANE_SIZE, STATUS_PANE_ZOOM})
+        EXPECT_TRUE(bar->GetPaneText(pane).isEmpty()) << pane << bar->GetPaneText(pane).toStdString();
 }
 
 TEST_F(Progress, ShowsInPaneZeroRightOfItsTextWhileWorkRunsAndClearsToTheIdleText)

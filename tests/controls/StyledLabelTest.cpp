@@ -1,7 +1,8 @@
 #include "controls/StyledLabel.h"
+#include "platform/core/ScriptedPrompt.h"
+#include "platform/ui/ShellOpen.h"
 
 #include <QtCore/QUrl>
-#include <QtGui/QDesktopServices>
 #include <QtGui/QImage>
 #include <QtTest/QSignalSpy>
 #include <QtTest/QTest>
@@ -11,26 +12,21 @@
 namespace {
 
 // Records the links the label asks the desktop to open.
-class UrlRecorder : public QObject {
-    Q_OBJECT
-public:
+struct UrlRecorder {
     QList<QUrl> opened;
-public slots:
-    void Open(const QUrl& url) { opened.append(url); }
 };
 
 struct UrlCapture {
     UrlRecorder recorder;
+    ShellOpener previous;
     UrlCapture()
     {
-        for (const char* scheme : {"http", "https", "mailto", "file"})
-            QDesktopServices::setUrlHandler(QString::fromLatin1(scheme), &recorder, "Open");
+        previous = SetShellOpener([this](const QString& target) {
+            recorder.opened.append(QUrl(target));
+            return true;
+        });
     }
-    ~UrlCapture()
-    {
-        for (const char* scheme : {"http", "https", "mailto", "file"})
-            QDesktopServices::unsetUrlHandler(QString::fromLatin1(scheme));
-    }
+    ~UrlCapture() { SetShellOpener(previous); }
 };
 
 QImage Grab(CStyledLabel& label)
@@ -150,6 +146,21 @@ TEST(StyledLabelLink, LinkModesOpenTargetTextOrPrefix)
     EXPECT_EQ(clicked.count(), 0);
 }
 
+TEST(StyledLabelLink, ALinkThatCannotBeOpenedIsNamed)
+{
+    UrlCapture capture;
+    CScriptedPrompt prompt;
+    CStyledLabel label(QStringLiteral("Folder"));
+    label.resize(100, 20);
+    label.SetLink(true, false).SetLinkTarget(QStringLiteral("file:///no/such/folder"));
+    label.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&label));
+    QTest::mouseClick(&label, Qt::LeftButton, {}, QPoint(5, 5));
+    EXPECT_TRUE(capture.recorder.opened.isEmpty());
+    ASSERT_EQ(prompt.Messages().size(), 1);
+    EXPECT_TRUE(prompt.Messages()[0].text.contains(QStringLiteral("/no/such/folder")));
+}
+
 TEST(StyledLabelFont, SettersChangeTheDescription)
 {
     CStyledLabel label;
@@ -200,8 +211,6 @@ TEST(StyledLabelPaint, RaisedTextDrawsTheSecondPassOffset)
     EXPECT_GT(red, 0) << "the first pass shows at the edge the offset uncovers";
 }
 
-#include "StyledLabelTest.moc"
-
 namespace {
 
 // The bounding box of the label's text pixels (dark on white).
@@ -211,8 +220,7 @@ QRect InkBox(CStyledLabel& label)
     QRect box;
     for (int y = 0; y < image.height(); ++y)
         for (int x = 0; x < image.width(); ++x)
-            if (qGray(image.pixel(x, y)) < 128)
-                box |= QRect(x, y, 1, 1);
+            if (qGray(image.pixel(x, y)) < 128) box |= QRect(x, y, 1, 1);
     return box;
 }
 

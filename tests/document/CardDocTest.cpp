@@ -6,6 +6,7 @@
 #include "platform/core/Archive.h"
 #include "platform/core/ScriptedPrompt.h"
 
+#include <QtCore/QDir>
 #include <QtCore/QSaveFile>
 #include <QtCore/QTemporaryDir>
 
@@ -157,6 +158,27 @@ TEST_F(CardDocTest, FlatCardKeepsFrontAndBackOnly)
     EXPECT_EQ((*it)->m_nPanel, 1);
 }
 
+TEST_F(CardDocTest, AFlatTemplateKeepsItsBackOnAFlatCardAndPutsItOnPanel4OfAFoldedOne)
+{
+    const QString path = WriteTemplate({{CRect(60, 60, 70, 70), 1}, {CRect(61, 60, 70, 70), 2}}, LAYOUT_FLAT);
+    for (const auto& [layout, backPanel] : {std::pair{LAYOUT_FLAT, 2},
+                                            {LAYOUT_QUARTER_FOLD_TALL, 4},
+                                            {LAYOUT_HALF_FOLD_TOP, 4},
+                                            {LAYOUT_TWO_UP_WIDE, 4}}) {
+        CFixedNewCardChooser chooser(NewCardSettings{CSize(850, 1100), layout, path}, true);
+        CCardDoc doc;
+        ASSERT_TRUE(doc.OnNewDocument());
+        EXPECT_EQ(doc.m_nLayout, layout);
+        ASSERT_EQ(doc.m_elements.size(), 3u) << layout;
+        auto it = doc.m_elements.begin();
+        EXPECT_EQ((*it)->m_nPanel, 1) << layout;
+        ++it;
+        EXPECT_EQ((*it)->m_nPanel, backPanel) << layout;
+        ++it;
+        EXPECT_EQ((*it)->m_nPanel, 1) << layout;
+    }
+}
+
 TEST_F(CardDocTest, UnreadableTemplateBeginsTheCardBlank)
 {
     CFixedNewCardChooser chooser(NewCardSettings{CSize(850, 1100), 0, dir.filePath("none.pwc")}, true);
@@ -177,8 +199,20 @@ TEST_F(CardDocTest, UnreadableTemplateBeginsTheCardBlank)
     CCardDoc other;
     EXPECT_TRUE(other.OnNewDocument());
     EXPECT_TRUE(other.m_elements.empty());
-    EXPECT_EQ(prompt.Messages().size(), 2);
+    ASSERT_EQ(prompt.Messages().size(), 2);
     EXPECT_EQ(g_nArchiveVersion, 300);
+    // Each names the card after the shared error text.
+    for (const auto& [shown, name] :
+         {std::pair{prompt.Messages()[0], "none.pwc"}, {prompt.Messages()[1], "broken.pwc"}}) {
+        EXPECT_TRUE(shown.text.startsWith(CCardDoc::SharedErrorText() + QStringLiteral("\n")))
+            << shown.text.toStdString();
+        EXPECT_TRUE(shown.text.contains(QDir::toNativeSeparators(dir.filePath(QString::fromLatin1(name)))))
+            << shown.text.toStdString();
+    }
+    // A card opened from a file is named the same way.
+    EXPECT_FALSE(other.OnOpenDocument(dir.filePath("broken.pwc")));
+    ASSERT_EQ(prompt.Messages().size(), 3);
+    EXPECT_TRUE(prompt.Messages()[2].text.contains(dir.filePath("broken.pwc")));
 }
 
 TEST_F(CardDocTest, ToolCommandsCheckTheirItem)

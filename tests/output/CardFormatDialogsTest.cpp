@@ -142,18 +142,26 @@ TEST(NewCardDlg, SheetsBelowOneOrAboveTwentyFiveInchesAreRefused)
     struct Case {
         const char* width;
         const char* height;
+        SizeUnit unit;
         bool accepted;
     };
-    for (const Case c : {Case{"0.99", "11", false}, Case{"8.5", "25.01", false}, Case{"x", "11", false},
-                         Case{"1", "25", true}}) {
+    for (const Case c :
+         {Case{"0.99", "11", UNIT_INCHES, false}, Case{"8.5", "25.01", UNIT_INCHES, false},
+          Case{"x", "11", UNIT_INCHES, false}, Case{"1", "25", UNIT_INCHES, true},
+          Case{"2.5", "20", UNIT_CENTIMETRES, false}, Case{"2.54", "63.5", UNIT_CENTIMETRES, true}}) {
         CScriptedPrompt prompt;
         CNewCardDlg dialog;
         dialog.OnInitDialog();
         prompt.Clear();
-        TypeCustomSize(dialog, QString::fromLatin1(c.width), QString::fromLatin1(c.height), UNIT_INCHES);
+        TypeCustomSize(dialog, QString::fromLatin1(c.width), QString::fromLatin1(c.height), c.unit);
         dialog.OnOK();
         EXPECT_EQ(dialog.result() == QDialog::Accepted, c.accepted) << c.width << " x " << c.height;
-        EXPECT_EQ(prompt.Messages().size(), c.accepted ? 0 : 1);
+        ASSERT_EQ(prompt.Messages().size(), c.accepted ? 0 : 1);
+        if (c.accepted) continue;
+        // The range is given in the unit the sizes are typed in.
+        const QString range = c.unit == UNIT_INCHES ? QStringLiteral("between 1 and 25 inches")
+                                                    : QStringLiteral("between 2.54 and 63.5 centimetres");
+        EXPECT_TRUE(prompt.Messages()[0].text.contains(range)) << prompt.Messages()[0].text.toStdString();
     }
 }
 

@@ -7,12 +7,12 @@
 #include "platform/core/ScriptedPrompt.h"
 
 #include <QtCore/QDir>
-#include <QtCore/QProcess>
 #include <QtCore/QTemporaryDir>
 #include <QtCore/QTimer>
 #include <QtGui/QImage>
 #include <QtGui/QPageSize>
 #include <QtPrintSupport/QPrinter>
+#include <QtPrintSupport/QPrinterInfo>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QWidget>
 
@@ -29,31 +29,8 @@ protected:
     // Prints the card to a PDF file and reads its pages back as pictures at 50 dpi.
     std::vector<QImage> PrintToPdf(CCardDoc& doc)
     {
-        const QString pdf = m_dir.filePath(QStringLiteral("card.pdf"));
-        QPrinter printer(QPrinter::HighResolution);
-        printer.setOutputFormat(QPrinter::PdfFormat);
-        printer.setOutputFileName(pdf);
-        CCardPrinter cardPrinter(doc);
-        cardPrinter.SetUpPrinter(printer);
-        EXPECT_TRUE(cardPrinter.Print(printer));
-        m_pdfInfo = Run(QStringLiteral("pdfinfo"), {pdf});
-        const QString prefix = m_dir.filePath(QStringLiteral("page"));
-        Run(QStringLiteral("pdftoppm"),
-            {QStringLiteral("-r"), QString::number(kReadBackDpi), QStringLiteral("-png"), pdf, prefix});
-        std::vector<QImage> pages;
-        for (const QString& name :
-             QDir(m_dir.path()).entryList({QStringLiteral("page-*.png")}, QDir::Files, QDir::Name))
-            pages.emplace_back(m_dir.filePath(name));
-        return pages;
-    }
-
-    static QString Run(const QString& program, const QStringList& arguments)
-    {
-        QProcess process;
-        process.start(program, arguments);
-        EXPECT_TRUE(process.waitForFinished(60000)) << program.toStdString();
-        EXPECT_EQ(process.exitCode(), 0) << program.toStdString();
-        return QString::fromUtf8(process.readAllStandardOutput());
+        return OutputTest::PrintToPdf(doc, m_dir.filePath(QStringLiteral("card.pdf")), kReadBackDpi,
+                                      &m_pdfInfo);
     }
 
     QTemporaryDir m_dir;
@@ -128,8 +105,9 @@ TEST_F(CardPrinting, PageRangePrintsTheChosenSheet)
     printer.setPrintRange(QPrinter::PageRange);
     printer.setFromTo(2, 2);
     ASSERT_TRUE(cardPrinter.Print(printer));
-    Run(QStringLiteral("pdftoppm"), {QStringLiteral("-r"), QStringLiteral("10"), QStringLiteral("-png"), pdf,
-                                     m_dir.filePath(QStringLiteral("back"))});
+    OutputTest::Run(QStringLiteral("pdftoppm"),
+                    {QStringLiteral("-r"), QStringLiteral("10"), QStringLiteral("-png"), pdf,
+                     m_dir.filePath(QStringLiteral("back"))});
     const QStringList pages = QDir(m_dir.path()).entryList({QStringLiteral("back-*.png")});
     ASSERT_EQ(pages.size(), 1);
     const QImage back(m_dir.filePath(pages[0]));
@@ -147,6 +125,23 @@ TEST_F(CardPrinting, PrinterThatCannotStartIsReported)
     EXPECT_FALSE(cardPrinter.Print(printer));
     ASSERT_EQ(m_prompt.Messages().size(), 1);
     EXPECT_EQ(m_prompt.Messages()[0].type, unsigned(MB_OK | MB_ICONERROR));
+    // The message says why.
+    EXPECT_TRUE(m_prompt.Messages()[0].text.contains(QStringLiteral("missing/card.pdf")))
+        << m_prompt.Messages()[0].text.toStdString();
+
+    // A printer asked for by name that is not there is named before anything is asked.
+    const auto flat = MarkedCard(LAYOUT_FLAT);
+    m_prompt.Clear();
+    EXPECT_FALSE(CCardPrinter(*flat).PrintDirect(QStringLiteral("No Such Printer")));
+    ASSERT_EQ(m_prompt.Messages().size(), 1);
+    EXPECT_EQ(m_prompt.Messages()[0].type, unsigned(MB_OK | MB_ICONERROR));
+    EXPECT_TRUE(m_prompt.Messages()[0].text.contains(QStringLiteral("\"No Such Printer\"")));
+    if (QPrinterInfo::availablePrinterNames().isEmpty()) {
+        m_prompt.Clear();
+        EXPECT_FALSE(CCardPrinter(*flat).PrintDirect(QString()));
+        ASSERT_EQ(m_prompt.Messages().size(), 1);
+        EXPECT_TRUE(m_prompt.Messages()[0].text.contains(QStringLiteral("No printer")));
+    }
 }
 
 TEST_F(CardPrinting, PrintingAndExportingLeaveTheCardsBytesAlone)

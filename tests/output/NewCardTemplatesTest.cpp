@@ -1,10 +1,13 @@
+#include "controls/StyledLabel.h"
 #include "output/NewCardDlg.h"
 #include "output/TemplateFolder.h"
 #include "platform/core/ScriptedPrompt.h"
+#include "platform/ui/ShellOpen.h"
 
 #include <QtCore/QCoreApplication>
 #include <QtCore/QDir>
 #include <QtCore/QFile>
+#include <QtCore/QFileInfo>
 #include <QtGui/QImage>
 #include <QtWidgets/QListWidget>
 #include <QtWidgets/QPushButton>
@@ -132,4 +135,34 @@ TEST_F(NewCardTemplates, TheFirstTemplateIsChosenAtTheStart)
     dialog.OnInitDialog();
     EXPECT_EQ(List(dialog).currentRow(), 1);
     EXPECT_EQ(dialog.m_strTemplatePath, FindTemplates().front().path);
+}
+
+TEST_F(NewCardTemplates, MyTemplateFolderIsMadeOnFirstUseAndAFailureIsTold)
+{
+    QDir(UserTemplateFolder()).removeRecursively();
+    QStringList opened;
+    bool opens = true;
+    const ShellOpener previous = SetShellOpener([&](const QString& target) {
+        opened << target;
+        return opens;
+    });
+    CScriptedPrompt prompt;
+    CNewCardDlg dialog;
+    dialog.OnInitDialog();
+    prompt.Clear();
+    auto* link = dialog.findChild<CStyledLabel*>(QStringLiteral("templateLink"));
+    ASSERT_NE(link, nullptr);
+    emit link->Clicked();
+    EXPECT_TRUE(QFileInfo(UserTemplateFolder()).isDir());
+    ASSERT_EQ(opened.size(), 1);
+    EXPECT_EQ(opened[0], UserTemplateFolder());
+    EXPECT_TRUE(prompt.Messages().isEmpty());
+
+    // A desktop that cannot open it: the folder is named.
+    opens = false;
+    emit link->Clicked();
+    ASSERT_EQ(prompt.Messages().size(), 1);
+    EXPECT_TRUE(prompt.Messages()[0].text.contains(QDir::toNativeSeparators(UserTemplateFolder())));
+    EXPECT_EQ(prompt.Messages()[0].type, unsigned(MB_OK | MB_ICONWARNING));
+    SetShellOpener(previous);
 }

@@ -4,9 +4,14 @@
 #include "elements/RectElement.h"
 #include "elements/StarElement.h"
 #include "elements/TextElement.h"
+#include "output/CardPrinter.h"
 #include "platform/core/Archive.h"
 
 #include <QtCore/QBuffer>
+#include <QtCore/QDir>
+#include <QtCore/QFileInfo>
+#include <QtCore/QProcess>
+#include <QtPrintSupport/QPrinter>
 
 #include <gtest/gtest.h>
 
@@ -141,6 +146,35 @@ void ExpectPlaces(const QImage& image, const std::vector<Place>& places, int w, 
             << std::hex << image.pixel(marker.toPoint()) << " at " << std::dec << marker.x() << ", "
             << marker.y();
     }
+}
+
+std::vector<QImage> PrintToPdf(CCardDoc& doc, const QString& pdf, int dpi, QString* info)
+{
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(pdf);
+    CCardPrinter cardPrinter(doc);
+    cardPrinter.SetUpPrinter(printer);
+    EXPECT_TRUE(cardPrinter.Print(printer));
+    if (info != nullptr) *info = Run(QStringLiteral("pdfinfo"), {pdf});
+    const QFileInfo file(pdf);
+    const QString stem = file.completeBaseName() + QStringLiteral("-page");
+    Run(QStringLiteral("pdftoppm"),
+        {QStringLiteral("-r"), QString::number(dpi), QStringLiteral("-png"), pdf, file.dir().filePath(stem)});
+    std::vector<QImage> pages;
+    for (const QString& name :
+         file.dir().entryList({stem + QStringLiteral("-*.png")}, QDir::Files, QDir::Name))
+        pages.emplace_back(file.dir().filePath(name));
+    return pages;
+}
+
+QString Run(const QString& program, const QStringList& arguments)
+{
+    QProcess process;
+    process.start(program, arguments);
+    EXPECT_TRUE(process.waitForFinished(60000)) << program.toStdString();
+    EXPECT_EQ(process.exitCode(), 0) << program.toStdString();
+    return QString::fromUtf8(process.readAllStandardOutput());
 }
 
 } // namespace OutputTest

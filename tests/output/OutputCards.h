@@ -32,6 +32,13 @@ void AddBusyElements(CCardDoc& doc);
 // The card as its file keeps it.
 QByteArray SavedBytes(CCardDoc& doc);
 
+// The card printed through Qt's print system to the PDF file pdf (its
+// sheet, every page) and read back with pdftoppm as a picture a page at dpi;
+// info, when given, gets what pdfinfo says of the file.
+std::vector<QImage> PrintToPdf(CCardDoc& doc, const QString& pdf, int dpi, QString* info = nullptr);
+// Runs a program to its end and gives what it wrote.
+QString Run(const QString& program, const QStringList& arguments);
+
 // How a panel lies in a cell, as the tests state it.
 enum class Turn { None, Clockwise, CounterClockwise, Half };
 struct Place {

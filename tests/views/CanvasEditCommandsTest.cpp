@@ -256,6 +256,25 @@ TEST_F(EditFixture, AFlatLayoutKeepsFrontAndBackAndForgetsTheUndoLevels)
     EXPECT_FALSE(doc.CanUndo());
 }
 
+TEST_F(EditFixture, AFlatCardKeepsItsBackThroughALayoutChange)
+{
+    doc.ChangeCardLayout({850, 1100}, LAYOUT_FLAT);
+    CCardElement* front = Add({100, 100, 150, 150}, 1);
+    CCardElement* back = Add({100, 100, 150, 150}, 2);
+    doc.m_nCurrentPanel = 2;
+    // Flat again on another sheet: nothing leaves, the back stays the back.
+    doc.ChangeCardLayout({827, 1169}, LAYOUT_FLAT);
+    EXPECT_EQ(Order(), (std::vector<CCardElement*>{front, back}));
+    EXPECT_EQ(back->m_nPanel, 2);
+    EXPECT_EQ(doc.m_nCurrentPanel, 2);
+    // Folded, the back is panel 4.
+    doc.ChangeCardLayout({850, 1100}, LAYOUT_QUARTER_FOLD_TALL);
+    EXPECT_EQ(Order(), (std::vector<CCardElement*>{front, back}));
+    EXPECT_EQ(front->m_nPanel, 1);
+    EXPECT_EQ(back->m_nPanel, 4);
+    EXPECT_EQ(doc.m_nCurrentPanel, 4);
+}
+
 TEST_F(EditFixture, ClickSelectionPrefersFilledThenSmallest)
 {
     CCardElement* square = Add({100, 100, 140, 140});

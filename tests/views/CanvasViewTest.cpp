@@ -167,6 +167,31 @@ TEST_F(CanvasFixture, ClicksSelectCtrlAddsAndABandEnclosesWholeElements)
     EXPECT_FALSE(doc.CanUndo());
 }
 
+TEST_F(CanvasFixture, ABandEndedByEscOrTheRightButtonSelectsAsAClickAndAFlatBandIsNoClick)
+{
+    CCardElement* a = Add({100, 100, 150, 150});
+    const QPoint press = Pixel({120, 120});
+    const QPoint away = press + QPoint(80, 60);
+    // Esc, then the right button, each end the band: the click selection runs at the press.
+    for (const bool esc : {true, false}) {
+        doc.ClearSelection();
+        QTest::mousePress(view.get(), Qt::LeftButton, {}, press);
+        QTest::mouseMove(view.get(), away);
+        if (esc)
+            QTest::keyClick(view.get(), Qt::Key_Escape);
+        else
+            QTest::mousePress(view.get(), Qt::RightButton, {}, away);
+        QTest::mouseRelease(view.get(), Qt::LeftButton, {}, away);
+        EXPECT_EQ(doc.Selection(), (CCardElementRefList{a})) << (esc ? "Esc" : "right button");
+    }
+    // A band of no width (and one of no height) was dragged: it encloses nothing and is no click.
+    for (const QPoint end : {press + QPoint(0, 50), press + QPoint(50, 0)}) {
+        doc.ClearSelection();
+        Drag(press, end);
+        EXPECT_TRUE(doc.Selection().empty()) << end.x() << ", " << end.y();
+    }
+}
+
 TEST_F(CanvasFixture, DraggingTheSelectionMovesUnlockedElementsByTheCanvasDelta)
 {
     CCardElement* a = Add({100, 100, 150, 150});
@@ -323,7 +348,6 @@ TEST_F(CanvasFixture, DoubleClicksReachTheirHooks)
     view->SetHooks({[&](CCardElement* e, bool bar) {
                         if (bar) calls << QStringLiteral("properties %1").arg(e != nullptr ? e->m_nKind : 0);
                     },
-                    [&](CCardElement*) { calls << QStringLiteral("edit"); },
                     [&] { calls << QStringLiteral("settings"); }});
     QTest::mouseDClick(view.get(), Qt::LeftButton, {}, Pixel({120, 120}));
     QTest::mouseDClick(view.get(), Qt::LeftButton, {}, Pixel({300, 400}));

@@ -21,6 +21,16 @@ CCardElement* AddRect(CCardDoc& doc, CRect r, bool locked = false)
     return raw;
 }
 
+// The handles the tracker draws on white.
+QImage DrawnSelection(const CSelectionTracker& tracker, const CCanvasMapping& mapping)
+{
+    QImage image(450, 560, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    tracker.DrawSelection(painter, mapping);
+    return image;
+}
+
 CRect RectOf(const CCardElement* e)
 {
     CRect r;
@@ -161,11 +171,7 @@ TEST_F(TrackerFixture, LockedElementsShowRedHandles)
     doc.AddToSelection(open);
     doc.AddToSelection(locked);
     const CCanvasMapping mapping({425, 550}, 1.0f);
-    QImage image(450, 560, QImage::Format_RGB32);
-    image.fill(Qt::white);
-    QPainter painter(&image);
-    tracker.DrawSelection(painter, mapping);
-    painter.end();
+    const QImage image = DrawnSelection(tracker, mapping);
     const CRect openPixels = mapping.LogicalToDevice(CRect(100, 100, 200, 150));
     const CRect lockedPixels = mapping.LogicalToDevice(CRect(300, 100, 400, 150));
     const CRect openHandle = CSelectionTracker::HandleRect(openPixels, CSelectionTracker::hitTopLeft);
@@ -174,6 +180,43 @@ TEST_F(TrackerFixture, LockedElementsShowRedHandles)
     EXPECT_EQ(image.pixel(lockedHandle.left + 2, lockedHandle.top + 2), qRgb(255, 0, 0));
     // No outline: the middle of the top edge between the handles stays white.
     EXPECT_EQ(image.pixel(openPixels.left + 20, openPixels.top), qRgb(255, 255, 255));
+}
+
+TEST_F(TrackerFixture, SidesOfNineteenUnitsOrLessShowAndHitNoMiddleHandles)
+{
+    using T = CSelectionTracker;
+    struct Case {
+        CRect rect;
+        bool alongWidth;  // top and bottom middle handles
+        bool alongHeight; // left and right middle handles
+    };
+    for (const Case c : {Case{{100, 100, 119, 160}, false, true}, Case{{100, 100, 120, 160}, true, true},
+                         Case{{100, 100, 160, 119}, true, false}, Case{{100, 100, 115, 110}, false, false}}) {
+        SCOPED_TRACE(testing::Message() << c.rect.Width() << " x " << c.rect.Height());
+        const auto centre = [&](int handle) { return T::HandleRect(c.rect, handle).CenterPoint(); };
+        // A press on the handle's place hits the handle, or the body it lies over, never the handle.
+        EXPECT_EQ(T::HitTestRect(c.rect, centre(T::hitTop)) == T::hitTop, c.alongWidth);
+        EXPECT_EQ(T::HitTestRect(c.rect, centre(T::hitBottom)) == T::hitBottom, c.alongWidth);
+        EXPECT_EQ(T::HitTestRect(c.rect, centre(T::hitLeft)) == T::hitLeft, c.alongHeight);
+        EXPECT_EQ(T::HitTestRect(c.rect, centre(T::hitRight)) == T::hitRight, c.alongHeight);
+        EXPECT_EQ(T::HitTestRect(c.rect, centre(T::hitTopLeft)), T::hitTopLeft);
+
+        // Drawn at zoom 1: the corner handles always, the middle ones as they hit.
+        doc.ClearSelection();
+        doc.AddToSelection(AddRect(doc, c.rect));
+        const CCanvasMapping mapping({425, 550}, 1.0f);
+        const QImage image = DrawnSelection(tracker, mapping);
+        const CRect pixels = mapping.LogicalToDevice(c.rect);
+        const auto shown = [&](int handle) {
+            const CPoint p = T::HandleRect(pixels, handle).CenterPoint();
+            return image.pixel(p.x, p.y) == qRgb(0, 0, 0);
+        };
+        EXPECT_TRUE(shown(T::hitBottomRight));
+        EXPECT_EQ(shown(T::hitTop), c.alongWidth);
+        EXPECT_EQ(shown(T::hitBottom), c.alongWidth);
+        EXPECT_EQ(shown(T::hitLeft), c.alongHeight);
+        EXPECT_EQ(shown(T::hitRight), c.alongHeight);
+    }
 }
 
 } // namespace

@@ -142,6 +142,7 @@ bool CDocument::DoFileSave()
     }
     if (!OnSaveDocument(path)) return false;
     SetPathName(path);
+    emit Saved(path);
     return true;
 }
 

@@ -48,7 +48,8 @@ public:
     // Before the document closes: when modified, asks whether to save
     // (Yes, No, Cancel). False when the user cancels or the save fails.
     virtual bool SaveModified();
-    // Saves to the document's path, asking for one when it has none.
+    // Saves to the document's path, asking for one when it has none; Saved
+    // tells of a save that succeeded.
     virtual bool DoFileSave();
 
     static void SetSavePathChooser(SavePathChooser chooser);
@@ -57,6 +58,7 @@ signals:
     void ViewsUpdated(QObject* sender, long hint, const void* pHint);
     void ModifiedChanged(bool modified);
     void TitleChanged(const QString& title);
+    void Saved(const QString& path);
 
 protected:
     // Shows a failure of reading (saving = false) or writing path.

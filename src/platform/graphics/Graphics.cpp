@@ -49,8 +49,6 @@ Graphics::Graphics(Bitmap* bitmap)
     }
     m_ownPainter = std::make_unique<QPainter>(&bitmap->MutableImage());
     m_painter = m_ownPainter.get();
-    m_dpiX = bitmap->GetHorizontalResolution();
-    m_dpiY = bitmap->GetVerticalResolution();
     ApplyWorld();
 }
 
@@ -78,8 +76,6 @@ Graphics::Graphics(QPaintDevice* device)
         return;
     }
     m_painter = m_ownPainter.get();
-    m_dpiX = float(device->logicalDpiX());
-    m_dpiY = float(device->logicalDpiY());
     ApplyWorld();
 }
 
@@ -92,10 +88,6 @@ Graphics::Graphics(QPainter* painter) : m_painter(painter)
     }
     painter->save();
     m_base = painter->worldTransform();
-    if (painter->device()) {
-        m_dpiX = float(painter->device()->logicalDpiX());
-        m_dpiY = float(painter->device()->logicalDpiY());
-    }
     ApplyWorld();
 }
 

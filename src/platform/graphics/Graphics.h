@@ -52,8 +52,12 @@ public:
     void SetBaseTransform(const QTransform& base);
     const QTransform& GetBaseTransform() const { return m_base; }
     // World units per inch before the world transform, by which text in
-    // points is sized: the bitmap's resolution, else the device's; a surface
-    // whose base transform makes world units 1/100 inch (a printer) sets 100.
+    // points is sized. Card drawing counts in units of 1/100 inch on every
+    // surface (the canvas at any zoom, paper, pictures at any scale), so a
+    // point is 100/72 units whatever the device's resolution and text breaks
+    // its lines at the same words everywhere. A surface whose world units
+    // are something else (a picture drawn in pixels) sets its own.
+    static constexpr float WORLD_UNITS_PER_INCH = 100;
     void SetDpi(float dpiX, float dpiY);
     float GetDpiX() const { return m_dpiX; }
     float GetDpiY() const { return m_dpiY; }
@@ -127,8 +131,8 @@ private:
     QTransform m_base;
     QTransform m_world;
     SmoothingMode m_smoothing = SmoothingModeNone;
-    float m_dpiX = 96;
-    float m_dpiY = 96;
+    float m_dpiX = WORLD_UNITS_PER_INCH;
+    float m_dpiY = WORLD_UNITS_PER_INCH;
     Status m_lastStatus = Ok;
 };
 

@@ -141,6 +141,8 @@ bool CDocManager::AddDocument(std::unique_ptr<CDocument> document)
         return m_bClosingAll || closing.GetActiveDocument()->SaveModified();
     });
     connect(frame, &QObject::destroyed, this, [this, frame] { Forget(frame); });
+    // A card saved from the question before it closes is a recent file too.
+    connect(document.get(), &CDocument::Saved, this, &CDocManager::AddRecent);
     m_documents.push_back(Open{std::move(document), std::move(commands), frame});
     m_pFrame->AddChildFrame(frame);
     return true;

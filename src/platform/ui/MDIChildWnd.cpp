@@ -3,7 +3,9 @@
 #include "platform/core/Document.h"
 #include "platform/ui/View.h"
 
+#include <QtGui/QAction>
 #include <QtGui/QCloseEvent>
+#include <QtWidgets/QMenu>
 
 CMDIChildWnd::CMDIChildWnd(CDocument& document, CCmdTarget* docCommands)
     : m_pDocument(&document), m_pDocCommands(docCommands)
@@ -11,6 +13,12 @@ CMDIChildWnd::CMDIChildWnd(CDocument& document, CCmdTarget* docCommands)
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(document.GetTitle());
     connect(&document, &CDocument::TitleChanged, this, &QWidget::setWindowTitle);
+    // The window menu's Close would take the keys of the program's own Close
+    // command, and a key that two actions share does nothing.
+    if (QMenu* menu = systemMenu()) {
+        for (QAction* action : menu->actions())
+            action->setShortcuts({});
+    }
 }
 
 CMDIChildWnd::~CMDIChildWnd() = default;

@@ -261,10 +261,9 @@ TEST(GraphicsSurface, DrawsOnAnyPaintDeviceUnderItsBase)
     {
         QPdfWriter writer(file);
         Graphics g(&writer);
-        EXPECT_EQ(g.GetDpiY(), float(writer.logicalDpiY()));
-        // World units of 1/100 inch.
+        // Text is sized at world units of 1/100 inch, not at the device's resolution.
+        EXPECT_EQ(g.GetDpiY(), 100.0f);
         g.SetBaseTransform(QTransform::fromScale(writer.logicalDpiX() / 100.0, writer.logicalDpiY() / 100.0));
-        g.SetDpi(100, 100);
         SolidBrush ink{Color(kInk)};
         EXPECT_EQ(g.FillRectangle(&ink, RectF(100, 100, 200, 100)), Ok);
         EXPECT_EQ(g.GetLastStatus(), Ok);

@@ -90,14 +90,27 @@ TEST(TextFont, FromLogFontTakesStyleBitsOnlyFromTheirExactValues)
     }
 }
 
-TEST(TextFont, PointsAreSizedAtTheSurfaceResolution)
+TEST(TextFont, APointIs100Over72WorldUnitsWhateverTheResolution)
 {
     const Font font(kSans, 18);
     EXPECT_FLOAT_EQ(font.EmSizeInWorldUnits(96), 24);
     EXPECT_FLOAT_EQ(font.EmSizeInWorldUnits(100), 25);
-    // A capital H of a 24-unit em is about 0.73 em high.
+    // A capital H of a 25-unit em is about 0.73 em high, on a bitmap of any
+    // resolution and under any base scale.
     const QRect h = Draw(QStringLiteral("H"), RectF(0, 0, 200, 100), StringFormat(), 18);
-    EXPECT_NEAR(h.height(), 17.5, 1.5);
+    EXPECT_NEAR(h.height(), 18.3, 1.2);
+    for (const float dpi : {72.0f, 300.0f}) {
+        Bitmap b(200, 100, PixelFormat32bppARGB);
+        b.SetResolution(dpi, dpi);
+        Graphics g(&b);
+        g.Clear(Color(0xFFFFFFFF));
+        g.SetBaseTransform(QTransform::fromScale(2, 2));
+        EXPECT_EQ(g.GetDpiY(), 100.0f);
+        const Font big(kSans, 18);
+        SolidBrush ink{Color(0xFF000000)};
+        g.DrawString(QStringLiteral("H"), &big, RectF(0, 0, 100, 50), nullptr, &ink);
+        EXPECT_NEAR(Ink(b).height(), 2 * 18.3, 2.4) << dpi;
+    }
 }
 
 TEST(TextLayout, AlignsAlongAndAcrossTheLines)
@@ -132,7 +145,7 @@ TEST(TextLayout, TrimsTheLastVisibleLineWithAnEllipsis)
 {
     const QString text =
         QStringLiteral("alpha beta gamma delta epsilon zeta eta theta iota kappa lambda mu nu xi");
-    // Room for two and a half lines of 12 points (16 units at 96 dpi, lines about 18.6 apart).
+    // Room for two and a half lines of 12 points (16.7 units, lines about 19.4 apart).
     const RectF room(0, 0, 90, 46);
     StringFormat path;
     path.SetTrimming(StringTrimmingEllipsisPath);

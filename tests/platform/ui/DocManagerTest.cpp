@@ -112,6 +112,16 @@ TEST_F(DocManagerFixture, ClosingAModifiedDocumentAsksAndCancelKeepsItOpen)
     EXPECT_TRUE(manager.OnFileClose(*Only()));
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); // the window goes
     EXPECT_EQ(manager.GetOpenDocumentCount(), 0);
+    EXPECT_EQ(recent.GetCount(), 0);
+
+    // Yes saves through the save dialog, and the saved file is a recent one.
+    manager.OnFileNew();
+    Only()->SetModifiedFlag();
+    prompt.Answer(IDYES);
+    dialogs.AnswerFile(PathOf("asked"));
+    EXPECT_TRUE(manager.OnFileClose(*Only()));
+    ASSERT_EQ(recent.GetCount(), 1);
+    EXPECT_EQ(recent[0], PathOf("asked.note"));
 }
 
 TEST_F(DocManagerFixture, AFileThatCannotBeReadShowsTheErrorAndOpensNothing)
