@@ -19,12 +19,9 @@ CAdjustEffectDlg::CAdjustEffectDlg(QWidget* parent, PreviewSender send)
         grid->addWidget(group.slider, i, 1);
         grid->addWidget(group.value, i, 2);
     }
-    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
-    connect(buttons, &QDialogButtonBox::accepted, this, &CAdjustEffectDlg::OnOK);
-    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(grid);
-    layout->addWidget(buttons);
+    layout->addWidget(MakeButtons());
 }
 
 CAdjustEffectDlg::~CAdjustEffectDlg() = default;

@@ -20,7 +20,8 @@ public:
     void SetSetup(int index, const EffectSliderSetup& setup) { SetSliderSetup(index, setup); }
 
     void OnInitDialog() override;
-    void OnOK();
+    // The sliders' positions into the record, then closes.
+    void OnOK() override;
 
 private:
     int m_nSliderCount = 1;

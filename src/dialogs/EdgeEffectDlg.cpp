@@ -48,16 +48,12 @@ CEdgeEffectDlg::CEdgeEffectDlg(QWidget* parent, PreviewSender send)
     connect(m_pColorButton, &CColorPickerButton::ColorChosen, this,
             [this](int color, int) { OnColorChanged(color); });
 
-    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
-    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
-    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
-
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(strength);
     layout->addWidget(edges);
     layout->addWidget(m_pShadow);
     layout->addLayout(colour);
-    layout->addWidget(buttons);
+    layout->addWidget(MakeButtons());
 }
 
 CEdgeEffectDlg::~CEdgeEffectDlg() = default;

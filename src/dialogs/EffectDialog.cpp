@@ -7,6 +7,7 @@
 #include <QtGui/QGuiApplication>
 #include <QtGui/QKeyEvent>
 #include <QtGui/QScreen>
+#include <QtWidgets/QDialogButtonBox>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QSlider>
 
@@ -80,6 +81,14 @@ CEffectDialog::SliderGroup CEffectDialog::MakeSliderGroup()
     m_groups.append(group);
     m_setups.append(EffectSliderSetup{});
     return group;
+}
+
+QDialogButtonBox* CEffectDialog::MakeButtons()
+{
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
+    connect(buttons, &QDialogButtonBox::accepted, this, [this] { OnOK(); });
+    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    return buttons;
 }
 
 void CEffectDialog::SetSliderSetup(int index, const EffectSliderSetup& setup)

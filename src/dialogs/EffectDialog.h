@@ -10,6 +10,7 @@
 
 #include <functional>
 
+class QDialogButtonBox;
 class QLabel;
 class QSlider;
 
@@ -55,6 +56,8 @@ public:
     int DoModal();
     // Sets up the controls and places the dialog; DoModal calls it, tests call it alone.
     virtual void OnInitDialog() = 0;
+    // OK: the dialog closes, its record as it is.
+    virtual void OnOK() { accept(); }
 
     // The top-left corner of a frame of the given size opened with the
     // cursor at cursor: 20 pixels below it, no nearer than 300 pixels to the
@@ -68,6 +71,8 @@ protected:
     void SetSliderSetup(int index, const EffectSliderSetup& setup);
     // The group's slider set up from its set-up, its value text following.
     void SetUpSlider(int index);
+    // The OK and Cancel buttons.
+    QDialogButtonBox* MakeButtons();
     // The dialog fits its contents and goes near the cursor.
     void PlaceNearCursor();
     // Sends the record, as it stands, as a preview.

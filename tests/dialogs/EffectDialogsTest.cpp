@@ -5,6 +5,7 @@
 #include "imaging/PictureEffect.h"
 #include "platform/ui/ColorPickerButton.h"
 #include "properties/PictureEffectsPage.h"
+#include "support/EffectCalls.h"
 
 #include <QtCore/QStringList>
 #include <QtTest/QTest>
@@ -20,22 +21,12 @@
 
 namespace {
 
-// Every preview a dialog sends, as "effect value1 value2 value3", and for
-// the edge dialog also "edges shadow colour".
+// Every preview a dialog sends, as EffectCall writes it.
 struct Previews {
     QStringList sent;
     CEffectDialog::PreviewSender Sender()
     {
-        return [this](int effect, const EffectParams& p) {
-            QString text =
-                QStringLiteral("%1 %2 %3 %4").arg(effect).arg(p.value1).arg(p.value2).arg(p.value3);
-            if (p.effectId != 0)
-                text += QStringLiteral(" edges %1 shadow %2 colour %3")
-                            .arg(p.EdgeFlags())
-                            .arg(p.shadow)
-                            .arg(p.colour, 0, 16);
-            sent << text;
-        };
+        return [this](int effect, const EffectParams& p) { sent << EffectCall(effect, p); };
     }
 };
 
@@ -132,7 +123,7 @@ TEST(AdjustEffectDlg, AKeyMovesOneStepAndPreviewsWhenLetGo)
     QTest::keyClick(slider, Qt::Key_Right);
     EXPECT_EQ(slider->value(), 4);
     EXPECT_EQ(emboss->Sliders()[0].value->text(), QStringLiteral("4"));
-    EXPECT_EQ(previews.sent, QStringList{QStringLiteral("2009 4 0 0")});
+    EXPECT_EQ(previews.sent, QStringList{QStringLiteral("effect 2009 4")});
     // A key held down moves on each repeat and previews once, when let go.
     for (int i = 0; i < 3; ++i)
         QTest::keyPress(slider, Qt::Key_Right);
@@ -148,7 +139,7 @@ TEST(AdjustEffectDlg, AKeyMovesOneStepAndPreviewsWhenLetGo)
     QTest::keyClick(slider, Qt::Key_Home);
     EXPECT_EQ(slider->value(), 2);
     QTest::keyClick(slider, Qt::Key_End);
-    EXPECT_EQ(previews.sent.last(), QStringLiteral("2009 10 0 0"));
+    EXPECT_EQ(previews.sent.last(), QStringLiteral("effect 2009 10"));
     // A key that does not move the slider previews nothing.
     const qsizetype sent = previews.sent.size();
     QTest::keyClick(slider, Qt::Key_A);
@@ -170,7 +161,7 @@ TEST(AdjustEffectDlg, AMouseMovementPreviewsWhenTheButtonIsReleasedAndOkTakesThe
     EXPECT_TRUE(previews.sent.isEmpty());
     QTest::mouseRelease(green, Qt::LeftButton, {}, dropped);
     EXPECT_GT(green->value(), 0);
-    EXPECT_EQ(previews.sent, QStringList{QStringLiteral("2002 0 %1 0").arg(green->value())});
+    EXPECT_EQ(previews.sent, QStringList{QStringLiteral("effect 2002 0 %1 0").arg(green->value())});
     QTest::keyClick(balance->Sliders()[2].slider, Qt::Key_Left);
     Press(*balance, QDialogButtonBox::Ok);
     EXPECT_EQ(balance->result(), QDialog::Accepted);
@@ -190,7 +181,7 @@ TEST(EdgeEffectDlg, OpensWithFourEdgesCheckedAndOnePreview)
     EXPECT_EQ(torn->Slider()->value(), 15);
     EXPECT_EQ(torn->Caption()->text(), QStringLiteral("Depth in pixels:"));
     EXPECT_EQ(torn->ColorButton()->GetColor(), RGB(0, 128, 255));
-    EXPECT_EQ(previews.sent, QStringList{QStringLiteral("2027 15 0 0 edges 15 shadow 0 colour ff8000")});
+    EXPECT_EQ(previews.sent, QStringList{QStringLiteral("effect 2027 15 edges 15 shadow 0 colour ff8000")});
 }
 
 TEST(EdgeEffectDlg, SoftEdgesEnableOnlyTheSliderAndFadedEdgesNoShadow)
@@ -203,7 +194,7 @@ TEST(EdgeEffectDlg, SoftEdgesEnableOnlyTheSliderAndFadedEdgesNoShadow)
     for (int e = 0; e < 4; ++e)
         EXPECT_FALSE(soft->EdgeBox(CEdgeEffectDlg::Edge(e))->isEnabled());
     // Its colour is none the page gave.
-    EXPECT_EQ(previews.sent, QStringList{QStringLiteral("2031 12 0 0 edges 15 shadow 0 colour ffffffff")});
+    EXPECT_EQ(previews.sent, QStringList{QStringLiteral("effect 2031 12 edges 15 shadow 0 colour ffffffff")});
     auto fade = EdgeDialog(EFFECT_FADE_EDGES_PAGE, previews);
     EXPECT_FALSE(fade->ShadowBox()->isEnabled());
     EXPECT_TRUE(fade->ColorButton()->isEnabled());
@@ -223,11 +214,11 @@ TEST(EdgeEffectDlg, EveryChangePreviewsAndTheAutomaticColourKeepsTheColour)
     saw->ColorButton()->Choose(CColorPickerButton::AUTOMATIC);
     QTest::keyClick(saw->Slider(), Qt::Key_Left);
     EXPECT_EQ(previews.sent, (QStringList{
-                                 QStringLiteral("2028 15 0 0 edges 13 shadow 0 colour 1e140a"),
-                                 QStringLiteral("2028 15 0 0 edges 13 shadow 1 colour 1e140a"),
-                                 QStringLiteral("2028 15 0 0 edges 13 shadow 1 colour ff"),
-                                 QStringLiteral("2028 15 0 0 edges 13 shadow 1 colour ff"),
-                                 QStringLiteral("2028 14 0 0 edges 13 shadow 1 colour ff"),
+                                 QStringLiteral("effect 2028 15 edges 13 shadow 0 colour 1e140a"),
+                                 QStringLiteral("effect 2028 15 edges 13 shadow 1 colour 1e140a"),
+                                 QStringLiteral("effect 2028 15 edges 13 shadow 1 colour ff"),
+                                 QStringLiteral("effect 2028 15 edges 13 shadow 1 colour ff"),
+                                 QStringLiteral("effect 2028 14 edges 13 shadow 1 colour ff"),
                              }));
     // The button shows the colour that is used.
     EXPECT_EQ(saw->ColorButton()->GetColor(), RGB(255, 0, 0));

@@ -2,6 +2,7 @@
 // link makes (recorded where the canvas stands), and with a real canvas the
 // undo levels and pixels the user gets.
 #include "SheetFixture.h"
+#include "support/EffectCalls.h"
 #include "support/ModalDialogs.h"
 
 #include "controls/StyledLabel.h"
@@ -53,8 +54,7 @@ void Press(QDialog& dialog, QDialogButtonBox::StandardButton which)
 }
 
 // Stands where the canvas stands and records the effect calls: "preview
-// code" and "effect id value1", with the edges, shadow and colour of a
-// record the edge dialog filled.
+// code", and the effects as EffectCall writes them.
 class EffectRecorder final : public CPropertyMessages {
 public:
     explicit EffectRecorder(CCardDoc& doc) : m_doc(doc) {}
@@ -67,14 +67,7 @@ public:
     void OnApplyShadowToAll(const ShadowParams&, bool) override { calls << QStringLiteral("shadow to all"); }
     void OnApplyEffect(const CCardElement*, int effect, const EffectParams& p) override
     {
-        QString call = QStringLiteral("effect %1 %2").arg(effect).arg(p.value1);
-        if (effect == EFFECT_COLOR_BALANCE) call += QStringLiteral(" %1 %2").arg(p.value2).arg(p.value3);
-        if (p.effectId != 0)
-            call += QStringLiteral(" edges %1 shadow %2 colour %3")
-                        .arg(p.EdgeFlags())
-                        .arg(p.shadow)
-                        .arg(p.colour, 0, 16);
-        calls << call;
+        calls << EffectCall(effect, p);
     }
     void OnEffectPreview(const CCardElement*, int code) override
     {
