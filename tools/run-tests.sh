@@ -34,7 +34,9 @@ for fuzzer in build-fuzz/bin/fuzz_*; do
   mkdir -p "$corpus"
   seeds="tests/fuzz/corpus/${name#fuzz_}"
   echo "-- ${name}"
-  QT_QPA_PLATFORM=offscreen "$fuzzer" -max_total_time="${PW_FUZZ_SECONDS:-30}" -rss_limit_mb=4096 \
+  # Every input must be read (and drawn) within the time and memory budget.
+  QT_QPA_PLATFORM=offscreen "$fuzzer" -max_total_time="${PW_FUZZ_SECONDS:-30}" -timeout=10 \
+    -rss_limit_mb=2048 -malloc_limit_mb=1024 \
     -print_final_stats=0 "$corpus" $( [ -d "$seeds" ] && echo "$seeds" ) 2>&1 | tail -n 3
 done
 # Both test runs passed (set -e and pipefail stop at a failure); one summary line.

@@ -2,10 +2,12 @@
 
 #include "document/CardEdit.h"
 #include "document/CardElementClasses.h"
+#include "document/CardSizeLimit.h"
 #include "document/NewCardChooser.h"
 #include "elements/PictureElement.h"
 #include "platform/core/Archive.h"
 #include "platform/core/Exceptions.h"
+#include "platform/core/IsSpecialFile.h"
 #include "platform/core/Prompt.h"
 
 #include <QtCore/QCoreApplication>
@@ -130,6 +132,7 @@ bool CCardDoc::SetupNewCard()
 
 void CCardDoc::LoadTemplate(const QString& path)
 {
+    if (IsSpecialFile(path)) throw CFileException(CFileException::accessDenied, SpecialFileMessage(path));
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         throw CFileException(CFileException::fileNotFound, file.errorString());
@@ -276,7 +279,7 @@ void CCardDoc::LoadCard(CArchive& ar)
     }
     std::int32_t width, height;
     ar >> width >> height;
-    if (width <= 0 || height <= 0)
+    if (width <= 0 || height <= 0 || width > MAX_CARD_SIDE || height > MAX_CARD_SIDE)
         throw CArchiveException(CArchiveException::genericException,
                                 tr("The card size %1 x %2 is not valid.").arg(width).arg(height));
     std::int32_t layout = LayoutFromCardHeight(height);

@@ -1,4 +1,5 @@
 #include "PageDocument.h"
+#include "AtomicFile.h"
 #include "PictureCheck.h"
 
 #include <hpdf.h>
@@ -301,8 +302,30 @@ DocStatus CPageDocument::End()
     if (DocStatus begun = CheckBegun(); !begun.Ok()) return begun;
     if (m_outputFile.empty())
         return DocStatus::Failure(PWDOC_ERROR_WRONG_STATE, "no output file has been set");
-    if (HPDF_SaveToFile(m_library->doc, m_outputFile.c_str()) != HPDF_OK)
-        return m_library->TakeFailure(PWDOC_ERROR_WRITE, "the document cannot be written to " + m_outputFile);
+    // The document is made in memory and written beside the output file, which
+    // it replaces only when complete: a full disk leaves the old file as it was.
+    const std::string failed = "the document cannot be written to " + m_outputFile;
+    if (HPDF_SaveToStream(m_library->doc) != HPDF_OK)
+        return m_library->TakeFailure(PWDOC_ERROR_WRITE, failed);
+    CAtomicFile output(m_outputFile);
+    std::string error;
+    if (!output.Open(error)) return DocStatus::Failure(PWDOC_ERROR_WRITE, failed + ": " + error);
+    HPDF_ResetStream(m_library->doc);
+    for (;;) {
+        HPDF_BYTE chunk[64 * 1024];
+        HPDF_UINT32 size = sizeof chunk;
+        const HPDF_STATUS read = HPDF_ReadFromStream(m_library->doc, chunk, &size);
+        if (read != HPDF_OK && read != HPDF_STREAM_EOF)
+            return m_library->TakeFailure(PWDOC_ERROR_WRITE, failed);
+        if (size > 0 && !output.Write(chunk, size, error))
+            return DocStatus::Failure(PWDOC_ERROR_WRITE, failed + ": " + error);
+        if (read == HPDF_STREAM_EOF) break;
+    }
+    // The end of the stream is reported to the error handler as an error.
+    HPDF_ResetError(m_library->doc);
+    m_library->error = HPDF_OK;
+    m_library->detail = 0;
+    if (!output.Commit(error)) return DocStatus::Failure(PWDOC_ERROR_WRITE, failed + ": " + error);
     m_state = State::Ended;
     return {};
 }

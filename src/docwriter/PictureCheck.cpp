@@ -1,5 +1,7 @@
 #include "PictureCheck.h"
 
+#include "../platform/graphics/PixelCap.h"
+
 #include <png.h>
 
 #include <csetjmp>
@@ -31,6 +33,10 @@ bool ReadAllRows(png_structp png, png_infop info, ReadState& state, std::vector<
     if (setjmp(png_jmpbuf(png))) return false;
     png_init_io(png, state.stream);
     png_read_info(png, info);
+    if (!WithinPixelCap(png_get_image_width(png, info), png_get_image_height(png, info))) {
+        std::snprintf(state.message, sizeof state.message, "it has more pixels than a picture may have");
+        return false;
+    }
     const int passes = png_set_interlace_handling(png);
     png_read_update_info(png, info);
     row.resize(png_get_rowbytes(png, info));
@@ -98,6 +104,10 @@ bool IsReadableJpeg(const std::string& file, std::string& problem)
             const unsigned components = bytes[at + 7];
             if (width == 0 || height == 0 || (components != 1 && components != 3 && components != 4)) {
                 problem = "its frame has no size or an unusual number of colour components";
+                return false;
+            }
+            if (!WithinPixelCap(std::int64_t(width), std::int64_t(height))) {
+                problem = "it has more pixels than a picture may have";
                 return false;
             }
             return true;

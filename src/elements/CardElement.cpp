@@ -2,6 +2,7 @@
 
 #include "platform/core/Archive.h"
 #include "platform/core/ArchiveVersion.h"
+#include "platform/core/SaturatedInt.h"
 #include "platform/graphics/Graphics.h"
 
 #include <QtGui/QPainterPathStroker>
@@ -134,8 +135,8 @@ CRect CCardElement::GetRotatedBounds(int left, int top, int right, int bottom, i
 {
     if (angle % 360 == 0) return CRect(left, top, right, bottom);
 
-    const int cx = (left + right) / 2;
-    const int cy = (top + bottom) / 2;
+    const int cx = int((std::int64_t(left) + right) / 2);
+    const int cy = int((std::int64_t(top) + bottom) / 2);
     const double theta = angle * std::numbers::pi / 180.0;
     const double c = std::cos(theta);
     const double s = std::sin(theta);
@@ -144,8 +145,8 @@ CRect CCardElement::GetRotatedBounds(int left, int top, int right, int bottom, i
 
     double minX = 0, minY = 0, maxX = 0, maxY = 0;
     for (int i = 0; i < 4; ++i) {
-        const double dx = xs[i] - cx;
-        const double dy = ys[i] - cy;
+        const double dx = double(xs[i]) - cx;
+        const double dy = double(ys[i]) - cy;
         // Both sine terms are added: over the four corners this gives the
         // bounding box of the turned rectangle whatever the direction.
         const double x = cx + dx * c + dy * s;
@@ -160,7 +161,7 @@ CRect CCardElement::GetRotatedBounds(int left, int top, int right, int bottom, i
             maxY = std::max(maxY, y);
         }
     }
-    return CRect(int(minX), int(minY), int(maxX), int(maxY));
+    return CRect(SaturatedInt(minX), SaturatedInt(minY), SaturatedInt(maxX), SaturatedInt(maxY));
 }
 
 CRect CCardElement::NormalizedDrag(CPoint start, CPoint end)
@@ -246,8 +247,13 @@ void CCardElement::SerializeTextBlock(CArchive& ar)
 RectF CCardElement::PlacedRect(int column, int row, float offsetX, float offsetY, float gapY, float gapX,
                                int cellWidth, int cellHeight) const
 {
-    const int x = m_rect.left + (column - 1) * (cellWidth + int(100.0f * gapX)) + int(100.0f * offsetX);
-    const int y = m_rect.top + (row - 1) * (cellHeight + int(100.0f * gapY)) + int(100.0f * offsetY);
+    const auto place = [](int start, int cell, int size, float gap, float offset) {
+        const std::int64_t step = std::int64_t(size) + SaturatedInt(double(100.0f * gap));
+        return SaturatedInt(std::int64_t(start) + (std::int64_t(cell) - 1) * step +
+                            SaturatedInt(double(100.0f * offset)));
+    };
+    const int x = place(m_rect.left, column, cellWidth, gapX, offsetX);
+    const int y = place(m_rect.top, row, cellHeight, gapY, offsetY);
     return RectF(float(x), float(y), float(m_rect.Width()), float(m_rect.Height()));
 }
 
@@ -313,7 +319,7 @@ SolidBrush CCardElement::ShadowBrush() const
 Pen CCardElement::LinePen() const
 {
     Pen pen(Color(DrawnLineColor()), float(m_nLineWidth), UnitWorld);
-    pen.SetDashStyle(DashStyle(m_nDashStyle));
+    pen.SetDashStyle(m_nDashStyle);
     return pen;
 }
 
@@ -322,6 +328,6 @@ Pen CCardElement::ShadowPen() const
     Pen pen(Color(m_nShadowAlpha & 0xFF, GetRValue(m_shadowColor), GetGValue(m_shadowColor),
                   GetBValue(m_shadowColor)),
             float(m_nLineWidth), UnitWorld);
-    pen.SetDashStyle(DashStyle(m_nDashStyle));
+    pen.SetDashStyle(m_nDashStyle);
     return pen;
 }

@@ -17,7 +17,7 @@ void CClosedFigureElement::Draw(Graphics* g, int column, int row, float offsetX,
     GraphicsPath figure;
     BuildFigure(&figure, placed);
     const int figureTurn = FigureTurn();
-    TurnAbout(g, placed, m_nAngle + figureTurn);
+    TurnAbout(g, placed, SaturatedInt(std::int64_t(m_nAngle) + figureTurn));
     if (DropsFillShadow()) {
         const QPointF d = ShadowOffset();
         const std::unique_ptr<GraphicsPath> shadow = figure.Clone();

@@ -1,12 +1,20 @@
 #include "elements/FreehandElement.h"
 
 #include "platform/core/Archive.h"
+#include "platform/core/SaturatedInt.h"
 
 #include <algorithm>
+#include <cmath>
 
 using namespace Gdiplus;
 
 namespace {
+
+// Whether a coordinate is finite and within the range of an int.
+bool FitsInt(float v)
+{
+    return std::isfinite(v) && v >= -2147483648.0f && v < 2147483648.0f;
+}
 
 // The scale that maps an extent of from onto one of to; 1 when there is no extent to scale.
 float AxisScale(int to, int from)
@@ -26,6 +34,7 @@ void CFreehandElement::Grow()
 
 void CFreehandElement::AddPoint(const CPoint* point)
 {
+    if (m_nCount >= kMaxPoints) return;
     const PointF p(float(point->x), float(point->y));
     // The array grows before the repeat test, so a repeat on a full array still grows it.
     if (m_nCount == m_nCapacity) Grow();
@@ -45,13 +54,15 @@ void CFreehandElement::RecalcBounds()
         minY = std::min(minY, m_points[i].Y);
         maxY = std::max(maxY, m_points[i].Y);
     }
-    m_rect = CRect(int(minX), int(minY), int(maxX), int(maxY));
+    // Moves and resizes can carry points past the range of an int.
+    m_rect = CRect(SaturatedInt(double(minX)), SaturatedInt(double(minY)), SaturatedInt(double(maxX)),
+                   SaturatedInt(double(maxY)));
 }
 
 void CFreehandElement::MoveTo(CRect rect)
 {
-    const float dx = float(rect.left - m_rect.left);
-    const float dy = float(rect.top - m_rect.top);
+    const float dx = float(double(rect.left) - m_rect.left);
+    const float dy = float(double(rect.top) - m_rect.top);
     for (int i = 0; i < m_nCount; ++i) {
         m_points[i].X += dx;
         m_points[i].Y += dy;
@@ -132,13 +143,20 @@ void CFreehandElement::Serialize(CArchive& ar)
     ar >> count;
     if (count < 0)
         throw CArchiveException(CArchiveException::genericException, QStringLiteral("negative point count"));
+    if (count > kMaxPoints)
+        throw CArchiveException(CArchiveException::genericException,
+                                QStringLiteral("a freehand stroke of %1 points").arg(count));
     constexpr std::uint64_t kPointBytes = 2 * sizeof(float);
     ar.EnsureAvailable(std::uint64_t(count) * kPointBytes);
     std::unique_ptr<PointF[]> points;
     if (count > 0) {
         points = std::make_unique<PointF[]>(std::size_t(count));
-        for (std::int32_t i = 0; i < count; ++i)
+        for (std::int32_t i = 0; i < count; ++i) {
             ar >> points[i].X >> points[i].Y;
+            if (!FitsInt(points[i].X) || !FitsInt(points[i].Y))
+                throw CArchiveException(CArchiveException::genericException,
+                                        QStringLiteral("a freehand point outside the card's coordinates"));
+        }
     }
     m_points = std::move(points);
     m_nCount = count;

@@ -14,11 +14,21 @@
 // resizing carry the points along.
 class CFreehandElement : public CCardElement {
 public:
-    // The base block, then the count and the points. After loading the capacity equals the count.
+    // The most points a stroke keeps. Filling a stroke costs the square of its
+    // points where it crosses itself, so a stroke is bounded: a stroke that
+    // crosses itself everywhere draws in about 3 s at this count, and at the
+    // mouse's event rate it is more than a minute of drawing. Files with more
+    // are refused.
+    static constexpr int kMaxPoints = 5000;
+
+    // The base block, then the count and the points. After loading the
+    // capacity equals the count. Loading refuses more than kMaxPoints points
+    // and points that are not finite or whose coordinates do not fit an int.
     void Serialize(CArchive& ar) override;
     // Every common attribute and an exact copy of the points; capacity = count.
     std::unique_ptr<CCardElement> Clone() const override;
-    // Appends the point unless it repeats the one stored just before it.
+    // Appends the point unless it repeats the one stored just before it, or
+    // the stroke already has kMaxPoints.
     void AddPoint(const CPoint* point) override;
     void MoveTo(CRect rect) override;
     // Scales the points from the current rectangle into the new one. Along an

@@ -171,7 +171,7 @@ void CPictureElement::Draw(Graphics* g, int column, int row, float offsetX, floa
     const RectF placed = BeginDraw(g, column, row, offsetX, offsetY, gapY, gapX, cellWidth, cellHeight);
     TurnAbout(g, placed, m_nAngle);
     Pen pen(Color(DrawnLineColor()), float(m_nLineWidth) + kOutlineAddend, UnitWorld);
-    pen.SetDashStyle(DashStyle(m_nDashStyle));
+    pen.SetDashStyle(m_nDashStyle);
     const SolidBrush shadow = ShadowBrush();
     if (m_bNoFill == 0 && m_bShadow != 0)
         g->FillRectangle(&shadow, placed.X + float(m_nShadowDX), placed.Y + float(m_nShadowDY), placed.Width,

@@ -1,6 +1,7 @@
 #include "imaging/MetafilePicture.h"
 
 #include "platform/core/Archive.h"
+#include "platform/core/IsSpecialFile.h"
 #include "platform/core/Prompt.h"
 #include "platform/graphics/MetafilePlayer.h"
 
@@ -87,6 +88,11 @@ void CMetafilePicture::Clear()
 
 bool CMetafilePicture::LoadFromFile(const QString& path)
 {
+    if (IsSpecialFile(path)) {
+        AfxMessageBox(SpecialFileMessage(path), MB_OK | MB_ICONERROR);
+        Clear();
+        return false;
+    }
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
         const QString name = QFileInfo(path).fileName();

@@ -31,8 +31,8 @@ public:
 
     CMetafilePicture();
 
-    // Opens path and loads it. A file that cannot be opened or read is
-    // reported through the prompt and gives false.
+    // Opens path and loads it. A file that cannot be opened or read, or that
+    // is not a regular file, is reported through the prompt and gives false.
     bool LoadFromFile(const QString& path);
     // Reads a metafile from the device's current position. True when the
     // object then holds a metafile. A short or truncated file, a metafile

@@ -1,5 +1,7 @@
 #include "imaging/PictureFiles.h"
 
+#include "platform/core/IsSpecialFile.h"
+
 #include <QtCore/QFile>
 
 #include <algorithm>
@@ -18,6 +20,7 @@ bool HasMetafileExtension(const QString& path)
 
 std::unique_ptr<Gdiplus::Bitmap> LoadBitmapFromFile(const QString& path)
 {
+    if (IsSpecialFile(path)) return nullptr;
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) return nullptr;
     const QByteArray bytes = file.readAll();

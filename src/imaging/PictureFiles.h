@@ -19,5 +19,5 @@ bool HasPictureExtension(const QString& path);
 bool HasMetafileExtension(const QString& path);
 
 // The picture decoded from the whole file, or null when the file cannot be
-// read or decoded (metafiles are not decoded here).
+// read or decoded or is not a regular file (metafiles are not decoded here).
 std::unique_ptr<Gdiplus::Bitmap> LoadBitmapFromFile(const QString& path);

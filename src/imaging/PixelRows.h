@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <exception>
 #include <system_error>
 #include <thread>
 #include <type_traits>
@@ -79,6 +80,9 @@ inline QImage Argb32(QImage picture)
 // Runs rowBand(first, last) over bands of rows [first, last) on a few threads
 // when the picture is large. Each row is written by one band only and reads
 // nothing another band writes, so the result does not depend on the split.
+// When a band throws (a failed allocation on a large picture), every band
+// still ends and the first exception is passed on to the caller once all
+// threads are joined; it never reaches std::terminate.
 template <class RowBand> void ForRowBands(int height, std::int64_t pixels, RowBand rowBand)
 {
     if (height <= 0) return;
@@ -90,19 +94,30 @@ template <class RowBand> void ForRowBands(int height, std::int64_t pixels, RowBa
         return;
     }
     const auto bound = [height, bands](int b) { return int(std::int64_t(height) * b / bands); };
+    // One slot per band, so that no band waits for another to report.
+    std::vector<std::exception_ptr> failures(static_cast<std::size_t>(bands));
+    const auto run = [&rowBand, &failures](int band, int first, int last) noexcept {
+        try {
+            rowBand(first, last);
+        } catch (...) {
+            failures[std::size_t(band)] = std::current_exception();
+        }
+    };
     std::vector<std::thread> threads;
     threads.reserve(std::size_t(bands - 1));
     try {
         for (int b = 1; b < bands; ++b)
-            threads.emplace_back(rowBand, bound(b), bound(b + 1));
+            threads.emplace_back(run, b, bound(b), bound(b + 1));
     } catch (const std::system_error&) {
         // No more threads to be had: the bands left run here.
     }
     for (int b = int(threads.size()) + 1; b < bands; ++b)
-        rowBand(bound(b), bound(b + 1));
-    rowBand(0, bound(1));
+        run(b, bound(b), bound(b + 1));
+    run(0, 0, bound(1));
     for (std::thread& t : threads)
         t.join();
+    for (const std::exception_ptr& failure : failures)
+        if (failure) std::rethrow_exception(failure);
 }
 
 // out[y][x] := op(in[y][x]) for every pixel; in and out may be the same rows.

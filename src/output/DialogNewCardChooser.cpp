@@ -1,6 +1,7 @@
 #include "output/DialogNewCardChooser.h"
 
 #include "output/NewCardDlg.h"
+#include "platform/core/IsSpecialFile.h"
 #include "platform/core/Prompt.h"
 
 #include <QtCore/QDir>
@@ -23,7 +24,10 @@ std::optional<NewCardSettings> CDialogNewCardChooser::Choose()
                              dialog.m_strTemplatePath};
     // A template that cannot be opened: the card is begun blank.
     QFile file(settings.templatePath);
-    if (!settings.templatePath.isEmpty() && !file.open(QIODevice::ReadOnly)) {
+    if (IsSpecialFile(settings.templatePath)) {
+        AfxMessageBox(SpecialFileMessage(settings.templatePath), MB_ICONERROR);
+        settings.templatePath.clear();
+    } else if (!settings.templatePath.isEmpty() && !file.open(QIODevice::ReadOnly)) {
         AfxMessageBox(QObject::tr("The template %1 could not be opened: %2")
                           .arg(QDir::toNativeSeparators(settings.templatePath), file.errorString()),
                       MB_ICONERROR);

@@ -2,11 +2,11 @@
 
 #include "document/CardDoc.h"
 #include "output/CardPictures.h"
-#include "output/CheckedSave.h"
 #include "output/ImageFiles.h"
 #include "output/TemplateFolder.h"
 #include "platform/core/Archive.h"
 #include "platform/core/Prompt.h"
+#include "platform/core/SaveFileAtomically.h"
 #include "platform/ui/CommonDialogs.h"
 
 #include <QtCore/QBuffer>
@@ -52,7 +52,7 @@ bool CTemplateSaver::SaveTemplate(CCardDoc& doc, const QString& chosen)
     QString error;
     bool written = false;
     try {
-        written = SaveFileChecked(path, CardBytes(doc), &error);
+        written = SaveBytesAtomically(path, CardBytes(doc), &error);
     } catch (const std::exception&) {
         error = CCardDoc::SharedErrorText();
     }

@@ -2,8 +2,8 @@
 
 #include "document/CardDoc.h"
 #include "output/CardPictures.h"
-#include "output/CheckedSave.h"
 #include "platform/core/Prompt.h"
+#include "platform/core/SaveFileAtomically.h"
 #include "platform/ui/CommonDialogs.h"
 #include "views/PathFunctions.h"
 
@@ -96,7 +96,7 @@ bool CWebPageWriter::WriteWebPage(const CCardDoc& doc, const QString& outPath, c
     }
     const QString page = FillTemplate(QString::fromUtf8(templateFile.readAll()), PageStem(outPath));
     QString error;
-    if (!SaveFileChecked(outPath, page.toUtf8(), &error)) {
+    if (!SaveBytesAtomically(outPath, page.toUtf8(), &error)) {
         AfxMessageBox(Tr("The web page %1 could not be written.\n%2").arg(Shown(outPath), error),
                       MB_OK | MB_ICONERROR);
         return false;

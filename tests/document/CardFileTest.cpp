@@ -1,6 +1,8 @@
 #include "CardBytes.h"
 
 #include "document/CardDoc.h"
+#include "document/CardSizeLimit.h"
+#include "document/FixedNewCardChooser.h"
 #include "elements/BackgroundElement.h"
 #include "elements/FreehandLineElement.h"
 #include "elements/PictureElement.h"
@@ -8,6 +10,7 @@
 #include "elements/TextElement.h"
 #include "platform/core/Archive.h"
 #include "platform/core/ScriptedPrompt.h"
+#include "support/SpecialFiles.h"
 
 #include <QtCore/QBuffer>
 #include <QtCore/QFile>
@@ -410,6 +413,11 @@ TEST_F(CardFileTest, HostileFilesAreRefusedWithoutChangingTheCard)
     zeroWidth.width = 0;
     CardTail negativeHeight;
     negativeHeight.height = -5;
+    // Cards of these sizes asked for gigabytes of sheet pictures.
+    CardTail hugeCard;
+    hugeCard.width = hugeCard.height = 12000;
+    CardTail wideCard;
+    wideCard.width = MAX_CARD_SIDE + 1;
     struct Case {
         const char* what;
         QByteArray bytes;
@@ -469,6 +477,8 @@ TEST_F(CardFileTest, HostileFilesAreRefusedWithoutChangingTheCard)
          })},
         {"card width 0", WithList([](CardBytes& b) { b.u16(0); }, zeroWidth)},
         {"negative card height", WithList([](CardBytes& b) { b.u16(0); }, negativeHeight)},
+        {"12000 x 12000 card", WithList([](CardBytes& b) { b.u16(0); }, hugeCard)},
+        {"card wider than the largest", WithList([](CardBytes& b) { b.u16(0); }, wideCard)},
         {"empty file", QByteArray()},
     };
 
@@ -517,4 +527,25 @@ TEST_F(CardFileTest, OpeningABadFileReportsFailure)
     EXPECT_TRUE(doc.OnOpenDocument(good));
     EXPECT_EQ(doc.m_elements.size(), std::size(kClasses));
     EXPECT_FALSE(doc.IsModified());
+}
+
+// A FIFO named like a card blocked the open for ever; a link to /dev/zero
+// ended the program on a failed allocation. Both are refused, as cards and
+// as templates, with a message and nothing loaded.
+TEST_F(CardFileTest, OnlyRegularFilesAreOpened)
+{
+    QTemporaryDir dir;
+    const SpecialFiles special(QDir(dir.path()), QStringLiteral("fifo.pwc"), QStringLiteral("zero.pwc"));
+    for (const QString& path : {special.fifo, special.zero, dir.path()}) {
+        SCOPED_TRACE(path.toStdString());
+        CScriptedPrompt local;
+        CCardDoc card;
+        bool opened = true;
+        EXPECT_TRUE(special.ReturnsWithoutBlocking([&] { opened = card.OnOpenDocument(path); }));
+        EXPECT_FALSE(opened);
+        CFixedNewCardChooser chooser(NewCardSettings{CSize(850, 1100), LAYOUT_QUARTER_FOLD_TALL, path}, true);
+        EXPECT_TRUE(special.ReturnsWithoutBlocking([&] { card.SetupNewCard(); }));
+        EXPECT_TRUE(card.m_elements.empty());
+        EXPECT_EQ(local.Messages().size(), 2);
+    }
 }

@@ -4,6 +4,7 @@
 
 #include "output/DocWriterLoader.h"
 #include "platform/core/ScriptedPrompt.h"
+#include "support/FileSizeLimit.h"
 
 #include <QtCore/QCoreApplication>
 #include <QtCore/QDir>
@@ -333,6 +334,48 @@ TEST_F(DocWriterModule, AnUnreadablePictureFailsWithoutLeavingAnEmptyPage)
         ASSERT_EQ(g_pfnPwDocEnd(doc), PWDOC_OK);
         EXPECT_EQ(ReadPdfInfo(output).pages, 1);
     }
+}
+
+// A full disk (writes stop at 2000 bytes in a child process) while a document
+// is written over an older one: the end fails, and the old document is as it
+// was, with nothing left beside it.
+TEST_F(DocWriterModule, FullDiskKeepsTheOldDocument)
+{
+    const QByteArray picture = Picture("noise.png", 64, 64, Qt::red);
+    const QString output = Path("card.pdf");
+    {
+        QFile old(output);
+        ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+        old.write("the old document");
+    }
+    const int result = RunWithFileSizeLimit(2000, [&] {
+        const int doc = g_pfnPwDocCreate(0, 0);
+        g_pfnPwDocSetStringOption(doc, PWDOC_OPTION_OUTPUT_FILE, QFile::encodeName(output));
+        g_pfnPwDocBegin(doc);
+        g_pfnPwDocAddImage(doc, 0, 0, 612, 792, picture);
+        return g_pfnPwDocEnd(doc);
+    });
+    EXPECT_EQ(result, PWDOC_ERROR_WRITE);
+    QFile old(output);
+    ASSERT_TRUE(old.open(QIODevice::ReadOnly));
+    EXPECT_EQ(old.readAll(), QByteArray("the old document"));
+    EXPECT_EQ(QDir(m_folder.path()).entryList(QDir::Files),
+              (QStringList{QStringLiteral("card.pdf"), QStringLiteral("noise.png")}));
+}
+
+// A small PNG of more pixels than a picture may have (this one of one bit a
+// pixel; a 2.7 MB one of 30000 x 30000 took the PDF library 5 GB) is refused
+// before it is decoded.
+TEST_F(DocWriterModule, APictureAboveThePixelCapIsRefused)
+{
+    QImage huge(20000, 6000, QImage::Format_Mono);
+    huge.fill(0);
+    ASSERT_TRUE(huge.save(Path("huge.png"), "PNG"));
+    const int doc = NewDocument(Path("huge.pdf"));
+    ASSERT_EQ(g_pfnPwDocBegin(doc), PWDOC_OK);
+    EXPECT_EQ(g_pfnPwDocAddImage(doc, 0, 0, 612, 792, QFile::encodeName(Path("huge.png"))),
+              PWDOC_ERROR_IMAGE);
+    EXPECT_EQ(g_pfnPwDocGetImageCount(doc), 0);
 }
 
 TEST_F(DocWriterModule, CompressionShrinksTheDocument)

@@ -10,6 +10,8 @@
 #include <QtGui/QPainter>
 #include <gtest/gtest.h>
 
+#include <climits>
+
 using namespace ElementTest;
 
 namespace {
@@ -375,3 +377,44 @@ TEST(Drawing, OntoAPainterLeavesItsStateAsItWas)
 }
 
 } // namespace
+
+// Values a hostile file can hold in any element: rectangles spanning the
+// whole int range either way round, extreme angles, shadow offsets and
+// styles no dialog makes. Every element is drawn, hit-tested, moved and
+// resized without undefined behaviour (the sanitizer build stops on any).
+TEST(CardElementHostileValues, EveryClassDrawsAndMovesWithExtremeFields)
+{
+    const CRect rects[] = {CRect(INT_MIN, INT_MIN, INT_MAX, INT_MAX),
+                           CRect(INT_MAX, INT_MAX, INT_MIN, INT_MIN),
+                           CRect(INT_MAX - 5, INT_MIN, INT_MAX, INT_MIN + 5)};
+    const int extremes[] = {INT_MIN, -1, INT_MAX};
+    for (const ElementClass& c : AllClasses()) {
+        for (const CRect& rect : rects) {
+            for (const int extreme : extremes) {
+                SCOPED_TRACE(testing::Message() << c.name << " " << rect.left << " " << extreme);
+                const int opposite = extreme == INT_MIN ? INT_MAX : -extreme;
+                auto e = c.make(CPoint(10, 10), CPoint(40, 30));
+                const CPoint far(extreme, opposite);
+                e->AddPoint(&far);
+                e->m_rect = rect;
+                e->m_nAngle = extreme;
+                e->m_nDashStyle = extreme;
+                e->m_nFillStyle = extreme;
+                e->m_bShadow = 1;
+                e->m_nShadowDX = extreme;
+                e->m_nShadowDY = opposite;
+                e->m_nShadowAlpha = extreme;
+                QImage image(16, 16, QImage::Format_ARGB32);
+                Gdiplus::Graphics g(&image);
+                e->Draw(&g, 2, 2, 1e9f, -1e9f, 1e9f, -1e9f, INT_MAX, INT_MIN);
+                e->DrawDefault(&g);
+                e->HitTest(&far);
+                CCardElement::GetRotatedBounds(rect.left, rect.top, rect.right, rect.bottom, extreme);
+                e->ResizeTo(CRect(INT_MIN, 0, INT_MAX, 1));
+                e->MoveTo(CRect(INT_MAX, INT_MAX, INT_MAX, INT_MAX));
+                e->ResizeTo(rect);
+                EXPECT_NE(e->Clone(), nullptr);
+            }
+        }
+    }
+}

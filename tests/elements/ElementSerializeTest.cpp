@@ -13,6 +13,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <limits>
 
 using namespace ElementTest;
 
@@ -180,12 +181,46 @@ TEST(ElementBlocks, FreehandCountsAreCheckedBeforeAllocating)
         bytes.append(QByteArray(8, '\0')); // one point's bytes only
         EXPECT_THROW(ReadBlock<CFreehandShapeElement>(bytes), CArchiveException);
     }
+    // More points than a stroke may keep, every one of them there.
+    const std::int32_t tooMany = CFreehandElement::kMaxPoints + 1;
+    QByteArray many = base.left(77);
+    many.append(reinterpret_cast<const char*>(&tooMany), 4);
+    many.append(QByteArray(tooMany * 8, '\0'));
+    EXPECT_THROW(ReadBlock<CFreehandShapeElement>(many), CArchiveException);
+
     QByteArray empty = base.left(77);
     const std::int32_t zero = 0;
     empty.append(reinterpret_cast<const char*>(&zero), 4);
     const auto read = ReadBlock<CFreehandShapeElement>(empty);
     EXPECT_EQ(read->m_nCount, 0);
     EXPECT_EQ(read->m_points, nullptr);
+}
+
+// Points that are not finite, or whose card coordinates do not fit an int,
+// make the block an error (drawn, they crashed the toolkit's path clipper).
+TEST(ElementBlocks, FreehandPointsMustBeFiniteCardCoordinates)
+{
+    CFreehandShapeElement e(CPoint(0, 0), CPoint(1, 1));
+    const QByteArray base = BlockOf(e).left(77);
+    const float inf = std::numeric_limits<float>::infinity();
+    for (const float bad : {inf, -inf, std::numeric_limits<float>::quiet_NaN(), 2147483648.0f, -3e9f}) {
+        for (const bool onX : {true, false}) {
+            SCOPED_TRACE(testing::Message() << bad << (onX ? " x" : " y"));
+            QByteArray bytes = base;
+            const std::int32_t count = 2;
+            const float points[4] = {10, 10, onX ? bad : 20.0f, onX ? 20.0f : bad};
+            bytes.append(reinterpret_cast<const char*>(&count), 4);
+            bytes.append(reinterpret_cast<const char*>(points), sizeof points);
+            EXPECT_THROW(ReadBlock<CFreehandShapeElement>(bytes), CArchiveException);
+        }
+    }
+    // The extremes an int holds are kept.
+    QByteArray bytes = base;
+    const std::int32_t count = 2;
+    const float points[4] = {-2147483648.0f, 2147483520.0f, 0, 0};
+    bytes.append(reinterpret_cast<const char*>(&count), 4);
+    bytes.append(reinterpret_cast<const char*>(points), sizeof points);
+    EXPECT_EQ(ReadBlock<CFreehandShapeElement>(bytes)->m_nCount, 2);
 }
 
 TEST(ElementBlocks, TextBlockComesFirstAndRebuildsTheFont)

@@ -52,6 +52,16 @@ TYPED_TEST(FreehandTest, CapacityGrowsByTenBeforeTheRepeatTest)
         EXPECT_TRUE(e.m_points[i].Equals({float(i), 0}));
 }
 
+// A stroke keeps no more points than a card file may hold.
+TYPED_TEST(FreehandTest, AddPointStopsAtTheMostPointsAStrokeKeeps)
+{
+    TypeParam e(CPoint(0, 0), CPoint(1, 1));
+    for (int i = 0; i <= CFreehandElement::kMaxPoints + 5; ++i)
+        Add(e, {{i % 1000, i / 1000}});
+    EXPECT_EQ(e.m_nCount, CFreehandElement::kMaxPoints);
+    EXPECT_LE(e.m_nCapacity, CFreehandElement::kMaxPoints + 10);
+}
+
 TYPED_TEST(FreehandTest, RecalcBoundsTruncatesTowardZero)
 {
     TypeParam e(CPoint(0, 0), CPoint(1, 1));

@@ -1,6 +1,10 @@
-// Reads a card from arbitrary bytes. A card that reads must write and read
-// back the same; any other input must fail with the framework's exception,
-// leave the card as it was and the archive version at the current one.
+// Reads a card from arbitrary bytes. A card that reads must draw (each panel
+// at a small scale, as the panel pictures do), and write and read back the
+// same; any other input must fail with the framework's exception, leave the
+// card as it was and the archive version at the current one. The run's time
+// and memory limits (-timeout, -rss_limit_mb) are the drawing's budget.
+#include "GuiFuzzTarget.h"
+
 #include "document/CardDoc.h"
 #include "platform/core/Archive.h"
 #include "platform/core/Exceptions.h"
@@ -39,6 +43,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (g_nArchiveVersion != CURRENT_FILE_VERSION) std::abort();
     if (!read) return 0;
 
+    for (int panel = 1; panel <= CCardDoc::PANEL_COUNT; ++panel)
+        DrawSmall(doc.m_elements, doc.m_nCardWidth, doc.m_nCardHeight, panel,
+                  doc.m_panelColors[std::size_t(panel - 1)]);
     const QByteArray written = Store(doc);
     CCardDoc again;
     CArchive ar(written);

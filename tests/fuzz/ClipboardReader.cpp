@@ -1,6 +1,9 @@
 // Reads the program's clipboard elements from arbitrary bytes. A list that
-// reads must write and read back the same; any other input must fail with
+// reads must draw (as pasted onto a card of the usual size, at a small
+// scale) and write and read back the same; any other input must fail with
 // the framework's exception and leave the archive version at the current one.
+#include "GuiFuzzTarget.h"
+
 #include "document/ClipboardPayload.h"
 #include "platform/core/ArchiveVersion.h"
 #include "platform/core/Exceptions.h"
@@ -30,6 +33,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         return 0;
     }
     if (g_nArchiveVersion != CURRENT_FILE_VERSION) std::abort();
+    DrawSmall(read, 425, 550, 0, 0xFFFFFFFFu);
     const QByteArray written = Rewrite(read);
     // Throws, and so fails the run, if the list does not read back.
     if (Rewrite(CClipboardPayload::Read(written)) != written) std::abort();

@@ -1,11 +1,12 @@
 // Loads a metafile from arbitrary bytes and plays it. A file that loads must
 // draw without fault and come back unchanged through its archive form; a file
 // that does not load must leave the picture empty.
+#include "GuiFuzzTarget.h"
+
 #include "imaging/MetafilePicture.h"
 #include "platform/core/Archive.h"
 
 #include <QtCore/QBuffer>
-#include <QtGui/QGuiApplication>
 #include <QtGui/QImage>
 #include <QtGui/QPainter>
 
@@ -26,23 +27,6 @@ QByteArray Store(CMetafilePicture& picture)
 }
 
 } // namespace
-
-// The font database keeps what fontconfig found for each face name a metafile
-// asks for until the process ends; that is not a leak of the player.
-extern "C" const char* __lsan_default_suppressions()
-{
-    return "leak:libfontconfig.so\n";
-}
-
-extern "C" int LLVMFuzzerInitialize(int*, char***)
-{
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    static int argc = 1;
-    static char name[] = "fuzz_MetafilePlayer";
-    static char* argv[] = {name, nullptr};
-    static QGuiApplication app(argc, argv);
-    return 0;
-}
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {

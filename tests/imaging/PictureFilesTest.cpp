@@ -1,6 +1,9 @@
 #include "TestPictures.h"
 
+#include "imaging/MetafilePicture.h"
 #include "imaging/PictureFiles.h"
+#include "platform/core/ScriptedPrompt.h"
+#include "support/SpecialFiles.h"
 
 #include <QtCore/QFile>
 #include <QtCore/QTemporaryDir>
@@ -77,3 +80,31 @@ TEST(PictureFiles, MissingAndUndecodableFilesGiveNoBitmap)
 }
 
 } // namespace
+
+// A FIFO named x.png blocked for ever; a link to /dev/zero ended the program
+// on a failed allocation. Pictures and metafiles are read from regular files only.
+TEST(PictureFiles, OnlyRegularFilesAreRead)
+{
+    QTemporaryDir dir;
+    for (const char* extension : {".png", ".wmf"}) {
+        const QString suffix = QLatin1String(extension);
+        const SpecialFiles special(QDir(dir.path()), QStringLiteral("fifo") + suffix,
+                                   QStringLiteral("zero") + suffix);
+        for (const QString& path : {special.fifo, special.zero}) {
+            SCOPED_TRACE(path.toStdString());
+            CScriptedPrompt prompt;
+            bool loaded = true;
+            EXPECT_TRUE(special.ReturnsWithoutBlocking([&] {
+                if (suffix == QLatin1String(".wmf")) {
+                    CMetafilePicture picture;
+                    loaded = picture.LoadFromFile(path);
+                } else {
+                    loaded =
+                        LoadBitmapFromFile(path) != nullptr || Gdiplus::Bitmap::FromFile(path) != nullptr;
+                }
+            }));
+            EXPECT_FALSE(loaded);
+            EXPECT_EQ(prompt.Messages().size(), suffix == QLatin1String(".wmf") ? 1 : 0);
+        }
+    }
+}

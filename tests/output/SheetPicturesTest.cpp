@@ -1,5 +1,6 @@
 #include "OutputCards.h"
 
+#include "document/CardSizeLimit.h"
 #include "elements/RectElement.h"
 #include "output/SheetPictures.h"
 #include "platform/core/ScriptedPrompt.h"
@@ -201,6 +202,20 @@ TEST_F(SheetFiles, DeclinedFirstSheetStillWritesTheSecond)
     EXPECT_FALSE(CSheetPictures::SaveFoldedSheetImages(*doc, Path(QStringLiteral("card.png")), 0.5f, true));
     EXPECT_EQ(QFileInfo(Path(QStringLiteral("card1.png"))).size(), 4);
     EXPECT_EQ(QImage(Path(QStringLiteral("card2.png"))).size(), QSize(425, 550));
+}
+
+// The sheet of the largest card at 400 pixels per inch would be 40,000
+// pixels a side: refused before anything is allocated, and reported.
+TEST_F(SheetFiles, PicturesAboveThePixelCapAreReportedNotMade)
+{
+    const auto doc = MarkedCard(LAYOUT_QUARTER_FOLD_TALL);
+    doc->SetCardSize(MAX_CARD_SIDE, MAX_CARD_SIDE);
+    EXPECT_TRUE(CSheetPictures(*doc, 4.0f).Compose(1)->Image().isNull());
+    EXPECT_TRUE(CSheetPictures::PanelPicture(*doc, 1, 4.0f)->Image().isNull());
+    EXPECT_FALSE(
+        CSheetPictures::SaveQuarterFoldSheetImage(*doc, Path(QStringLiteral("sheet.png")), 4.0f, true));
+    EXPECT_EQ(m_prompt.Messages().size(), 1);
+    EXPECT_EQ(QDir(m_dir.path()).entryList(QDir::Files).size(), 0);
 }
 
 TEST_F(SheetFiles, FailedWriteIsReportedNotSuccess)

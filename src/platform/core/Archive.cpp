@@ -26,6 +26,11 @@ constexpr WORD kUnicodeMarker = 0xFFFE;
 // Bytes gathered before a storing archive writes to its device.
 constexpr qsizetype kStoreBufferSize = 64 * 1024;
 
+[[noreturn]] void ThrowEndOfFile()
+{
+    throw CArchiveException(CArchiveException::endOfFile, QStringLiteral("unexpected end of file"));
+}
+
 } // namespace
 
 struct CArchive::Impl {
@@ -93,8 +98,7 @@ void CArchive::Read(void* data, std::size_t size)
 
 void CArchive::EnsureAvailable(std::uint64_t size) const
 {
-    if (size > BytesRemaining())
-        throw CArchiveException(CArchiveException::endOfFile, QStringLiteral("unexpected end of file"));
+    if (size > BytesRemaining()) ThrowEndOfFile();
 }
 
 std::uint64_t CArchive::BytesRemaining() const
@@ -269,8 +273,9 @@ CArchive& CArchive::operator>>(QString& v)
 {
     int charSize = 1;
     const std::uint64_t length = ReadStringLength(*this, charSize);
+    // Compared by division: a 64-bit length times the character size can wrap.
+    if (length > BytesRemaining() / std::uint64_t(charSize)) ThrowEndOfFile();
     const std::uint64_t byteCount = length * std::uint64_t(charSize);
-    EnsureAvailable(byteCount);
     const char* src = m_impl->data.constData() + m_impl->pos;
     if (charSize == 1) {
         v = Windows1252::Decode(src, qsizetype(length));

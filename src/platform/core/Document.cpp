@@ -2,11 +2,12 @@
 
 #include "platform/core/Archive.h"
 #include "platform/core/Exceptions.h"
+#include "platform/core/IsSpecialFile.h"
 #include "platform/core/Prompt.h"
+#include "platform/core/SaveFileAtomically.h"
 
 #include <QtCore/QFile>
 #include <QtCore/QFileInfo>
-#include <QtCore/QSaveFile>
 
 #include <new>
 
@@ -79,6 +80,7 @@ bool CDocument::OnOpenDocument(const QString& path)
 {
     QFile file(path);
     try {
+        if (IsSpecialFile(path)) throw CFileException(CFileException::accessDenied, SpecialFileMessage(path));
         if (!file.open(QIODevice::ReadOnly)) throw OpenFailure(file);
         DeleteContents();
         WithMemoryException([&] {
@@ -97,17 +99,15 @@ bool CDocument::OnOpenDocument(const QString& path)
 
 bool CDocument::OnSaveDocument(const QString& path)
 {
-    QSaveFile file(path);
     try {
-        if (!file.open(QIODevice::WriteOnly)) throw OpenFailure(file);
         WithMemoryException([&] {
-            CArchive ar(&file, CArchive::store);
-            Serialize(ar);
-            ar.Flush();
+            SaveFileAtomically(path, [&](QIODevice& device) {
+                CArchive ar(&device, CArchive::store);
+                Serialize(ar);
+                ar.Flush();
+            });
         });
-        if (!file.commit()) throw CFileException(CFileException::diskFull, file.errorString());
     } catch (const CException& e) {
-        file.cancelWriting();
         ReportSaveLoadException(path, e, true);
         return false;
     }

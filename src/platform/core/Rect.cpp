@@ -14,28 +14,39 @@ bool CRect::PtInRect(CPoint pt) const
     return pt.x >= left && pt.x < right && pt.y >= top && pt.y < bottom;
 }
 
+namespace {
+
+int Plus(int a, int b)
+{
+    return SaturatedInt(std::int64_t(a) + b);
+}
+
+int Minus(int a, int b)
+{
+    return SaturatedInt(std::int64_t(a) - b);
+}
+
+} // namespace
+
 void CRect::InflateRect(int dx, int dy)
 {
-    left -= dx;
-    top -= dy;
-    right += dx;
-    bottom += dy;
+    InflateRect(dx, dy, dx, dy);
 }
 
 void CRect::InflateRect(int l, int t, int r, int b)
 {
-    left -= l;
-    top -= t;
-    right += r;
-    bottom += b;
+    left = Minus(left, l);
+    top = Minus(top, t);
+    right = Plus(right, r);
+    bottom = Plus(bottom, b);
 }
 
 void CRect::OffsetRect(int dx, int dy)
 {
-    left += dx;
-    right += dx;
-    top += dy;
-    bottom += dy;
+    left = Plus(left, dx);
+    right = Plus(right, dx);
+    top = Plus(top, dy);
+    bottom = Plus(bottom, dy);
 }
 
 bool CRect::IntersectRect(const CRect& a, const CRect& b)
@@ -69,8 +80,8 @@ bool CRect::UnionRect(const CRect& a, const CRect& b)
 
 void CRect::MoveToXY(int x, int y)
 {
-    right = x + Width();
-    bottom = y + Height();
+    right = Plus(x, Width());
+    bottom = Plus(y, Height());
     left = x;
     top = y;
 }

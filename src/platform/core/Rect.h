@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/core/Point.h"
+#include "platform/core/SaturatedInt.h"
 #include "platform/core/Size.h"
 
 #include <QtCore/QRect>
@@ -8,7 +9,8 @@
 
 // An integer rectangle with the framework's semantics: right and bottom are
 // exclusive, so Width() is right - left and a point on the right or bottom
-// edge is outside. Rectangles are not normalised unless asked.
+// edge is outside. Rectangles are not normalised unless asked. Sizes and
+// moves that would pass the range of an int stop at its ends.
 struct CRect {
     int left = 0;
     int top = 0;
@@ -18,16 +20,22 @@ struct CRect {
     constexpr CRect() = default;
     constexpr CRect(int l, int t, int r, int b) : left(l), top(t), right(r), bottom(b) {}
     constexpr CRect(CPoint topLeft, CSize size)
-        : left(topLeft.x), top(topLeft.y), right(topLeft.x + size.cx), bottom(topLeft.y + size.cy) {}
+        : left(topLeft.x), top(topLeft.y), right(SaturatedInt(std::int64_t(topLeft.x) + size.cx)),
+          bottom(SaturatedInt(std::int64_t(topLeft.y) + size.cy))
+    {
+    }
     constexpr CRect(CPoint topLeft, CPoint bottomRight)
         : left(topLeft.x), top(topLeft.y), right(bottomRight.x), bottom(bottomRight.y) {}
 
-    constexpr int Width() const { return right - left; }
-    constexpr int Height() const { return bottom - top; }
+    constexpr int Width() const { return SaturatedInt(std::int64_t(right) - left); }
+    constexpr int Height() const { return SaturatedInt(std::int64_t(bottom) - top); }
     constexpr CSize Size() const { return {Width(), Height()}; }
     constexpr CPoint TopLeft() const { return {left, top}; }
     constexpr CPoint BottomRight() const { return {right, bottom}; }
-    constexpr CPoint CenterPoint() const { return {(left + right) / 2, (top + bottom) / 2}; }
+    constexpr CPoint CenterPoint() const
+    {
+        return {int((std::int64_t(left) + right) / 2), int((std::int64_t(top) + bottom) / 2)};
+    }
 
     // Empty when width or height is zero or negative.
     constexpr bool IsRectEmpty() const { return right <= left || bottom <= top; }

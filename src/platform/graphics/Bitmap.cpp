@@ -1,6 +1,8 @@
 #include "platform/graphics/Bitmap.h"
 
+#include "platform/core/IsSpecialFile.h"
 #include "platform/graphics/ImageEncoders.h"
+#include "platform/graphics/PixelCap.h"
 
 #include <QtCore/QBuffer>
 #include <QtCore/QFile>
@@ -51,6 +53,10 @@ Bitmap::Bitmap(int width, int height, PixelFormat format) : m_format(format)
         Keep(InvalidParameter);
         return;
     }
+    if (!WithinPixelCap(width, height)) {
+        Keep(OutOfMemory);
+        return;
+    }
     m_image = QImage(width, height, StorageFormat(format));
     if (m_image.isNull()) {
         Keep(OutOfMemory);
@@ -95,6 +101,7 @@ std::unique_ptr<Bitmap> Bitmap::FromData(const QByteArray& bytes)
 
 std::unique_ptr<Bitmap> Bitmap::FromFile(const QString& fileName)
 {
+    if (IsSpecialFile(fileName)) return nullptr;
     QFile file(fileName);
     if (!file.open(QIODevice::ReadOnly)) return nullptr;
     return FromStream(&file);

@@ -20,6 +20,8 @@ namespace Gdiplus {
 // detaches, so a clone never sees a later change of its source.
 class Bitmap {
 public:
+    // A picture of more pixels than kMaxPicturePixels is not made: the status
+    // is OutOfMemory and the picture is null.
     Bitmap(int width, int height, PixelFormat format = PixelFormat32bppARGB);
     // Adopts a Qt image: formats with alpha become 32bppARGB, others 24bppRGB.
     explicit Bitmap(const QImage& image);
@@ -30,6 +32,7 @@ public:
     // Decoding a picture (any format Qt reads). Null when it cannot be decoded.
     static std::unique_ptr<Bitmap> FromStream(QIODevice* stream);
     static std::unique_ptr<Bitmap> FromData(const QByteArray& bytes);
+    // Null too for a folder, FIFO or device, which is not opened.
     static std::unique_ptr<Bitmap> FromFile(const QString& fileName);
     // From the view's pixmaps; every pixel comes out opaque.
     static std::unique_ptr<Bitmap> FromPixmap(const QPixmap& pixmap);

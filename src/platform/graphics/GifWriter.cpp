@@ -1,6 +1,6 @@
 #include "platform/graphics/GifWriter.h"
 
-#include <QtCore/QFile>
+#include <QtCore/QIODevice>
 #include <QtCore/QList>
 
 #include <gif_lib.h>
@@ -32,13 +32,20 @@ struct GifCloser {
     }
 };
 
+// giflib's output function: the bytes go to the device given as user data.
+int WriteToDevice(GifFileType* gif, const GifByteType* bytes, int length)
+{
+    auto* device = static_cast<QIODevice*>(gif->UserData);
+    return int(device->write(reinterpret_cast<const char*>(bytes), length));
+}
+
 struct MapFreer {
     void operator()(ColorMapObject* map) const { GifFreeMapObject(map); }
 };
 
 } // namespace
 
-bool GifWriter::Write(const QImage& image, const QString& fileName)
+bool GifWriter::Write(const QImage& image, QIODevice& device)
 {
     if (image.isNull()) return false;
     const QList<QRgb> palette = Palette();
@@ -54,8 +61,7 @@ bool GifWriter::Write(const QImage& image, const QString& fileName)
     }
 
     int error = 0;
-    const QByteArray name = QFile::encodeName(fileName);
-    std::unique_ptr<GifFileType, GifCloser> gif(EGifOpenFileName(name.constData(), false, &error));
+    std::unique_ptr<GifFileType, GifCloser> gif(EGifOpen(&device, WriteToDevice, &error));
     if (!gif) return false;
     const int w = indexed.width();
     const int h = indexed.height();

@@ -1,12 +1,13 @@
 #pragma once
 
-#include <QtCore/QString>
 #include <QtGui/QImage>
+
+class QIODevice;
 
 // Writes a picture as a GIF file: its opaque pixels reduced to a fixed
 // palette of a 6 x 6 x 6 colour cube and 40 greys.
 class GifWriter {
 public:
-    // False when the file cannot be written.
-    static bool Write(const QImage& image, const QString& fileName);
+    // False when the device does not take every byte.
+    static bool Write(const QImage& image, QIODevice& device);
 };

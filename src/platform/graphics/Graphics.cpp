@@ -228,10 +228,19 @@ Status Graphics::FillQPath(const Brush* brush, const QPainterPath& path)
     if (!Ready(brush)) return m_lastStatus;
     const QBrush qbrush = brush->ToQBrush(DeviceTransform());
     if (qbrush.style() == Qt::NoBrush) return Keep(InvalidParameter);
-    QPainterPath figure = path;
-    if (const auto area = brush->PaintedArea(); area && *area != path) figure = path.intersected(*area);
     m_painter->setRenderHint(QPainter::SmoothPixmapTransform, brush->SmoothTexture());
-    m_painter->fillPath(figure, qbrush);
+    const auto area = brush->PaintedArea();
+    if (!area || *area == path) {
+        m_painter->fillPath(path, qbrush);
+        return Ok;
+    }
+    // The brush paints only its own area: clipped to it rather than cut out
+    // with the path clipper, whose work grows with the square of the edges
+    // (a scribble of a thousand points took half a minute).
+    m_painter->save();
+    m_painter->setClipPath(*area, Qt::IntersectClip);
+    m_painter->fillPath(path, qbrush);
+    m_painter->restore();
     return Ok;
 }
 

@@ -1,8 +1,12 @@
 #include "platform/graphics/ImageEncoders.h"
 
+#include "platform/core/Exceptions.h"
+#include "platform/core/SaveFileAtomically.h"
 #include "platform/graphics/GifWriter.h"
 #include "platform/graphics/PngWriter.h"
 
+#include <QtCore/QBuffer>
+#include <QtCore/QIODevice>
 #include <QtGui/QImageWriter>
 
 namespace Gdiplus {
@@ -46,13 +50,28 @@ const ImageCodecInfo* ImageEncoders::Find(const CLSID& clsid)
 Status ImageEncoders::Save(const QImage& image, const QString& fileName, const CLSID& encoder)
 {
     if (image.isNull() || fileName.isEmpty() || !Find(encoder)) return InvalidParameter;
-    if (encoder == kGif) return GifWriter::Write(image, fileName) ? Ok : Win32Error;
     if (encoder == kPng) return PngWriter::Write(image, fileName) ? Ok : Win32Error;
-    QImageWriter writer(fileName, QtFormat(encoder));
     // Formats without alpha get the opaque pixels; JPEG and BMP keep no alpha.
     const bool opaque = encoder == kJpeg || encoder == kBmp;
-    const QImage pixels = opaque ? image.convertToFormat(QImage::Format_RGB32) : image;
-    return writer.write(pixels) ? Ok : Win32Error;
+    try {
+        SaveFileAtomically(fileName, [&](QIODevice& device) {
+            bool written = false;
+            if (encoder == kGif) {
+                written = GifWriter::Write(image, device);
+            } else {
+                // Encoded in memory first: the TIFF writer reads back and seeks in what it writes.
+                QBuffer encoded;
+                encoded.open(QIODevice::ReadWrite);
+                QImageWriter writer(&encoded, QtFormat(encoder));
+                written = writer.write(opaque ? image.convertToFormat(QImage::Format_RGB32) : image) &&
+                          device.write(encoded.data()) == encoded.size();
+            }
+            if (!written) throw CFileException(CFileException::genericException, device.errorString());
+        });
+    } catch (const CException&) {
+        return Win32Error;
+    }
+    return Ok;
 }
 
 } // namespace Gdiplus

@@ -1,5 +1,6 @@
 #include "platform/graphics/MetafilePlayer.h"
 
+#include "platform/core/SaturatedInt.h"
 #include "platform/core/Windows1252.h"
 #include "platform/graphics/MetafileDib.h"
 #include "platform/graphics/MetafileRecordReader.h"
@@ -202,7 +203,9 @@ void ReadPoint(CMetafileRecordReader& r, QPoint& field, PointUse use)
         if (p.x() != 0 && p.y() != 0) field = p;
         break;
     case PointUse::Offset:
-        field += p;
+        // Many moves can carry the origin past the range of an int.
+        field = QPoint(SaturatedInt(std::int64_t(field.x()) + p.x()),
+                       SaturatedInt(std::int64_t(field.y()) + p.y()));
         break;
     }
 }
@@ -280,14 +283,34 @@ void CMetafilePlayer::Run(QByteArrayView records)
 
 bool CMetafilePlayer::Dispatch(int function, CMetafileRecordReader& r)
 {
+    if (!Spend(kRecordWork)) return false;
     bool handled = false;
     if (!DispatchState(function, r, handled)) return false;
-    if (handled) return true;
+    if (handled) return m_work <= kWorkBudget;
     if (!DispatchObject(function, r, handled)) return false;
     if (handled) return true;
     DispatchDrawing(function, r);
     DispatchBitmap(function, r);
-    return true;
+    return m_work <= kWorkBudget;
+}
+
+bool CMetafilePlayer::Spend(qint64 work)
+{
+    m_work += std::max<qint64>(work, 0);
+    return m_work <= kWorkBudget;
+}
+
+bool CMetafilePlayer::SpendOn(const QRectF& rect, qint64 work)
+{
+    // Only what lies within the clip is drawn; what lies outside still costs a little.
+    const QRectF covered = rect.intersected(QRectF(m_state.clip.boundingRect()));
+    return Spend(work + qint64(2 * (covered.width() + covered.height()) * DeviceScale()));
+}
+
+double CMetafilePlayer::DeviceScale() const
+{
+    const double scale = std::sqrt(std::abs(m_base.determinant()));
+    return std::isfinite(scale) ? std::max(scale, 1.0) : 1.0;
 }
 
 // ---- device state ----------------------------------------------------------
@@ -400,6 +423,7 @@ QTransform CMetafilePlayer::LogicalToTarget() const
 
 void CMetafilePlayer::ApplyClip()
 {
+    Spend(m_state.clip.rectCount());
     m_painter.setWorldTransform(m_base);
     m_painter.setClipRegion(m_state.clip);
 }
@@ -619,6 +643,8 @@ QBrush CMetafilePlayer::CurrentBrush() const
 void CMetafilePlayer::DrawShape(const QPainterPath& path, bool fill)
 {
     PreparePainter();
+    if (!SpendOn(LogicalToTarget().mapRect(path.controlPointRect()), 4 * kRecordWork + path.elementCount()))
+        return;
     const QPen pen = CurrentPen();
     if (pen.style() != Qt::SolidLine && pen.style() != Qt::NoPen && m_state.bkMode == OPAQUE) {
         QPen gaps = pen;
@@ -868,9 +894,13 @@ void CMetafilePlayer::DrawText(QPoint reference, QByteArrayView ansi, const std:
         break;
     }
     if (updateCp && (m_state.textAlign & TA_HORIZONTAL_MASK) == 0) {
-        m_state.position.rx() += int(std::lround(width / std::max(1e-9, std::abs(toTarget.m11()))));
+        const double advance = std::round(width / std::max(1e-9, std::abs(toTarget.m11())));
+        m_state.position.rx() = SaturatedInt(m_state.position.x() + advance);
     }
 
+    if (!SpendOn(QRectF(toTarget.map(QPointF(origin)), QSizeF(width, metrics.height())),
+                 4 * kRecordWork * (1 + text.size())))
+        return;
     m_painter.setWorldTransform(m_base);
     m_painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
     if (box) {
@@ -994,7 +1024,8 @@ void CMetafilePlayer::Blit(const QImage& image, QRect source, bool sourceBottomU
     const QRectF landed(destRect.left() + u0 * destRect.width(), destRect.top() + v0 * destRect.height(),
                         (u1 - u0) * destRect.width(), (v1 - v0) * destRect.height());
     const QRect visible = landed.toAlignedRect() & m_state.clip.boundingRect();
-    if (visible.isEmpty()) return;
+    const double scale = DeviceScale();
+    if (visible.isEmpty() || !Spend(qint64(visible.width() * scale * visible.height() * scale / 16))) return;
 
     // Nearest-neighbour sampling at the centres of the visible pixels, so the
     // painter only ever copies a picture of the visible size.
@@ -1027,6 +1058,7 @@ void CMetafilePlayer::FillWithRop(QRect dest, std::uint32_t rop)
 {
     PreparePainter();
     const QRectF rect = QRectF(dest).normalized();
+    if (!SpendOn(LogicalToTarget().mapRect(rect))) return;
     switch (rop) {
     case BLACKNESS:
         m_painter.setCompositionMode(QPainter::CompositionMode_SourceOver);

@@ -25,6 +25,14 @@ class QPainter;
 // than kMaxSaveDepth ends playback, keeping what was drawn; records it does
 // not know, and records too short for their parameters, are skipped.
 //
+// Playback also ends, keeping what was drawn, once the records have cost
+// kWorkBudget units of work: every record costs kRecordWork, a drawing record
+// also the perimeter in device pixels of what it covers (what dashing and
+// filling take), a bitmap the pixels it copies / 16, a clip change the
+// rectangles of the clip. The budget is about a second of drawing, far above
+// what clip art asks for, and keeps a file of a million dashed rectangles
+// from holding the program for minutes.
+//
 // Drawing is aliased, as the system draws metafiles, so pixels not drawn
 // keep the colour they had exactly (pictures rendered on a key colour stay
 // clean at their edges).
@@ -32,6 +40,8 @@ class CMetafilePlayer {
 public:
     static constexpr int kMaxSaveDepth = 256;
     static constexpr int kMaxObjects = 65535;
+    static constexpr qint64 kWorkBudget = 64'000'000;
+    static constexpr qint64 kRecordWork = 16;
 
     // records: the metafile from its 18-byte header on.
     static void Play(QPainter& painter, QByteArrayView records, const QRectF& target,
@@ -55,6 +65,13 @@ private:
     bool DispatchObject(int function, CMetafileRecordReader& r, bool& handled);
     void DispatchDrawing(int function, CMetafileRecordReader& r);
     void DispatchBitmap(int function, CMetafileRecordReader& r);
+
+    // Adds work; false once the budget is spent.
+    bool Spend(qint64 work);
+    // The work of drawing over rect, in target units.
+    bool SpendOn(const QRectF& rect, qint64 work = 4 * kRecordWork);
+    // Device pixels per target unit (at least 1).
+    double DeviceScale() const;
 
     // Mapping and clipping.
     QTransform LogicalToTarget() const;
@@ -95,4 +112,5 @@ private:
     std::size_t m_tableSize;                              // from the metafile header
     std::vector<std::optional<MetafileObject>> m_objects; // the slots used so far
     std::set<std::size_t> m_freedSlots;                   // deleted slots among them
+    qint64 m_work = 0;
 };

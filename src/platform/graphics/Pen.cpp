@@ -38,8 +38,13 @@ Status Pen::SetWidth(float width)
 
 Status Pen::SetDashStyle(DashStyle style)
 {
+    return SetDashStyle(int(style));
+}
+
+Status Pen::SetDashStyle(int style)
+{
     if (style < DashStyleSolid || style > DashStyleDashDotDot) return Keep(InvalidParameter);
-    m_dashStyle = style;
+    m_dashStyle = DashStyle(style);
     return Ok;
 }
 

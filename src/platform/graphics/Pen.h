@@ -20,6 +20,9 @@ public:
     float GetWidth() const { return m_width; }
     // Values outside 0-4 are refused with InvalidParameter and leave the style.
     Status SetDashStyle(DashStyle style);
+    // The same for a style as files keep it, which can be any number (made
+    // into a DashStyle first, a number outside 0-4 would be undefined).
+    Status SetDashStyle(int style);
     DashStyle GetDashStyle() const { return m_dashStyle; }
     Status GetLastStatus() const;
 

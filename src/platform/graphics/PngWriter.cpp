@@ -1,7 +1,9 @@
 #include "platform/graphics/PngWriter.h"
 
+#include "platform/core/Exceptions.h"
+#include "platform/core/SaveFileAtomically.h"
+
 #include <QtCore/QIODevice>
-#include <QtCore/QSaveFile>
 
 #include <png.h>
 #include <zlib.h>
@@ -88,11 +90,14 @@ bool PngWriter::Write(const QImage& image, QIODevice& device, const Settings& se
 
 bool PngWriter::Write(const QImage& image, const QString& fileName, const Settings& settings)
 {
-    QSaveFile file(fileName);
-    if (!file.open(QIODevice::WriteOnly)) return false;
-    if (!Write(image, file, settings) || !file.flush()) {
-        file.cancelWriting();
+    if (image.isNull()) return false;
+    try {
+        SaveFileAtomically(fileName, [&](QIODevice& device) {
+            if (!Write(image, device, settings))
+                throw CFileException(CFileException::genericException, device.errorString());
+        });
+    } catch (const CException&) {
         return false;
     }
-    return file.commit();
+    return true;
 }

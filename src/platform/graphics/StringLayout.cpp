@@ -80,7 +80,10 @@ void StringLayout::Trim(const QString& text)
 {
     const StringTrimming trimming = m_format.GetTrimming();
     if (m_blockExtent <= 0 || trimming == StringTrimmingNone) return;
-    const double lines = m_blockExtent / m_lineSpacing;
+    // Every line fits when the block holds more of them than there are (a
+    // line spacing of 0 gives infinitely many); the count is then an int.
+    const double lines = std::max(m_blockExtent / m_lineSpacing, 0.0);
+    if (!(lines < double(m_lines.size()))) return;
     const bool wholeOnly = m_format.GetFormatFlags() & StringFormatFlagsLineLimit;
     const int fit = std::max(1, int(wholeOnly ? std::floor(lines + 1e-6) : std::ceil(lines - 1e-6)));
     if (m_lines.size() <= fit) return;

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
+
 TEST(RectTest, RightAndBottomAreExclusive)
 {
     const CRect r(10, 20, 30, 60);
@@ -41,6 +43,25 @@ TEST(RectTest, IntersectAndUnion)
     EXPECT_EQ(out, CRect(0, 0, 20, 20));
     EXPECT_TRUE(out.UnionRect(CRect(), CRect(5, 5, 20, 20)));
     EXPECT_EQ(out, CRect(5, 5, 20, 20));
+}
+
+// A hostile file's rectangle can span the whole int range: sizes and moves
+// stop at its ends instead of overflowing.
+TEST(RectTest, ArithmeticStopsAtTheEndsOfTheIntRange)
+{
+    const CRect all(INT_MIN, INT_MIN, INT_MAX, INT_MAX);
+    EXPECT_EQ(all.Width(), INT_MAX);
+    EXPECT_EQ(CRect(INT_MAX, 0, INT_MIN, 0).Width(), INT_MIN);
+    EXPECT_EQ(all.CenterPoint(), CPoint(0, 0));
+    EXPECT_EQ(CRect(INT_MAX, INT_MAX, INT_MAX, INT_MAX).CenterPoint(), CPoint(INT_MAX, INT_MAX));
+    CRect r = all;
+    r.InflateRect(1, 1);
+    EXPECT_EQ(r, all);
+    r.OffsetRect(-5, 5);
+    EXPECT_EQ(r, CRect(INT_MIN, INT_MIN + 5, INT_MAX - 5, INT_MAX));
+    r.MoveToXY(INT_MAX, 0);
+    EXPECT_EQ(r, CRect(INT_MAX, 0, INT_MAX, INT_MAX));
+    EXPECT_EQ(CRect(CPoint(INT_MAX, INT_MIN), CSize(10, -10)), CRect(INT_MAX, INT_MIN, INT_MAX, INT_MIN));
 }
 
 TEST(ColorTest, ConversionsKeepChannels)

@@ -1,7 +1,9 @@
 #include "platform/core/Document.h"
 #include "platform/core/Archive.h"
 #include "platform/core/ScriptedPrompt.h"
+#include "support/FileSizeLimit.h"
 
+#include <QtCore/QDir>
 #include <QtCore/QFile>
 #include <QtCore/QTemporaryDir>
 
@@ -88,6 +90,37 @@ TEST_F(DocumentTest, FailedSaveLeavesTheOldFileAndTheModifiedFlag)
     EXPECT_FALSE(doc.OnSaveDocument(Path("missing/a.pwc")));
     EXPECT_TRUE(doc.IsModified());
     EXPECT_EQ(prompt.Messages().size(), 2);
+}
+
+// A full disk: the child's writes stop at 4 bytes. A card small enough to sit
+// whole in the file's buffer fails only as the file is committed; a large one
+// fails while it is written. Either way the save reports the failure and the
+// old file (or no file) is left, with no temporary file beside it.
+TEST_F(DocumentTest, SaveOntoAFullDiskFailsAndKeepsTheOldFile)
+{
+    const QString large(100000, QLatin1Char('x'));
+    for (const QString& text : {QStringLiteral("new card"), large}) {
+        for (const bool existing : {false, true}) {
+            QTemporaryDir folder;
+            const QString path = folder.filePath(QStringLiteral("a.pwc"));
+            if (existing) WriteAll(path, "old contents");
+            const int result = RunWithFileSizeLimit(4, [&] {
+                CTextDoc doc;
+                doc.m_text = text;
+                doc.SetModifiedFlag();
+                const bool saved = doc.OnSaveDocument(path);
+                const bool reported = prompt.Messages().size() == 1 &&
+                                      (prompt.Messages()[0].type & MB_ICONMASK) == unsigned(MB_ICONERROR);
+                return saved ? 1 : !reported ? 2 : !doc.IsModified() ? 3 : 0;
+            });
+            EXPECT_EQ(result, 0) << text.size() << " existing " << existing;
+            EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files),
+                      existing ? QStringList{QStringLiteral("a.pwc")} : QStringList{});
+            if (existing) {
+                EXPECT_EQ(ReadAll(path), QByteArray("old contents"));
+            }
+        }
+    }
 }
 
 TEST_F(DocumentTest, FailedOpenReportsAndLeavesNothing)

@@ -2,8 +2,11 @@
 
 #include "PixelProbe.h"
 #include "platform/graphics/Bitmap.h"
+#include "support/FileSizeLimit.h"
 #include "views/PathFunctions.h"
 
+#include <QtCore/QDir>
+#include <QtCore/QFile>
 #include <QtCore/QTemporaryDir>
 #include <QtGui/QImageReader>
 #include <gtest/gtest.h>
@@ -77,11 +80,15 @@ TEST(ImageEncoders, EveryEncoderWritesAReadableFile)
                  {"image/gif", "a.gif", 0},
                  {"image/tiff", "a.tif", 0},
                  {"image/png", "a.png", 0}};
+    // The permissions every new file of the program gets (0666 less the umask).
+    QFile plain(dir.filePath(QStringLiteral("plain")));
+    ASSERT_TRUE(plain.open(QIODevice::WriteOnly));
     for (const auto& c : cases) {
         CLSID clsid;
         ASSERT_GE(FindImageEncoder(QString::fromLatin1(c.mime), &clsid), 0);
         const QString file = dir.filePath(QString::fromLatin1(c.name));
         ASSERT_EQ(picture->Save(file, clsid), Ok) << c.mime;
+        EXPECT_EQ(QFile::permissions(file), plain.permissions()) << c.mime;
         QImageReader reader(file);
         reader.setDecideFormatFromContent(true);
         ExpectQuarters(reader.read(), c.tolerance, c.mime);
@@ -122,4 +129,28 @@ TEST(ImageEncoders, UnwritableFileOrUnknownEncoderFails)
     EXPECT_NE(picture->Save(QStringLiteral("/nonexistent-folder/x.gif"), gif), Ok);
     QTemporaryDir dir;
     EXPECT_EQ(picture->Save(dir.filePath(QStringLiteral("x.png")), CLSID{12345}), InvalidParameter);
+}
+
+// A full disk (writes stop at 16 bytes in a child process): no encoder
+// reports success, and the picture already there stays as it was.
+TEST(ImageEncoders, FullDiskFailsAndKeepsTheOldFile)
+{
+    const auto picture = Quarters();
+    for (const char* mime : {"image/bmp", "image/jpeg", "image/gif", "image/tiff", "image/png"}) {
+        QTemporaryDir dir;
+        const QString file = dir.filePath(QStringLiteral("old.pic"));
+        {
+            QFile old(file);
+            ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+            old.write("old picture");
+        }
+        CLSID clsid;
+        FindImageEncoder(QString::fromLatin1(mime), &clsid);
+        EXPECT_EQ(RunWithFileSizeLimit(16, [&] { return picture->Save(file, clsid) == Ok ? 1 : 0; }), 0)
+            << mime;
+        QFile old(file);
+        ASSERT_TRUE(old.open(QIODevice::ReadOnly));
+        EXPECT_EQ(old.readAll(), QByteArray("old picture")) << mime;
+        EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files).size(), 1) << mime;
+    }
 }

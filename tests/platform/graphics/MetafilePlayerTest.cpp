@@ -344,6 +344,12 @@ TEST(MetafilePlayer, HostileRecordsEndOrSkipCleanly)
          },
          false},
         {"restore past the stack", [](MetafileBuilder& b) { b.RestoreDC(-5).RestoreDC(9); }, true},
+        {"window origin moved past the int range",
+         [](MetafileBuilder& b) {
+             for (int i = 0; i < 66000; ++i)
+                 b.Words(0x020F, {32767, 32767});
+         },
+         false},
         {"polygon count past the record",
          [](MetafileBuilder& b) {
              b.Words(0x0324, {500, 0, 0, 10, 10});
@@ -373,6 +379,28 @@ TEST(MetafilePlayer, HostileRecordsEndOrSkipCleanly)
     const QImage image = Render(bytes, QSize(100, 100));
     EXPECT_EQ(At(image, 25, 50), kRed);
     EXPECT_EQ(At(image, 75, 50), kKey);
+}
+
+// Dashed rectangles over the whole window, then a green one: on a picture
+// drawn 100 times over (only its corner lands on the image) so many of them
+// spend the work budget that playback ends before the green one, keeping what
+// was drawn; a few leave it enough.
+TEST(MetafilePlayer, PlaybackEndsWhenItsWorkBudgetIsSpent)
+{
+    for (const int rectangles : {10, 2000}) {
+        MetafileBuilder b;
+        b.WindowExt(100, 100).Pen(1, 0, kBlack).Select(0).Brush(0, kRed).Select(1).BkMode(2);
+        for (int i = 0; i < rectangles; ++i)
+            b.Rectangle(0, 0, 100, 100);
+        b.Brush(0, kGreen).Select(2).Rectangle(0, 0, 100, 100);
+        QImage image(100, 100, QImage::Format_RGB32);
+        image.fill(QColorFromColorRef(kKey));
+        QPainter painter(&image);
+        painter.scale(100, 100);
+        CMetafilePlayer::Play(painter, b.Bytes(), QRectF(0, 0, 100, 100));
+        painter.end();
+        EXPECT_EQ(At(image, 50, 50), rectangles < 1000 ? kGreen : kRed) << rectangles;
+    }
 }
 
 TEST(MetafilePlayer, HeaderAndWindowScan)

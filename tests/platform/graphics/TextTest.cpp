@@ -164,6 +164,9 @@ TEST(TextLayout, TrimsTheLastVisibleLineWithAnEllipsis)
     StringFormat none;
     none.SetTrimming(StringTrimmingNone);
     EXPECT_GT(LaidOut(text, room, none).size(), 3);
+
+    // A block far taller than an int counts lines keeps them all.
+    EXPECT_EQ(LaidOut(text, RectF(0, 0, 90, 3e38f), path), LaidOut(text, room, none));
 }
 
 TEST(TextLayout, ClipsToTheRectangleUnlessNoClip)
