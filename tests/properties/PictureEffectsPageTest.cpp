@@ -397,3 +397,21 @@ TEST_F(EffectsOnCanvas, InvertingTwiceGivesThePictureBackByteForByte)
     EXPECT_EQ(Bytes(Picture()->Pixels()), Bytes(photo));
     EXPECT_FALSE(doc.CanUndo());
 }
+
+TEST_F(EffectsOnCanvas, TheCanvasNamesTheSelectedPictureAndTheColourOfTheCurrentPanel)
+{
+    EXPECT_TRUE(view->IsEffectTarget(Picture()));
+    EXPECT_FALSE(view->IsEffectTarget(nullptr));
+    auto rect = std::make_unique<CRectElement>(CPoint(10, 10), CPoint(50, 50));
+    rect->m_nPanel = 1;
+    CRectElement* other = rect.get();
+    doc.m_elements.push_back(std::move(rect));
+    doc.AddToSelection(other);
+    EXPECT_FALSE(view->IsEffectTarget(Picture()));
+    EXPECT_FALSE(view->IsEffectTarget(other));
+    doc.m_panelColors = {0xFF102030u, 0xFF405060u, 0xFFFFFFFFu, 0xFFFFFFFFu};
+    view->SetCurrentPanel(2);
+    EXPECT_EQ(view->CurrentPanelColor(), RGB(0x40, 0x50, 0x60));
+    view->SetCurrentPanel(1);
+    EXPECT_EQ(view->CurrentPanelColor(), RGB(0x10, 0x20, 0x30));
+}
