@@ -90,6 +90,19 @@ void BM_PreviewBrightness(benchmark::State& state)
 }
 BENCHMARK(BM_PreviewBrightness)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond)->UseRealTime();
 
+// For comparison: the same repaint after a change of the picture that
+// leaves its pixels alone.
+void BM_RepaintPicture(benchmark::State& state)
+{
+    PhotoCard& card = Card();
+    for (auto _ : state) {
+        card.picture->BumpRevision();
+        card.doc.UpdateAllViews(nullptr);
+        card.Paint();
+    }
+}
+BENCHMARK(BM_RepaintPicture)->Unit(benchmark::kMillisecond)->UseRealTime();
+
 void BM_PreviewColorBalance(benchmark::State& state)
 {
     Preview(state, EFFECT_COLOR_BALANCE, 40, false, true);
