@@ -7,6 +7,7 @@
 #include "properties/LinePage.h"
 #include "properties/NoSelectionPage.h"
 #include "properties/PositionPage.h"
+#include "properties/PictureEffectsPage.h"
 #include "properties/PropertyPage.h"
 #include "properties/TextPage.h"
 
@@ -26,6 +27,7 @@ CObjectPropSheet::CObjectPropSheet(QWidget* parent, std::int16_t kind) : QWidget
     m_pages[PAGE_POSITION] = std::make_unique<CPositionPage>(m_values);
     m_pages[PAGE_TEXT] = std::make_unique<CTextPage>(m_values);
     m_pages[PAGE_FONT] = std::make_unique<CFontPage>(m_values);
+    m_pages[PAGE_EFFECTS] = std::make_unique<CPictureEffectsPage>(m_values);
     connect(m_pTabs, &QTabWidget::currentChanged, this, [this](int index) { OnTabChanged(index); });
     SetElementKind(kind);
 }

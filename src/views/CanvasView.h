@@ -97,6 +97,8 @@ public:
     void OnApplyShadowToAll(const ShadowParams& shadow, bool joinLastUndo) override;
     void OnApplyEffect(const CCardElement* loaded, int effect, const EffectParams& params) override;
     void OnEffectPreview(const CCardElement* loaded, int code) override;
+    bool IsEffectTarget(const CCardElement* loaded) const override;
+    COLORREF CurrentPanelColor() const override;
 
     // ---- zoom
     float Zoom() const { return m_fZoom; }

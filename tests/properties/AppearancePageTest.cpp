@@ -167,6 +167,9 @@ TEST_F(AppearancePage, EachKindEnablesItsControls)
     pixels.fill(Qt::red);
     auto* picture = Add(std::make_unique<CPictureElement>(CPoint(10, 10), pixels, 1000, 1000, false));
     Select(picture);
+    // A picture opens on its effects; the appearance page comes second.
+    sheet->SetActivePage(1);
+    ASSERT_EQ(sheet->ActivePage(), page);
     EXPECT_EQ(FillEnabling(), (QList<bool>{true, true, false, false, false}));
     EXPECT_FALSE(page->FillGroup()->isEnabled());
     EXPECT_FALSE(page->PictureNote()->isHidden());
