@@ -12,6 +12,8 @@
 #include "elements/TextElement.h"
 #include "views/PathFunctions.h"
 
+#include "OutputFolder.h"
+
 #include <QtCore/QDir>
 #include <QtGui/QGuiApplication>
 #include <QtGui/QImage>
@@ -171,15 +173,8 @@ bool PartyInvitation(const QString& folder)
 int main(int argc, char** argv)
 {
     QGuiApplication app(argc, argv);
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: %s FOLDER\n", argv[0]);
-        return 2;
-    }
-    const QString folder = QString::fromLocal8Bit(argv[1]);
-    if (!QDir().mkpath(folder)) {
-        std::fprintf(stderr, "cannot make %s\n", argv[1]);
-        return 1;
-    }
+    const QString folder = OutputFolder(argc, argv);
+    if (folder.isEmpty()) return 2;
     for (bool (*make)(const QString&) : {Birthday, ThankYou, Valentine, SeasonsGreetings, PartyInvitation})
         if (!make(folder)) {
             std::fprintf(stderr, "a template could not be written into %s\n", argv[1]);

@@ -2,6 +2,7 @@
 
 #include "app/CardCommands.h"
 #include "app/CardExportCommands.h"
+#include "app/InsertCommands.h"
 #include "app/MainFrame.h"
 #include "app/Resource.h"
 #include "app/ViewSettingsSheet.h"
@@ -136,6 +137,7 @@ void CCanvasCommands::Bind(CCanvasView& canvas)
     // Asks whether to print the card imposed by its fold layout or to export it as a page document.
     c->OnCommand(ID_FILE_PRINT, [c] { CCardExportCommands::OnFilePrint(c->GetDocument(), c); });
     c->OnCommand(ID_FILE_PRINT_PREVIEW, [c] { CCardPrinter(c->GetDocument()).PrintPreview(c); });
+    CInsertCommands::Bind(canvas);
 }
 
 void CCanvasCommands::Connect(CCanvasView& canvas)

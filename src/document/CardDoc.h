@@ -16,6 +16,8 @@
 class CArchive;
 class CCardEdit;
 class CCardElement;
+class CPictureElement;
+class QImage;
 namespace Gdiplus {
 class Bitmap;
 }
@@ -149,6 +151,23 @@ public:
     std::unique_ptr<Gdiplus::Bitmap> RenderPreview(const QString& cardPath, const QString& picturePath,
                                                    int mode);
 
+    // ---- pictures and backgrounds (CardDocPictures.cpp)
+    // The picture decoded from the whole file; a null image when the file
+    // cannot be read or decoded (metafiles are rendered by the canvas).
+    static QImage LoadImageFile(const QString& path);
+    // A new picture element of bitmap on the current panel at topLeft,
+    // keyed or not, shrunk to fit the card and, when centred, centred on
+    // it: one edit with an undo level that marks the card modified. The
+    // picture becomes the only selected element. Null for a null bitmap.
+    CPictureElement* InsertPicture(const QImage& bitmap, CPoint topLeft, bool keyed, bool centred);
+    // The current panel's background becomes bitmap, stretched over the
+    // card and drawn below everything else. No undo level; the card is
+    // marked modified. A null bitmap changes nothing and gives false.
+    bool SetBackground(const QImage& bitmap);
+    // Takes the current panel's background away; no undo level, and the
+    // card is marked modified whether or not there was one.
+    void RemoveBackground();
+
     QString m_strMailFile;
     int m_nCardWidth = 425;
     int m_nCardHeight = 550;
@@ -180,6 +199,8 @@ private:
     void LoadCard(CArchive& ar);
     void StoreCard(CArchive& ar);
     void LoadTemplate(const QString& path);
+    // Every background of the current panel, taken out in edit.
+    void RemoveBackground(CCardEdit& edit);
     // Every element refitted from oldCard to the card size now and moved to
     // its panel of the layout: a four-panel card or template going flat keeps
     // the front and the back only, a flat one keeps its front and puts its

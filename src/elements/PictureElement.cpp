@@ -19,6 +19,8 @@
 #include <QtGui/QGuiApplication>
 #include <QtGui/QTransform>
 
+#include <algorithm>
+
 using namespace Gdiplus;
 
 IMPLEMENT_SERIAL(CPictureElement, CCardElement, kElementSchema)
@@ -126,10 +128,14 @@ void CPictureElement::ShrinkInto(CPoint topLeft, int maxWidth, int maxHeight)
 {
     int w = m_bitmap.width();
     int h = m_bitmap.height();
-    // Both sides shrink together; once one is down to a pixel it cannot go on.
-    while ((w > maxWidth - 10 || h > maxHeight - 10) && w > 1 && h > 1) {
-        w = int(float(w) * kShrinkFactor);
-        h = int(float(h) * kShrinkFactor);
+    // Both sides shrink together by the same factor, each kept at a pixel at
+    // least, until the picture fits or cannot get any smaller.
+    while (w > maxWidth - 10 || h > maxHeight - 10) {
+        const int shrunkW = std::max(int(float(w) * kShrinkFactor), 1);
+        const int shrunkH = std::max(int(float(h) * kShrinkFactor), 1);
+        if (shrunkW == w && shrunkH == h) break;
+        w = shrunkW;
+        h = shrunkH;
     }
     m_rect = CRect(topLeft.x, topLeft.y, topLeft.x + w, topLeft.y + h);
     m_rect.NormalizeRect();

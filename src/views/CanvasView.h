@@ -97,6 +97,8 @@ public:
     void OnApplyShadowToAll(const ShadowParams& shadow, bool joinLastUndo) override;
     void OnApplyEffect(const CCardElement* loaded, int effect, const EffectParams& params) override;
     void OnEffectPreview(const CCardElement* loaded, int code) override;
+    bool IsEffectTarget(const CCardElement* loaded) const override;
+    COLORREF CurrentPanelColor() const override;
 
     // ---- zoom
     float Zoom() const { return m_fZoom; }
@@ -146,6 +148,31 @@ public:
     void ChangeCardLayout(CSize sheet, int layout);
     bool IsSingleTextSelected() const { return m_edit.IsSingleTextSelected(); }
     bool ReadSelectedTextStyle(CCanvasEditCommands::TextStyleState& state) const;
+
+    // ---- inserting pictures, backgrounds and phrases (CanvasViewInsert.cpp)
+    // The picture file, keyed, on the current panel (a metafile rendered
+    // first), selected and shown in the properties. A file that cannot be
+    // read inserts nothing and shows why. The tool returns to select.
+    bool InsertPictureFile(const QString& path);
+    // The picture file as the current panel's background; a file that
+    // cannot be read keeps the old background and shows why.
+    bool SetBackgroundFile(const QString& path);
+    // A gallery picture, centred on the card, the only one selected.
+    void OnInsertGalleryPicture(const QImage& picture);
+    // A part of the screen, keyed, selected and shown in the properties.
+    void OnInsertScreenCapture(const QImage& capture);
+    // The two parts of a phrase in blue 14-point bold, the first on the
+    // front, the second inside (panel 2 of a flat card), each its own undo
+    // level; an empty part adds nothing. Nothing is selected afterwards.
+    void OnInsertPhrase(const QString& first, const QString& second);
+    // The size in pixels at which the metafile is rendered: its own size at
+    // 96 pixels per inch, or, when that is larger than 810,000 pixels and
+    // the user agrees, the size whose longer side is 800. (0, 0) when the
+    // file holds no metafile.
+    static CSize ChooseMetafileSize(const QString& path);
+    // The metafile rendered on PICTURE_KEY_COLOR at ChooseMetafileSize; a
+    // null image when it cannot be read (the error has been shown).
+    static QImage RenderMetafileToBitmap(const QString& path);
 
     // ---- the in-place text edit
     // Opens an edit over the text element e to retype it; when it ends the
@@ -205,6 +232,10 @@ private:
     void CancelDrag();
     void UpdateCursor(CPoint canvasPoint);
     std::unique_ptr<CCardElement> CreateElementForTool();
+    // The picture file decoded or, for a metafile, rendered; the error shown when it cannot be read.
+    static QImage ReadPictureFile(const QString& path);
+    // After an insertion: no drag can carry on with the old selection.
+    void ForgetDrag();
     void AfterSelectionChange();
     // The head of the selection when it is loaded, else null.
     CCardElement* PropertiesElement(const CCardElement* loaded) const;
