@@ -55,10 +55,14 @@ struct PhotoCard {
     void Paint() { view->render(&window); }
 };
 
+// Made at first use and destroyed in main before the application object:
+// widgets must not outlive it.
+std::unique_ptr<PhotoCard> g_card;
+
 PhotoCard& Card()
 {
-    static PhotoCard card;
-    return card;
+    if (!g_card) g_card = std::make_unique<PhotoCard>();
+    return *g_card;
 }
 
 // One preview of the effect with the slider at alternating positions, and
@@ -142,5 +146,6 @@ int main(int argc, char** argv)
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
+    g_card.reset();
     return 0;
 }
