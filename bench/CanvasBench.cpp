@@ -97,10 +97,14 @@ struct BusyCanvas {
     }
 };
 
+// Made at first use and destroyed in main before the application object:
+// widgets must not outlive it.
+std::unique_ptr<BusyCanvas> g_canvas;
+
 BusyCanvas& Canvas()
 {
-    static BusyCanvas canvas;
-    return canvas;
+    if (!g_canvas) g_canvas = std::make_unique<BusyCanvas>();
+    return *g_canvas;
 }
 
 const float kZooms[] = {0.25f, 0.5f, 0.75f, 1.0f, 1.5f, 2.0f, 3.0f};
@@ -127,6 +131,27 @@ void BM_RepaintCanvas(benchmark::State& state)
     state.SetLabel(QStringLiteral("zoom %1%").arg(int(view.Zoom() * 100)).toStdString());
 }
 BENCHMARK(BM_RepaintCanvas)->DenseRange(0, 6)->Unit(benchmark::kMillisecond);
+
+// A zoom step: the scene drawn at a zoom it was not drawn at just before,
+// nothing kept of it (the step from the zoom below, or from 25 % to 50 %).
+void BM_ZoomStep(benchmark::State& state)
+{
+    BusyCanvas& canvas = Canvas();
+    CCanvasView& view = *canvas.view;
+    const int to = int(state.range(0));
+    const float from = kZooms[to == 0 ? 1 : to - 1];
+    view.ScrollTo({0, 0});
+    for (auto _ : state) {
+        state.PauseTiming();
+        SetZoom(view, from);
+        canvas.Paint();
+        state.ResumeTiming();
+        SetZoom(view, kZooms[to]);
+        canvas.Paint();
+    }
+    state.SetLabel(QStringLiteral("zoom %1%").arg(int(view.Zoom() * 100)).toStdString());
+}
+BENCHMARK(BM_ZoomStep)->DenseRange(0, 6)->Unit(benchmark::kMillisecond);
 
 // A scroll step of 40 pixels down or back up: the scene picture moves and
 // the uncovered strip is drawn.
@@ -214,5 +239,6 @@ int main(int argc, char** argv)
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
+    g_canvas.reset();
     return 0;
 }

@@ -7,7 +7,9 @@
 #include "elements/RectElement.h"
 #include "elements/StarElement.h"
 #include "elements/TextElement.h"
+#include "imaging/PixelBuffers.h"
 
+#include <QtCore/QFile>
 #include <QtCore/QTemporaryDir>
 #include <QtGui/QGuiApplication>
 
@@ -97,6 +99,16 @@ void AddPicture(CCardDoc& doc)
     doc.m_elements.push_back(std::move(picture));
 }
 
+// A card holding the picture, saved in dir.
+QString SavedPictureCard(const QTemporaryDir& dir)
+{
+    const QString path = dir.filePath(QStringLiteral("picture.pwc"));
+    CCardDoc doc;
+    AddPicture(doc);
+    doc.OnSaveDocument(path);
+    return path;
+}
+
 void BM_SavePicture4000x3000(benchmark::State& state)
 {
     QTemporaryDir dir;
@@ -112,18 +124,46 @@ BENCHMARK(BM_SavePicture4000x3000)->Unit(benchmark::kMillisecond);
 void BM_LoadPicture4000x3000(benchmark::State& state)
 {
     QTemporaryDir dir;
-    const QString path = dir.filePath(QStringLiteral("picture.pwc"));
-    {
-        CCardDoc doc;
-        AddPicture(doc);
-        doc.OnSaveDocument(path);
-    }
+    const QString path = SavedPictureCard(dir);
     for (auto _ : state) {
         CCardDoc doc;
         if (!doc.OnOpenDocument(path) || doc.m_elements.size() != 1) state.SkipWithError("load failed");
     }
 }
 BENCHMARK(BM_LoadPicture4000x3000)->Unit(benchmark::kMillisecond);
+
+// The same with no freed picture memory to take again: every load faults
+// in a new 48 MB.
+void BM_LoadPicture4000x3000FreshMemory(benchmark::State& state)
+{
+    QTemporaryDir dir;
+    const QString path = SavedPictureCard(dir);
+    for (auto _ : state) {
+        state.PauseTiming();
+        PixelBuffers::ReleaseKept();
+        state.ResumeTiming();
+        CCardDoc doc;
+        if (!doc.OnOpenDocument(path) || doc.m_elements.size() != 1) state.SkipWithError("load failed");
+        state.PauseTiming();
+        doc.m_elements.clear();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_LoadPicture4000x3000FreshMemory)->Unit(benchmark::kMillisecond);
+
+// The reference for the load: reading the same file's bytes into memory.
+void BM_ReadBytesOfPicture4000x3000(benchmark::State& state)
+{
+    QTemporaryDir dir;
+    const QString path = SavedPictureCard(dir);
+    for (auto _ : state) {
+        QFile file(path);
+        if (!file.open(QIODevice::ReadOnly)) state.SkipWithError("open failed");
+        const QByteArray bytes = file.readAll();
+        benchmark::DoNotOptimize(bytes.constData());
+    }
+}
+BENCHMARK(BM_ReadBytesOfPicture4000x3000)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

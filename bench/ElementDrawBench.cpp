@@ -19,10 +19,12 @@
 #include "elements/SunElement.h"
 #include "elements/TextElement.h"
 #include "elements/TriangleElement.h"
+#include "platform/graphics/BandedDrawing.h"
 #include "platform/graphics/Graphics.h"
 
 #include <QtGui/QGuiApplication>
 #include <QtGui/QImage>
+#include <QtGui/QPainter>
 #include <benchmark/benchmark.h>
 
 #include <cmath>
@@ -117,6 +119,39 @@ BENCHMARK(BM_DrawBusyCard)
     ->Arg(QImage::Format_ARGB32)
     ->Arg(QImage::Format_ARGB32_Premultiplied)
     ->Unit(benchmark::kMillisecond);
+
+// The same in row bands on every core, the white surface drawn as
+// premultiplied (its alpha stays 255).
+void BM_DrawBusyCardBanded(benchmark::State& state)
+{
+    const auto elements = BusyCard();
+    QImage surface(1000, 1300, QImage::Format(state.range(0)));
+    for (auto _ : state) {
+        surface.fill(Qt::white);
+        // Each band draws the elements that meet its rows.
+        std::vector<CRect> extents;
+        for (const auto& e : elements)
+            extents.push_back(e->GetExtent());
+        CBandedDrawing::Draw(
+            surface, surface.rect(),
+            [&](QPainter& painter, const QRect& rows) {
+                Gdiplus::Graphics g(&painter);
+                for (std::size_t i = 0; i < elements.size(); ++i) {
+                    CRect reach = extents[i];
+                    reach.InflateRect(2, 2);
+                    if (reach.bottom > rows.top() && reach.top <= rows.bottom()) elements[i]->DrawDefault(&g);
+                }
+            },
+            0, true);
+        benchmark::DoNotOptimize(surface.constBits());
+    }
+    state.SetItemsProcessed(state.iterations() * int64_t(elements.size()));
+}
+BENCHMARK(BM_DrawBusyCardBanded)
+    ->Arg(QImage::Format_ARGB32)
+    ->Arg(QImage::Format_ARGB32_Premultiplied)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
 
 } // namespace
 

@@ -5,6 +5,7 @@
 #include "platform/ui/CommandTable.h"
 
 #include <QtCore/QCoreApplication>
+#include <QtCore/QSet>
 
 namespace {
 
@@ -190,6 +191,12 @@ QList<CMenuItem> Tools(int first, int last)
 
 void CCardCommands::Register(CCommandTable& table)
 {
+    // Buttons show a picture, the theme's or the drawn one; other commands
+    // show the theme's where it has one. Nothing is looked up before it shows.
+    QSet<int> buttons;
+    for (int bar = 0; bar < TOOLBAR_COUNT; ++bar)
+        for (const int id : ToolbarButtons(Toolbar(bar)))
+            buttons.insert(id);
     for (const Command& command : Commands()) {
         CCommandInfo info;
         info.id = command.id;
@@ -197,7 +204,8 @@ void CCardCommands::Register(CCommandTable& table)
         info.prompt = Tr(command.prompt);
         info.shortcut = command.shortcut;
         info.checkable = command.checkable;
-        info.icon = CToolbarPictures::ThemeIcon(command.themeIcon);
+        if (buttons.contains(command.id) || command.themeIcon != nullptr)
+            info.icon = CToolbarPictures::CommandIcon(command.id, command.themeIcon);
         table.Add(info);
     }
 }

@@ -154,9 +154,9 @@ bool CMainFrame::CreateToolBars()
         m_wndToolBar[place.bar] = bar;
         const QList<int> buttons = CCardCommands::ToolbarButtons(place.bar);
         if (!bar->Create(tr(place.title), *this, place.id)) return false;
-        if (!bar->LoadToolBar(CToolbarPictures::Strip(buttons), CToolbarPictures::KEY_COLOR, buttons,
-                              Commands()))
-            return false;
+        // Every button's command has its picture, drawn or looked up when shown.
+        bar->setIconSize(QSize(CToolbarPictures::CELL, CToolbarPictures::CELL));
+        if (!bar->LoadToolBar(QImage(), CToolbarPictures::KEY_COLOR, buttons, Commands())) return false;
     }
     return true;
 }

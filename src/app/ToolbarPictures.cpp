@@ -7,8 +7,10 @@
 #include "elements/FreehandElement.h"
 #include "imaging/FillShape.h"
 #include "platform/graphics/Graphics.h"
+#include "platform/ui/FrameToolBar.h"
 
 #include <QtCore/QtMath>
+#include <QtGui/QIconEngine>
 #include <QtGui/QPainter>
 #include <QtGui/QPainterPath>
 
@@ -623,4 +625,62 @@ QIcon CToolbarPictures::ThemeIcon(const char* name)
     if (name == nullptr) return {};
     const QString themeName = QString::fromLatin1(name);
     return QIcon::hasThemeIcon(themeName) ? QIcon::fromTheme(themeName) : QIcon();
+}
+
+namespace {
+
+// Resolves its picture the first time it is painted or asked for pixels.
+class CommandIconEngine final : public QIconEngine {
+public:
+    CommandIconEngine(int id, const char* themeName) : m_id(id), m_themeName(themeName) {}
+
+    void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode, QIcon::State state) override
+    {
+        Resolved().paint(painter, rect, Qt::AlignCenter, mode, state);
+    }
+    QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State state) override
+    {
+        return Resolved().pixmap(size, mode, state);
+    }
+    QSize actualSize(const QSize& size, QIcon::Mode mode, QIcon::State state) override
+    {
+        return Resolved().actualSize(size, mode, state);
+    }
+    QList<QSize> availableSizes(QIcon::Mode mode, QIcon::State state) override
+    {
+        return Resolved().availableSizes(mode, state);
+    }
+    bool isNull() override { return false; }
+    QIconEngine* clone() const override { return new CommandIconEngine(*this); }
+    QString key() const override { return QStringLiteral("PlaitworkCommandIcon"); }
+
+private:
+    const QIcon& Resolved()
+    {
+        if (m_resolved) return m_icon;
+        m_resolved = true;
+        m_icon = CToolbarPictures::ThemeIcon(m_themeName);
+        if (m_icon.isNull()) {
+            QImage cell(CToolbarPictures::CELL, CToolbarPictures::CELL, QImage::Format_RGB32);
+            cell.fill(CToolbarPictures::KEY_COLOR);
+            {
+                QPainter p(&cell);
+                CToolbarPictures::DrawPicture(p, m_id, cell.rect());
+            }
+            m_icon = CFrameToolBar::CellIcon(cell, 0, CToolbarPictures::KEY_COLOR);
+        }
+        return m_icon;
+    }
+
+    int m_id;
+    const char* m_themeName;
+    bool m_resolved = false;
+    QIcon m_icon;
+};
+
+} // namespace
+
+QIcon CToolbarPictures::CommandIcon(int id, const char* themeName)
+{
+    return QIcon(new CommandIconEngine(id, themeName));
 }

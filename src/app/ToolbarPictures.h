@@ -23,4 +23,8 @@ public:
     // The desktop theme's icon of that name, or a null icon when the theme
     // has none (the drawn picture then serves).
     static QIcon ThemeIcon(const char* name);
+    // The picture of command id as its button and menu item show it: the
+    // theme's icon of themeName (may be null) or else the drawn picture, key
+    // colour transparent. Neither is looked up or drawn before it is shown.
+    static QIcon CommandIcon(int id, const char* themeName);
 };

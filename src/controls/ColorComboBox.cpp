@@ -4,10 +4,6 @@
 #include "platform/ui/DataExchange.h"
 
 #include <QtGui/QPainter>
-#include <QtWidgets/QAbstractItemView>
-#include <QtWidgets/QStyleOptionComboBox>
-#include <QtWidgets/QStylePainter>
-#include <QtWidgets/QStyledItemDelegate>
 
 const std::array<ColorComboEntry, 10> g_colorComboTable = {{
     {0xFF000000u, "Black"},
@@ -28,34 +24,11 @@ namespace {
 constexpr int kSwatchDivisor = 4;
 // Gap between swatch and name.
 constexpr int kTextGap = 5;
-// Insets of the selection frame (a, b) and of the swatch (c, d).
-constexpr int kFrameA = -1;
-constexpr int kFrameB = 3;
-constexpr int kSwatchC = -2;
-constexpr int kSwatchD = 5;
-constexpr int kFontPoints = 9;
-const char kFontFamily[] = "DejaVu Sans";
-
-// The popup list draws its items as the closed box does.
-class ColorItemDelegate : public QStyledItemDelegate {
-public:
-    explicit ColorItemDelegate(CColorComboBox& combo) : QStyledItemDelegate(&combo), m_combo(combo) {}
-
-    void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override
-    {
-        painter->fillRect(option.rect, option.palette.color(QPalette::Base));
-        m_combo.DrawItem(*painter, option.rect, index.row(), (option.state & QStyle::State_Selected) != 0);
-    }
-
-private:
-    CColorComboBox& m_combo;
-};
 
 } // namespace
 
-CColorComboBox::CColorComboBox(QWidget* parent) : QComboBox(parent)
+CColorComboBox::CColorComboBox(QWidget* parent) : COwnerDrawnComboBox(parent)
 {
-    setItemDelegate(new ColorItemDelegate(*this));
     FillColors();
     connect(this, &QComboBox::activated, this, &CColorComboBox::OnSelChange);
 }
@@ -108,8 +81,6 @@ void CColorComboBox::OnSelChange(int index)
 
 void CColorComboBox::DrawItem(QPainter& painter, const QRect& rect, int index, bool selected) const
 {
-    const QColor window = palette().color(QPalette::Base);
-    const QColor highlight = palette().color(QPalette::Highlight);
     const int l = rect.left();
     const int t = rect.top();
     const int w = rect.width();
@@ -117,37 +88,16 @@ void CColorComboBox::DrawItem(QPainter& painter, const QRect& rect, int index, b
     const int s = w / kSwatchDivisor;
 
     painter.save();
-    painter.setRenderHint(QPainter::Antialiasing, false);
-    painter.setBrush(Qt::NoBrush);
-    painter.setPen(QPen(selected ? highlight : window, 1));
-    painter.drawRect(QRect(l - kFrameA, t - kFrameA, w - kFrameB, h - kFrameB));
+    DrawSelectionFrame(painter, rect, selected);
     if (index >= 0 && index < count()) {
         const QColor swatch = isEnabled() ? QColorFromColorRef(ItemColor(index))
                                           : palette().color(QPalette::Disabled, QPalette::Text);
-        QFont font(QString::fromLatin1(kFontFamily));
-        font.setPointSize(kFontPoints);
-        painter.setFont(font);
-        painter.setPen(Qt::black);
+        UseNameFont(painter);
         painter.drawText(QRect(l + s + kTextGap, t, w - s - kTextGap, h), Qt::AlignLeft | Qt::AlignVCenter,
                          itemText(index));
-        painter.setPen(QPen(Qt::black, 1));
-        painter.setBrush(swatch);
-        painter.drawRect(QRect(l - kSwatchC, t - kSwatchC, s, h - kSwatchD));
+        DrawSwatchFrame(painter, QRect(l - kSwatchC, t - kSwatchC, s, h - kSwatchD), swatch);
     }
     painter.restore();
-}
-
-void CColorComboBox::paintEvent(QPaintEvent*)
-{
-    QStylePainter painter(this);
-    QStyleOptionComboBox option;
-    initStyleOption(&option);
-    option.currentText.clear();
-    option.currentIcon = QIcon();
-    painter.drawComplexControl(QStyle::CC_ComboBox, option);
-    const QRect field =
-        style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, this);
-    DrawItem(painter, field, currentIndex(), false);
 }
 
 void DDX_ColorCombo(CDataExchange& dx, CColorComboBox* combo, ARGB& value)

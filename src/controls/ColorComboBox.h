@@ -2,7 +2,7 @@
 
 #include "platform/core/ColorTypes.h"
 
-#include <QtWidgets/QComboBox>
+#include "controls/OwnerDrawnComboBox.h"
 
 #include <array>
 
@@ -23,7 +23,7 @@ extern const std::array<ColorComboEntry, 10> g_colorComboTable;
 // item keeps its colour as a COLORREF in its data; the more-colours item
 // keeps the colour chosen or exchanged in last (a mid grey at first), and
 // its text stays the same.
-class CColorComboBox : public QComboBox {
+class CColorComboBox : public COwnerDrawnComboBox {
     Q_OBJECT
 public:
     static constexpr int MORE_COLORS_INDEX = 10;
@@ -48,10 +48,7 @@ public:
     // Draws one item into rect: the selection frame (highlight or window
     // colour), the swatch (the disabled text colour while disabled) and the
     // name to its right. index -1 draws the frame only.
-    void DrawItem(QPainter& painter, const QRect& rect, int index, bool selected) const;
-
-protected:
-    void paintEvent(QPaintEvent* event) override;
+    void DrawItem(QPainter& painter, const QRect& rect, int index, bool selected) const override;
 
 private:
     // The user chose an item: the more-colours item asks for a colour.

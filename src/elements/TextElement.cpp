@@ -91,11 +91,11 @@ void CTextElement::DrawTextBlock(Graphics* g, int column, int row, float offsetX
     TurnAbout(g, layout, m_nAngle);
     if (m_bShadow == 1) {
         const SolidBrush shadowBrush = ShadowBrush();
-        RectF shadowLayout = layout;
-        shadowLayout.Offset(float(m_nShadowDX), float(m_nShadowDY));
-        g->DrawString(text, &font, shadowLayout, &format, &shadowBrush);
+        g->DrawString(text, &font, layout, &format, &textBrush, &shadowBrush,
+                      PointF(float(m_nShadowDX), float(m_nShadowDY)));
+    } else {
+        g->DrawString(text, &font, layout, &format, &textBrush);
     }
-    g->DrawString(text, &font, layout, &format, &textBrush);
     EndDraw(g);
 }
 

@@ -320,7 +320,7 @@ QImage Convolve(QImage picture, const Kernel& kernel, int divisor, int bias, int
     // a picture of its own, starting as a copy where pixels stay unprocessed.
     const ReadRows in = Readable(picture);
     const Margins margins(in.Width(), in.Height(), marginX, marginY);
-    QImage result = margins.EveryPixel() ? QImage(picture.size(), QImage::Format_ARGB32) : picture.copy();
+    QImage result = margins.EveryPixel() ? PixelBuffers::NewArgb32(picture.size()) : picture.copy();
     if (result.isNull()) return picture;
     const WriteRows out = Writable(result);
     const std::int64_t work = std::int64_t(in.Width()) * in.Height() * kernel.n;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "imaging/PixelBuffers.h"
+
 #include <QtGui/QImage>
 
 #include <algorithm>
@@ -146,7 +148,7 @@ template <class PixelOp> QImage MapPixels(QImage picture, PixelOp op)
         MapRows(Readable(picture), rows, op);
         return picture;
     }
-    QImage result(picture.size(), QImage::Format_ARGB32);
+    QImage result = PixelBuffers::NewArgb32(picture.size());
     if (result.isNull()) return picture;
     MapRows(Readable(picture), Writable(result), op);
     return result;

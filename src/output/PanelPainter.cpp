@@ -23,8 +23,12 @@ void CPanelPainter::DrawPanel(QPainter& painter, int panel, const QTransform& ca
         Graphics g(&painter);
         const SolidBrush background{Color(m_doc.m_panelColors[std::size_t(panel - 1)])};
         g.FillRectangle(&background, card);
-        for (const auto& element : m_doc.m_elements)
-            if (element->m_nPanel == panel) element->Draw(&g, 1, 1, 0, 0, 0, 0, 0, 0);
+        // Only the elements that reach the clip (a band of a picture) are drawn.
+        const QRectF shown = painter.clipBoundingRect();
+        for (const auto& element : m_doc.m_elements) {
+            if (element->m_nPanel != panel || !shown.intersects(element->GetExtent().ToQRect())) continue;
+            element->Draw(&g, 1, 1, 0, 0, 0, 0, 0, 0);
+        }
     }
     painter.restore();
 }

@@ -1,8 +1,11 @@
 #include "output/SheetPictures.h"
 
 #include "document/CardDoc.h"
+#include "elements/CardElement.h"
+#include "elements/ElementKindTable.h"
 #include "output/ImageFiles.h"
 #include "output/PanelPainter.h"
+#include "platform/graphics/BandedDrawing.h"
 #include "platform/graphics/Bitmap.h"
 #include "platform/graphics/Graphics.h"
 #include "platform/graphics/PngWriter.h"
@@ -13,6 +16,7 @@
 #include <QtGui/QGuiApplication>
 #include <QtGui/QPainter>
 
+#include <algorithm>
 #include <future>
 #include <optional>
 
@@ -47,6 +51,17 @@ RotateFlipType RotateFlipOf(PanelTurn turn)
         break;
     }
     return RotateNoneFlipNone;
+}
+
+// The toolkit samples a turned picture from where each run of its pixels
+// starts, and where runs start depends on the rows a painter is given: a
+// panel with one is drawn in one band, so that it comes out the same.
+bool HasTurnedPicture(const CCardDoc& doc, int panel)
+{
+    return std::any_of(doc.m_elements.begin(), doc.m_elements.end(), [panel](const auto& e) {
+        return e->m_nPanel == panel && e->m_nAngle % 360 != 0 &&
+               CElementKindTable::Has(e->m_nKind, TRAIT_PICTURE);
+    });
 }
 
 // What the sheets may take together while they are made at the same time:
@@ -93,11 +108,17 @@ std::unique_ptr<Bitmap> CSheetPictures::PanelPicture(CCardDoc& doc, int panel, f
 {
     auto picture = BlankPicture(ScaledSide(doc.m_nCardWidth, scale), ScaledSide(doc.m_nCardHeight, scale));
     if (picture->MutableImage().isNull()) return picture;
-    QPainter painter(&picture->MutableImage());
+    // Drawn in row bands on every core, in place: no memory beyond the
+    // picture itself.
     const CPanelPainter panels(doc);
     const qreal margin = CCardDoc::CANVAS_MARGIN;
-    panels.DrawPanel(painter, panel,
-                     QTransform::fromTranslate(-margin, -margin) * QTransform::fromScale(scale, scale));
+    const QTransform canvasToPicture =
+        QTransform::fromTranslate(-margin, -margin) * QTransform::fromScale(scale, scale);
+    QImage& pixels = picture->MutableImage();
+    CBandedDrawing::Draw(
+        pixels, pixels.rect(),
+        [&](QPainter& painter, const QRect&) { panels.DrawPanel(painter, panel, canvasToPicture); },
+        HasTurnedPicture(doc, panel) ? 1 : 0);
     return picture;
 }
 

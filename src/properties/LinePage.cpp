@@ -42,7 +42,7 @@ CLinePage::CLinePage(PageValues& values)
     lineGrid->addWidget(m_pColorButton, 1, 1);
     lineGrid->addWidget(new QLabel(tr("Style")), 2, 0);
     lineGrid->addWidget(m_pDashCombo, 2, 1);
-    m_pDashCombo->addItems({tr("Solid"), tr("Dash"), tr("Dot"), tr("Dash dot"), tr("Dash dot dot")});
+    FillDashCombo(m_pDashCombo);
     m_pColorButton->EnableAutomaticEntry(true);
     m_pColorButton->SetAutomaticColor(AUTOMATIC_COLOR);
 
@@ -68,8 +68,6 @@ CLinePage::CLinePage(PageValues& values)
     auto* shadow = new QHBoxLayout;
     shadow->addWidget(m_pShadow);
     shadow->addWidget(m_pShadowButton);
-    // The shadow dialog is not there yet.
-    m_pShadowButton->setEnabled(false);
 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(line);
@@ -94,6 +92,7 @@ CLinePage::CLinePage(PageValues& values)
     for (QAbstractButton* button : m_orientation)
         OnNotify(button, &QAbstractButton::clicked, apply);
     OnNotify(m_pShadow, &QAbstractButton::clicked, apply);
+    OnNotify(m_pShadowButton, &QAbstractButton::clicked, [this] { OnShadowSettings(); });
     OnNotify(m_pLock, &QAbstractButton::clicked, [this] {
         EnableEndpointEdits();
         ApplyPropertyPage();
@@ -132,9 +131,7 @@ void CLinePage::DoDataExchange(CDataExchange& dx)
 
 void CLinePage::EnableEndpointEdits()
 {
-    const bool locked = m_pLock->checkState() != Qt::Unchecked;
-    for (QLineEdit* edit : m_edges)
-        edit->setEnabled(!locked);
+    EnableUnlessLocked(m_pLock, m_edges);
 }
 
 bool CLinePage::ValidateEndpoints()

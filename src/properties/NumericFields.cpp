@@ -69,6 +69,15 @@ void CNumericFields::Add(QLineEdit* edit, const NumericFieldRule& rule)
     connect(edit, &QLineEdit::textChanged, this, [this, edit] { OnChange(edit); });
 }
 
+void CNumericFields::AddPlace(const std::array<QLineEdit*, 5>& edits)
+{
+    Add(edits[0], NumericFieldRule::Coordinate());
+    Add(edits[1], NumericFieldRule::Coordinate());
+    Add(edits[2], NumericFieldRule::Size());
+    Add(edits[3], NumericFieldRule::Size());
+    Add(edits[4], NumericFieldRule::Angle());
+}
+
 const CNumericFields::Field* CNumericFields::Find(const QObject* edit) const
 {
     for (const Field& field : m_fields) {

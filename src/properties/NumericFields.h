@@ -5,6 +5,7 @@
 #include <QtCore/QObject>
 #include <QtCore/QString>
 
+#include <array>
 #include <vector>
 
 class CPropertyPage;
@@ -62,6 +63,8 @@ public:
     ~CNumericFields() override;
 
     void Add(QLineEdit* edit, const NumericFieldRule& rule);
+    // The place edits x, y (coordinates), width, height (sizes) and angle.
+    void AddPlace(const std::array<QLineEdit*, 5>& edits);
 
     // The two handlers of an edit of the table.
     void OnChange(QLineEdit* edit);

@@ -2,9 +2,14 @@
 
 #include "elements/CardElement.h"
 #include "elements/ElementKindTable.h"
+#include "properties/AppearancePage.h"
+#include "properties/FontPage.h"
 #include "properties/LinePage.h"
 #include "properties/NoSelectionPage.h"
+#include "properties/PositionPage.h"
+#include "properties/PictureEffectsPage.h"
 #include "properties/PropertyPage.h"
+#include "properties/TextPage.h"
 
 #include <QtWidgets/QTabWidget>
 #include <QtWidgets/QVBoxLayout>
@@ -18,6 +23,11 @@ CObjectPropSheet::CObjectPropSheet(QWidget* parent, std::int16_t kind) : QWidget
     layout->addWidget(m_pTabs);
     m_pages[PAGE_NO_SELECTION] = std::make_unique<CNoSelectionPage>(m_values);
     m_pages[PAGE_LINE] = std::make_unique<CLinePage>(m_values);
+    m_pages[PAGE_APPEARANCE] = std::make_unique<CAppearancePage>(m_values);
+    m_pages[PAGE_POSITION] = std::make_unique<CPositionPage>(m_values);
+    m_pages[PAGE_TEXT] = std::make_unique<CTextPage>(m_values);
+    m_pages[PAGE_FONT] = std::make_unique<CFontPage>(m_values);
+    m_pages[PAGE_EFFECTS] = std::make_unique<CPictureEffectsPage>(m_values);
     connect(m_pTabs, &QTabWidget::currentChanged, this, [this](int index) { OnTabChanged(index); });
     SetElementKind(kind);
 }
@@ -135,5 +145,7 @@ void CObjectPropSheet::SetModified(PageSlot slot, bool modified)
 void CObjectPropSheet::Loaded(const CCardElement* e)
 {
     m_pLoaded = e;
+    for (CPropertyPage* page : ShownPages())
+        page->OnElementLoaded();
     if (CPropertyPage* page = ActivePage()) page->Activate();
 }

@@ -1,15 +1,37 @@
 #include "properties/PageExchange.h"
 
 #include "platform/ui/ColorPickerButton.h"
+#include "properties/PageValues.h"
 #include "properties/PropertyTexts.h"
 
 #include <QtCore/QSignalBlocker>
 #include <QtWidgets/QAbstractButton>
+#include <QtWidgets/QCheckBox>
 #include <QtWidgets/QComboBox>
 #include <QtWidgets/QLabel>
+#include <QtWidgets/QLineEdit>
 #include <QtWidgets/QSlider>
 
 #include <algorithm>
+
+void DDX_Place(CDataExchange& dx, const PlaceEdits& edits, PageValues& values)
+{
+    DDX_Text(dx, edits[FIELD_X], values.x);
+    DDX_Text(dx, edits[FIELD_Y], values.y);
+    DDX_Text(dx, edits[FIELD_WIDTH], values.width);
+    DDX_Text(dx, edits[FIELD_HEIGHT], values.height);
+    DDX_Text(dx, edits[FIELD_ANGLE], values.angle);
+}
+
+template <class Edits> void EnableUnlessLocked(const QAbstractButton* lock, const Edits& edits)
+{
+    const auto* box = qobject_cast<const QCheckBox*>(lock);
+    const bool locked = box != nullptr ? box->checkState() != Qt::Unchecked : lock->isChecked();
+    for (QLineEdit* edit : edits)
+        edit->setEnabled(!locked);
+}
+template void EnableUnlessLocked(const QAbstractButton*, const PlaceEdits&);
+template void EnableUnlessLocked(const QAbstractButton*, const std::array<QLineEdit*, 4>&);
 
 void DDX_CBIndexKept(CDataExchange& dx, QComboBox* combo, int& value)
 {
@@ -35,6 +57,12 @@ void DDX_ColorButton(CDataExchange&, CColorPickerButton* button, ARGB color)
 void DDX_Transparency(CDataExchange&, QSlider* slider, QLabel* label, std::uint8_t opacity)
 {
     ShowTransparency(slider, label, opacity, 250);
+}
+
+void FillDashCombo(QComboBox* combo)
+{
+    combo->addItems({QComboBox::tr("Solid"), QComboBox::tr("Dash"), QComboBox::tr("Dot"),
+                     QComboBox::tr("Dash dot"), QComboBox::tr("Dash dot dot")});
 }
 
 void SetUpTransparencySlider(QSlider* slider)

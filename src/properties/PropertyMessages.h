@@ -1,6 +1,7 @@
 #pragma once
 
 #include "imaging/PictureEffect.h"
+#include "platform/core/ColorTypes.h"
 
 struct EffectParams;
 struct ShadowParams;
@@ -35,4 +36,13 @@ public:
     virtual void OnApplyEffect(const CCardElement* loaded, int effect, const EffectParams& params) = 0;
     // The preview protocol (EffectPreview) on loaded, under the same condition.
     virtual void OnEffectPreview(const CCardElement* loaded, int code) = 0;
+    // Whether effects reach loaded: it is a picture and heads the selection.
+    // A target without a card has none.
+    virtual bool IsEffectTarget(const CCardElement* loaded) const
+    {
+        (void)loaded;
+        return false;
+    }
+    // The colour of the card's current panel; white for a target without a card.
+    virtual COLORREF CurrentPanelColor() const { return RGB(255, 255, 255); }
 };

@@ -1,5 +1,6 @@
 #include "properties/PropertyPage.h"
 
+#include "dialogs/ShadowDlg.h"
 #include "platform/core/Prompt.h"
 #include "properties/NumericFields.h"
 #include "properties/ObjectPropSheet.h"
@@ -81,6 +82,16 @@ void CPropertyPage::ApplyShadowDialog(const ShadowParams& shadow, bool applyToAl
     m_values.shadow = shadow;
     const bool applied = ApplyPropertyPage();
     if (applyToAll) ApplyShadowToAll(m_values.shadow, applied);
+}
+
+void CPropertyPage::OnShadowSettings()
+{
+    CShadowDlg dlg;
+    dlg.m_params = m_values.shadow;
+    ++m_nLockout;
+    const int result = dlg.DoModal();
+    --m_nLockout;
+    if (result == IDOK) ApplyShadowDialog(dlg.m_params, dlg.m_bApplyToAll == 1);
 }
 
 void CPropertyPage::ApplyEffect(int effect, const EffectParams& params)

@@ -47,6 +47,9 @@ public:
     // The page is shown: set up when it has not been since it joined its
     // page set, else its controls refreshed from the values.
     void Activate();
+    // The sheet has loaded an element into the values: a page that keeps
+    // state of its own besides them takes it here, before it is shown.
+    virtual void OnElementLoaded() {}
     // The page is left: its controls into the values; false keeps it shown.
     bool Deactivate() { return UpdateData(true); }
 
@@ -65,6 +68,9 @@ public:
     // and are applied; with applyToAll every element then takes them, both
     // in one undo level.
     void ApplyShadowDialog(const ShadowParams& shadow, bool applyToAll);
+    // The shadow button: the shadow dialog on the page's shadow, applied
+    // as above when it closes with OK.
+    void OnShadowSettings();
     void ApplyEffect(int effect, const EffectParams& params);
     void EffectPreview(int code);
 

@@ -71,13 +71,13 @@ CCanvasScenePainter::CCanvasScenePainter(const CCardDoc& doc, const CCanvasMappi
 {
 }
 
-void CCanvasScenePainter::Paint(QPainter& painter, const CRect& exposed) const
+void CCanvasScenePainter::Paint(QPainter& painter, const CRect& exposed, const CRect& band) const
 {
     painter.save();
     painter.resetTransform();
-    painter.setClipRect(exposed.ToQRect());
+    painter.setClipRect(band.ToQRect());
     painter.setRenderHint(QPainter::Antialiasing, false);
-    painter.fillRect(exposed.ToQRect(), QColor(192, 192, 192));
+    painter.fillRect(band.ToQRect(), QColor(192, 192, 192));
     const int margin = CCardDoc::CANVAS_MARGIN;
     const CRect card(margin, margin, margin + m_doc.m_nCardWidth, margin + m_doc.m_nCardHeight);
     const int panel = std::clamp(m_doc.m_nCurrentPanel, 1, CCardDoc::PANEL_COUNT);
@@ -88,7 +88,7 @@ void CCanvasScenePainter::Paint(QPainter& painter, const CRect& exposed) const
         CCardElement& e = *element;
         if (e.m_nPanel == m_doc.m_nCurrentPanel) {
             CRect reach;
-            if (reach.IntersectRect(ElementPixels(e), exposed)) {
+            if (!DrawPicture(painter, e, band) && reach.IntersectRect(ElementPixels(e), exposed)) {
                 painter.save();
                 painter.setTransform(m_mapping.Transform());
                 e.DrawToDC(&painter);
@@ -100,8 +100,29 @@ void CCanvasScenePainter::Paint(QPainter& painter, const CRect& exposed) const
     painter.restore();
 }
 
+bool CCanvasScenePainter::DrawPicture(QPainter& painter, const CCardElement& e, const CRect& band) const
+{
+    if (m_pPictures == nullptr) return false;
+    const auto it = m_pPictures->find(&e);
+    if (it == m_pPictures->end()) return false;
+    const QImage& image = it->second.image;
+    const CPoint at = it->second.origin - m_mapping.Scroll();
+    CRect shown;
+    if (shown.IntersectRect(CRect(at, CSize(image.width(), image.height())), band))
+        painter.drawImage(QPoint(at.x, at.y), image);
+    return true;
+}
+
 CRect CCanvasScenePainter::ElementPixels(const CCardElement& e) const
 {
+    if (m_pReach != nullptr) {
+        const auto it = m_pReach->find(&e);
+        if (it != m_pReach->end()) {
+            CRect pixels = it->second;
+            pixels.OffsetRect(-m_mapping.Scroll().x, -m_mapping.Scroll().y);
+            return pixels;
+        }
+    }
     CRect pixels = m_mapping.LogicalToDevice(m_extents ? m_extents->Of(e) : e.GetExtent());
     pixels.InflateRect(2, 2);
     return pixels;
@@ -130,12 +151,19 @@ void CCanvasScenePainter::DrawPage(QPainter& painter) const
         painter.setPen(QPen(QColor(192, 192, 192), 0));
         DrawDottedOutline(painter, page.LogicalToDevice(frame));
     }
-    QFont font(QStringLiteral("DejaVu Sans"));
-    font.setPixelSize(std::max(page.LogicalToDevice(CSize(0, CAPTION_FONT_HEIGHT)).cy, 1));
-    painter.setFont(font);
-    painter.setPen(QColor(0, 0, 0));
-    painter.drawText(page.LogicalToDevice(CRect(5, 5, 500, 30)).ToQRect(), Qt::AlignHCenter | Qt::AlignTop,
-                     CFoldLayouts::SheetCaption(m_doc.m_nLayout, {w, h}));
+    // The caption is laid out only where it may show (a band of rows
+    // further down has nothing of it).
+    const int captionHeight = std::max(page.LogicalToDevice(CSize(0, CAPTION_FONT_HEIGHT)).cy, 1);
+    const QRect caption = page.LogicalToDevice(CRect(5, 5, 500, 30)).ToQRect();
+    if (!painter.hasClipping() ||
+        painter.clipBoundingRect().intersects(caption.adjusted(0, 0, 0, 2 * captionHeight))) {
+        QFont font(QStringLiteral("DejaVu Sans"));
+        font.setPixelSize(captionHeight);
+        painter.setFont(font);
+        painter.setPen(QColor(0, 0, 0));
+        painter.drawText(caption, Qt::AlignHCenter | Qt::AlignTop,
+                         CFoldLayouts::SheetCaption(m_doc.m_nLayout, {w, h}));
+    }
     painter.setPen(QPen(QColor(0, 0, 0), 0));
     DrawOutline(painter, border);
     painter.restore();

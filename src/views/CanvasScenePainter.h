@@ -2,6 +2,9 @@
 
 #include "platform/core/ColorTypes.h"
 #include "platform/core/Rect.h"
+#include "views/ElementPictureCache.h"
+
+#include <unordered_map>
 
 class CCanvasMapping;
 class CCardDoc;
@@ -31,8 +34,21 @@ public:
     CCanvasScenePainter(const CCardDoc& doc, const CCanvasMapping& mapping, float zoom,
                         const Options& options, CElementExtents* extents = nullptr);
 
+    // The pixels of elements at scroll position (0, 0), worked out before.
+    using ElementReach = std::unordered_map<const CCardElement*, CRect>;
+    // Elements with a picture are composed from it rather than drawn; the
+    // reach of those listed is taken from there (neither is owned).
+    void SetElements(const CElementPictureCache::Pictures* pictures, const ElementReach* reach)
+    {
+        m_pPictures = pictures;
+        m_pReach = reach;
+    }
     // Paints the pixels of exposed.
-    void Paint(QPainter& painter, const CRect& exposed) const;
+    void Paint(QPainter& painter, const CRect& exposed) const { Paint(painter, exposed, exposed); }
+    // Paints the rows of exposed that one band of it covers: the elements
+    // drawn directly are chosen by the whole exposed area, so each is drawn
+    // alike in every band.
+    void Paint(QPainter& painter, const CRect& exposed, const CRect& band) const;
     void DrawPage(QPainter& painter) const;
     void DrawGrid(QPainter& painter, int left, int top, int right, int bottom) const;
     // The pixels an element's drawing may reach: its extent and the pixels its smoothing touches.
@@ -42,9 +58,15 @@ public:
     int GridStep(bool horizontal) const;
 
 private:
+    // Composes the element from its picture where it meets band; false when
+    // the element has no picture.
+    bool DrawPicture(QPainter& painter, const CCardElement& e, const CRect& band) const;
+
     const CCardDoc& m_doc;
     const CCanvasMapping& m_mapping;
     float m_fZoom;
     Options m_options;
     CElementExtents* m_extents;
+    const CElementPictureCache::Pictures* m_pPictures = nullptr;
+    const ElementReach* m_pReach = nullptr;
 };

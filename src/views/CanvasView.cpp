@@ -4,7 +4,9 @@
 #include "document/CardDoc.h"
 #include "document/CardEdit.h"
 #include "elements/CardElement.h"
+#include "elements/ElementKindTable.h"
 #include "elements/FreehandElement.h"
+#include "platform/graphics/BandedDrawing.h"
 #include "platform/ui/Profile.h"
 #include "views/CanvasElementFactory.h"
 #include "views/CanvasHitTest.h"
@@ -26,8 +28,6 @@ namespace {
 constexpr float kScrollExtra = 130.0f;
 constexpr float kScrollScale = 1.0f;
 constexpr int kScrollLine = 5;
-// The side of a hatch pattern tile, in pixels.
-constexpr int kPatternSize = 8;
 
 CPoint PixelOf(const QMouseEvent* event)
 {
@@ -396,27 +396,67 @@ void CCanvasView::QueueSceneChanges()
     m_sceneEntries = std::move(now);
 }
 
+CElementPictureCache::Pictures CCanvasView::ElementPictures(const CRect& shown,
+                                                            CCanvasScenePainter::ElementReach& reach)
+{
+    const CSize card{m_doc.m_nCardWidth, m_doc.m_nCardHeight};
+    const CCanvasMapping mapping(card, m_fZoom);
+    const CCanvasScenePainter unscrolled(m_doc, mapping, m_fZoom, m_options, &m_extents);
+    std::vector<CElementPictureCache::Wanted> wanted;
+    for (const auto& element : m_doc.m_elements) {
+        const CCardElement& e = *element;
+        if (e.m_nPanel != m_doc.m_nCurrentPanel) continue;
+        const CRect pixels = unscrolled.ElementPixels(e);
+        reach.emplace(&e, pixels);
+        CRect meets;
+        if (meets.IntersectRect(pixels, shown)) wanted.push_back({&e, pixels});
+    }
+    return m_pictures.Prepare(wanted, card, m_fZoom);
+}
+
+// A few elements are not worth waking every pool thread for. The toolkit
+// samples a turned picture from where each run of its pixels starts, which
+// depends on the rows a painter is given: a turned picture drawn directly
+// (too large to keep) has the scene drawn in one band.
+int CCanvasView::SceneBands(const CCanvasScenePainter::ElementReach& reach,
+                            const CElementPictureCache::Pictures& pictures) const
+{
+    if (m_nSceneBands > 0) return m_nSceneBands;
+    for (const auto& [e, pixels] : reach) {
+        if (pictures.count(e) == 0 && e->m_nAngle % 360 != 0 &&
+            CElementKindTable::Has(e->m_nKind, TRAIT_PICTURE))
+            return 1;
+    }
+    return int(std::clamp<std::size_t>(reach.size() / 8 + 1, 1, std::size_t(CBandedDrawing::Threads())));
+}
+
 void CCanvasView::PaintScene(QPainter& painter, const CRect& exposed)
 {
     // Hatch patterns are anchored to the device origin: the piece is drawn on
     // a picture whose origin lies on the pattern grid of the canvas origin,
     // so pieces drawn at different scroll positions match.
     const CPoint scroll = ScrollPosition();
-    auto gridPhase = [](int v) { return ((v % kPatternSize) + kPatternSize) % kPatternSize; };
-    const int left = exposed.left - gridPhase(exposed.left + scroll.x);
-    const int top = exposed.top - gridPhase(exposed.top + scroll.y);
+    const int left = CBandedDrawing::AlignDown(exposed.left + scroll.x) - scroll.x;
+    const int top = CBandedDrawing::AlignDown(exposed.top + scroll.y) - scroll.y;
     QImage piece(exposed.right - left, exposed.bottom - top, QImage::Format_RGB32);
     if (piece.isNull()) return;
-    {
-        QPainter piecePainter(&piece);
-        const CCanvasMapping mapping({m_doc.m_nCardWidth, m_doc.m_nCardHeight}, m_fZoom,
-                                     CPoint{scroll.x + left, scroll.y + top});
-        CCanvasScenePainter(m_doc, mapping, m_fZoom, m_options, &m_extents)
-            .Paint(piecePainter,
-                   CRect(exposed.left - left, exposed.top - top, piece.width(), piece.height()));
-    }
-    painter.drawImage(QPoint(exposed.left, exposed.top), piece,
-                      QRect(exposed.left - left, exposed.top - top, exposed.Width(), exposed.Height()));
+    CRect shown = exposed;
+    shown.OffsetRect(scroll.x, scroll.y);
+    CCanvasScenePainter::ElementReach reach;
+    const CElementPictureCache::Pictures pictures = ElementPictures(shown, reach);
+    const CSize card{m_doc.m_nCardWidth, m_doc.m_nCardHeight};
+    const QRect area(exposed.left - left, exposed.top - top, exposed.Width(), exposed.Height());
+    const CCanvasMapping mapping(card, m_fZoom, CPoint{scroll.x + left, scroll.y + top});
+    // The bands share what was worked out here and change nothing.
+    CBandedDrawing::Draw(
+        piece, area,
+        [&](QPainter& band, const QRect& rows) {
+            CCanvasScenePainter scene(m_doc, mapping, m_fZoom, m_options);
+            scene.SetElements(&pictures, &reach);
+            scene.Paint(band, CRect::FromQRect(area), CRect::FromQRect(rows));
+        },
+        SceneBands(reach, pictures));
+    CBandedDrawing::DrawImage(painter, QPoint(exposed.left, exposed.top), piece, area);
 }
 
 void CCanvasView::PaintOverlays(QPainter& painter)
@@ -469,7 +509,7 @@ void CCanvasView::paintEvent(QPaintEvent*)
     }
     {
         QPainter painter(this);
-        painter.drawImage(0, 0, m_scene);
+        CBandedDrawing::DrawImage(painter, QPoint(0, 0), m_scene, m_scene.rect());
         PaintOverlays(painter);
     }
     UpdateZoomStatus(m_fZoom);
@@ -488,7 +528,7 @@ void CCanvasView::ScrollScene()
     // What stays in view moves with the scroll; only the strips it uncovers are drawn.
     const QImage before = m_scene.copy();
     QPainter painter(&m_scene);
-    painter.drawImage(dx, dy, before);
+    CBandedDrawing::DrawImage(painter, QPoint(dx, dy), before, before.rect());
     if (dx > 0) PaintScene(painter, CRect(0, 0, dx, height()));
     if (dx < 0) PaintScene(painter, CRect(width() + dx, 0, width(), height()));
     if (dy > 0) PaintScene(painter, CRect(0, 0, width(), dy));

@@ -97,6 +97,8 @@ public:
     void OnApplyShadowToAll(const ShadowParams& shadow, bool joinLastUndo) override;
     void OnApplyEffect(const CCardElement* loaded, int effect, const EffectParams& params) override;
     void OnEffectPreview(const CCardElement* loaded, int code) override;
+    bool IsEffectTarget(const CCardElement* loaded) const override;
+    COLORREF CurrentPanelColor() const override;
 
     // ---- zoom
     float Zoom() const { return m_fZoom; }
@@ -189,6 +191,10 @@ public:
     QString StatusText(StatusField field) const;
     // The whole scene as drawn now, handles and overlays included.
     QImage RenderToImage();
+    // The bands the scene is drawn in (0: one per pool thread).
+    void SetSceneBands(int bands) { m_nSceneBands = bands; }
+    // What the scene keeps of its elements (a new cache empties it).
+    CElementPictureCache& ElementPictureCache() { return m_pictures; }
 
 signals:
     // A status text changed.
@@ -259,6 +265,12 @@ private:
     // Moves the scene picture by the scroll since it was drawn.
     void ScrollScene();
     void PaintScene(QPainter& painter, const CRect& exposed);
+    int SceneBands(const CCanvasScenePainter::ElementReach& reach,
+                   const CElementPictureCache::Pictures& pictures) const;
+    // The pictures of the current panel's elements that meet shown (pixels
+    // at scroll position (0, 0)); reach gets every such element's pixels.
+    CElementPictureCache::Pictures ElementPictures(const CRect& shown,
+                                                   CCanvasScenePainter::ElementReach& reach);
     void PaintOverlays(QPainter& painter);
 
     CCardDoc& m_doc;
@@ -298,6 +310,8 @@ private:
     std::vector<SceneEntry> m_sceneEntries;
     CRect m_sceneDirty; // pixels at scroll position (0, 0)
     std::map<StatusField, QString> m_statusTexts;
+    CElementPictureCache m_pictures;
+    int m_nSceneBands = 0;
     // The element the last property apply changed, at the revision it left.
     const CCardElement* m_pLastApplied = nullptr;
     std::uint64_t m_nLastAppliedRevision = 0;

@@ -8,6 +8,8 @@
 #include "imaging/EffectParams.h"
 #include "properties/ObjectPropSheet.h"
 
+#include <algorithm>
+
 namespace {
 
 CPictureElement* AsPicture(CCardElement* e)
@@ -86,4 +88,15 @@ void CCanvasView::OnEffectPreview(const CCardElement* loaded, int code)
     } catch (...) {
         // A preview that fails leaves the picture as it is.
     }
+}
+
+bool CCanvasView::IsEffectTarget(const CCardElement* loaded) const
+{
+    return AsPicture(PropertiesElement(loaded)) != nullptr;
+}
+
+COLORREF CCanvasView::CurrentPanelColor() const
+{
+    const int panel = std::clamp(m_doc.m_nCurrentPanel, 1, int(m_doc.m_panelColors.size()));
+    return ColorRefFromArgb(m_doc.m_panelColors[std::size_t(panel - 1)]);
 }

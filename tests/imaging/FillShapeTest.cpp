@@ -366,4 +366,10 @@ TEST(FillShapePathGradient, RepeatedRectangleFillsReuseTheirTexture)
     FillRect(g, RectF(0, 0, 100, 80), 41, kColor1, kColor2);    // other centre
     EXPECT_EQ(PathGradientTexture::CacheMisses(), 4u);
     EXPECT_EQ(PathGradientTexture::CacheHits(), 1u);
+    // Every size of a busy card stays: fifty sizes, then all of them again.
+    for (int round = 0; round < 2; ++round)
+        for (int w = 0; w < 50; ++w)
+            FillRect(g, RectF(0, 0, float(20 + w), 30), 40, kColor1, kColor2);
+    EXPECT_EQ(PathGradientTexture::CacheMisses(), 4u + 50u);
+    EXPECT_EQ(PathGradientTexture::CacheHits(), 1u + 50u);
 }

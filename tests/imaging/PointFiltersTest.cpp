@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 
 using namespace TestPictures;
@@ -126,6 +127,63 @@ TEST(Emboss, ComparesWithTheNeighbourHeldAtTheEdge)
     EXPECT_EQ(qRed(out.pixel(1, 0)), 68);
     EXPECT_EQ(qRed(out.pixel(2, 0)), 68);
     EXPECT_EQ(qRed(out.pixel(3, 0)), 128);
+}
+
+// Every colour's grey is the sum of the weighted channels in doubles,
+// truncated: the whole-number form misses none where the doubles fall short.
+TEST(Grayscale, EveryColourGetsTheGreyOfItsWeightedSum)
+{
+    QImage picture(256, 256, QImage::Format_ARGB32);
+    int wrong = 0;
+    for (int r = 0; r < 256; ++r) {
+        for (int g = 0; g < 256; ++g) {
+            auto* row = reinterpret_cast<QRgb*>(picture.scanLine(g));
+            for (int b = 0; b < 256; ++b)
+                row[b] = qRgba(r, g, b, 255);
+        }
+        const QImage grey = PointFilters::Grayscale(picture);
+        const QImage blackWhite = PointFilters::BlackAndWhite(picture, 127);
+        for (int g = 0; g < 256; ++g) {
+            const auto* greys = reinterpret_cast<const QRgb*>(grey.constScanLine(g));
+            const auto* blackWhites = reinterpret_cast<const QRgb*>(blackWhite.constScanLine(g));
+            for (int b = 0; b < 256; ++b) {
+                const int v = int(std::clamp(PointFilters::kGreyRed * r + PointFilters::kGreyGreen * g +
+                                                 PointFilters::kGreyBlue * b,
+                                             0.0, 255.0));
+                const QRgb expected = (r == g && g == b) ? qRgba(r, g, b, 255) : qRgba(v, v, v, 255);
+                if (greys[b] != expected || qRed(blackWhites[b]) != (v > 127 ? 255 : 0)) {
+                    if (wrong++ == 0) ADD_FAILURE() << r << " " << g << " " << b;
+                }
+            }
+        }
+    }
+    EXPECT_EQ(wrong, 0);
+}
+
+// The grey of every channel difference, clamp and division towards zero as
+// written out, against noise at offsets of both signs and past the picture.
+TEST(Emboss, EveryPixelIsTheThirdOfItsDifferenceSum)
+{
+    QImage picture(37, 23, QImage::Format_ARGB32);
+    std::uint32_t seed = 12345;
+    for (int y = 0; y < picture.height(); ++y)
+        for (int x = 0; x < picture.width(); ++x) {
+            seed = seed * 1103515245u + 12345u;
+            picture.setPixel(x, y, seed | 0x01000000u);
+        }
+    for (const int offset : {-40, -3, 0, 1, 5, 40}) {
+        const QImage out = Emboss::Emboss(picture, offset);
+        for (int y = 0; y < picture.height(); ++y)
+            for (int x = 0; x < picture.width(); ++x) {
+                const QRgb p = picture.pixel(x, y);
+                const QRgb n = picture.pixel(std::clamp(x + offset, 0, picture.width() - 1),
+                                             std::clamp(y + offset, 0, picture.height() - 1));
+                const int sum =
+                    (qRed(p) - qRed(n) + 128) + (qGreen(p) - qGreen(n) + 128) + (qBlue(p) - qBlue(n) + 128);
+                const int v = std::clamp(sum / 3, 0, 255);
+                ASSERT_EQ(out.pixel(x, y), qRgba(v, v, v, qAlpha(p))) << offset << " " << x << "," << y;
+            }
+    }
 }
 
 } // namespace

@@ -3,12 +3,23 @@
 // one undo level, and no page reaches an element it was not loaded from.
 #include "SheetFixture.h"
 
+#include "controls/FillStyleComboBox.h"
+#include "controls/SpinButtonCtrl.h"
+
+#include "dialogs/ShadowDlg.h"
+#include "elements/HeartElement.h"
 #include "elements/PictureElement.h"
 #include "elements/RectElement.h"
+#include "elements/TextElement.h"
 #include "imaging/EffectParams.h"
 #include "imaging/PictureEffect.h"
 #include "platform/ui/ColorPickerButton.h"
+#include "properties/AppearancePage.h"
+#include "properties/FontPage.h"
+#include "properties/PositionPage.h"
 #include "properties/PropertiesBar.h"
+#include "properties/TextPage.h"
+#include "support/ModalDialogs.h"
 #include "views/CanvasView.h"
 
 #include <QtCore/QPointer>
@@ -17,7 +28,10 @@
 #include <QtWidgets/QComboBox>
 #include <QtWidgets/QLineEdit>
 #include <QtWidgets/QMainWindow>
+#include <QtWidgets/QPlainTextEdit>
+#include <QtWidgets/QPushButton>
 #include <QtWidgets/QSlider>
+#include <QtWidgets/QToolButton>
 
 #include <functional>
 
@@ -282,3 +296,140 @@ TEST_F(CanvasProperties, EffectsWorkFromThePreviewBackupAndOnlyOnTheLoadedPictur
 }
 
 } // namespace
+
+namespace {
+
+// One change on a page of the card's first element, shown at tab: it shows
+// at once, and one undo gives every element back; a redo then keeps it for
+// the next change.
+template <class Page>
+void ExpectShownAndUndoneInOneStep(CanvasProperties& t, int tab, const std::function<void(Page*)>& change)
+{
+    const auto cardBytes = [&t] {
+        QByteArray bytes;
+        for (const auto& element : t.doc.m_elements)
+            bytes += SheetFixture::Bytes(element.get());
+        return bytes;
+    };
+    t.doc.ClearSelection();
+    const QImage shown = t.view->RenderToImage();
+    t.doc.SelectOnly(t.doc.m_elements.front().get());
+    t.sheet->SetActivePage(tab);
+    auto* page = dynamic_cast<Page*>(t.sheet->ActivePage());
+    ASSERT_NE(page, nullptr);
+    const QImage selected = t.view->RenderToImage();
+    const QByteArray bytes = cardBytes();
+    change(page);
+    EXPECT_NE(t.view->RenderToImage(), selected);
+    t.view->OnEditUndo();
+    EXPECT_EQ(cardBytes(), bytes);
+    EXPECT_EQ(t.view->RenderToImage(), shown);
+    t.view->OnEditRedo();
+}
+
+} // namespace
+
+TEST_F(CanvasProperties, AHeartMadeRedWithABlueGradientDashedShadowedAndHalfTransparent)
+{
+    auto* heart = Add(std::make_unique<CHeartElement>(CPoint(100, 100), CPoint(300, 280)));
+    heart->m_nLineWidth = 2;
+    AddLine({100, 500}, {300, 500});
+    Click({200, 200});
+    ASSERT_EQ(doc.SelectionHead(), heart);
+    ASSERT_EQ(sheet->ActivePage(), sheet->Page(CObjectPropSheet::PAGE_APPEARANCE));
+    const std::function<void(CAppearancePage*)> steps[] = {
+        [](CAppearancePage* p) { p->ColorButton(CAppearancePage::TAG_FILL1)->Choose(int(RGB(255, 0, 0))); },
+        [](CAppearancePage* p) { p->ColorButton(CAppearancePage::TAG_FILL2)->Choose(int(RGB(0, 0, 255))); },
+        [](CAppearancePage* p) {
+            p->FillStyleCombo()->setCurrentIndex(29);
+            emit p->FillStyleCombo()->activated(29);
+        },
+        [](CAppearancePage* p) {
+            p->DashCombo()->setCurrentIndex(1);
+            emit p->DashCombo()->activated(1);
+        },
+        [](CAppearancePage* p) { p->ShadowCheck()->click(); },
+        // A soft shadow for every element: one undo takes back the heart's and the line's.
+        [](CAppearancePage* p) {
+            WhenShown<CShadowDlg>([](CShadowDlg& dlg) {
+                dlg.Slider()->setValue(160);
+                dlg.OffsetUpDown(0)->UpButton()->click();
+                dlg.ApplyToAllCheck()->setChecked(true);
+                dlg.accept();
+            });
+            p->ShadowButton()->click();
+        },
+        [](CAppearancePage* p) { p->Slider()->setValue(127); },
+    };
+    for (std::size_t i = 0; i < std::size(steps); ++i) {
+        SCOPED_TRACE(i);
+        ExpectShownAndUndoneInOneStep(*this, 0, steps[i]);
+    }
+    CCardElement* done = doc.m_elements.front().get();
+    EXPECT_EQ(done->m_fillColor1, 0xFFFF0000u);
+    EXPECT_EQ(done->m_fillColor2, 0xFF0000FFu);
+    EXPECT_EQ(done->m_nFillStyle, 29);
+    EXPECT_EQ(done->m_nDashStyle, 1);
+    EXPECT_EQ(done->m_bShadow, 1);
+    EXPECT_EQ(done->m_nShadowAlpha, 95);
+    EXPECT_EQ(done->m_nShadowDX, 5);
+    EXPECT_EQ(doc.m_elements.back()->m_nShadowAlpha, 95);
+    EXPECT_EQ(done->m_nOpacity, 128);
+    EXPECT_TRUE(prompt.Messages().isEmpty());
+}
+
+TEST_F(CanvasProperties, NewWordsAFaceASizeAndBoldThenAnExactPlace)
+{
+    auto* text = Add(std::make_unique<CTextElement>(CPoint(100, 100), CPoint(400, 200)));
+    text->m_strText = QStringLiteral("Hello");
+    Click({250, 150});
+    ASSERT_EQ(sheet->LoadedElement(), text);
+    ExpectShownAndUndoneInOneStep<CTextPage>(*this, 0, [](CTextPage* p) {
+        p->TextEdit()->selectAll();
+        QTest::keyClicks(p->TextEdit(), QStringLiteral("Many happy returns"));
+    });
+    EXPECT_EQ(doc.m_elements.front()->m_strText, "Many happy returns");
+    ExpectShownAndUndoneInOneStep<CTextPage>(*this, 0, [](CTextPage* p) {
+        p->Edit(CTextPage::FIELD_X)->selectAll();
+        QTest::keyClicks(p->Edit(CTextPage::FIELD_X), QStringLiteral("150"));
+    });
+    ExpectShownAndUndoneInOneStep<CFontPage>(*this, 1, [](CFontPage* p) {
+        p->FaceCombo()->setEditText(QStringLiteral("DejaVu Serif"));
+        p->OnFontChange();
+    });
+    ExpectShownAndUndoneInOneStep<CFontPage>(*this, 1, [](CFontPage* p) {
+        p->SizeCombo()->lineEdit()->selectAll();
+        QTest::keyClicks(p->SizeCombo()->lineEdit(), QStringLiteral("24"));
+    });
+    ExpectShownAndUndoneInOneStep<CFontPage>(*this, 1, [](CFontPage* p) {
+        p->StyleCombo()->setCurrentIndex(1);
+        emit p->StyleCombo()->activated(1);
+    });
+    const CCardElement* done = doc.m_elements.front().get();
+    EXPECT_EQ(done->m_font->lfFaceName, "DejaVu Serif");
+    EXPECT_EQ(done->m_font->lfHeight, 24);
+    EXPECT_EQ(done->m_font->lfWeight, 700);
+    CRect r;
+    EXPECT_EQ(done->GetRect(&r)->left, 150);
+    EXPECT_TRUE(prompt.Messages().isEmpty());
+}
+
+TEST_F(CanvasProperties, ExactPlaceAndSizeOfAShape)
+{
+    Add(std::make_unique<CRectElement>(CPoint(100, 100), CPoint(200, 200)));
+    Click({150, 150});
+    for (auto [field, typed] : {std::pair{CPositionPage::FIELD_X, "250"},
+                                {CPositionPage::FIELD_Y, "40"},
+                                {CPositionPage::FIELD_WIDTH, "320"},
+                                {CPositionPage::FIELD_HEIGHT, "90"},
+                                {CPositionPage::FIELD_ANGLE, "30"}}) {
+        ExpectShownAndUndoneInOneStep<CPositionPage>(
+            *this, 1, [field = field, typed = typed](CPositionPage* p) {
+                p->Edit(field)->selectAll();
+                QTest::keyClicks(p->Edit(field), QString::fromLatin1(typed));
+            });
+    }
+    CRect r;
+    EXPECT_EQ(*Only()->GetRect(&r), CRect(250, 40, 570, 130));
+    EXPECT_EQ(Only()->m_nAngle, 30);
+}

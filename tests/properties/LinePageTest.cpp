@@ -143,8 +143,8 @@ TEST_F(LinePage, AutomaticColourIsOpaqueBlackAndLockDisablesTheEdges)
     page->LockCheck()->click();
     EXPECT_FALSE(line->m_bLocked);
     EXPECT_TRUE(page->EdgeEdit(CLinePage::EDGE_TOP)->isEnabled());
-    // The shadow dialog is not there yet.
-    EXPECT_FALSE(page->ShadowButton()->isEnabled());
+    // The shadow button opens the shadow dialog.
+    EXPECT_TRUE(page->ShadowButton()->isEnabled());
 }
 
 TEST_F(LinePage, ShadowDialogResultAppliesTheLineThenEveryElementInOneUndoLevel)

@@ -66,10 +66,11 @@ TEST_F(SheetFixture, AKindShowsThePagesThatExistOrTheNoSelectionPage)
     EXPECT_EQ(TabCaptions(*sheet), QStringList{"Line"});
     EXPECT_EQ(sheet->ActivePage(), sheet->Page(Sheet::PAGE_LINE));
     EXPECT_EQ(sheet->LoadedElement(), line);
-    // Kinds whose pages are not built yet show the no-selection page and still load.
+    // A shape: its look, then its place.
     auto* rect = Add(std::make_unique<CRectElement>(CPoint(60, 60), CPoint(200, 160)));
     Select(rect);
-    EXPECT_EQ(TabCaptions(*sheet), QStringList{"Properties"});
+    EXPECT_EQ(TabCaptions(*sheet), (QStringList{"Appearance", "Position"}));
+    EXPECT_EQ(sheet->ActivePage(), sheet->Page(Sheet::PAGE_APPEARANCE));
     EXPECT_EQ(sheet->LoadedElement(), rect);
     EXPECT_EQ(sheet->Values().width, 140);
     // Nothing selected: the one page, styled, and no element.

@@ -15,6 +15,17 @@ using TestApplication = QApplication;
 using TestApplication = QGuiApplication;
 #endif
 
+#if defined(__SANITIZE_ADDRESS__)
+// The leak checker walks every thread's dynamic TLS at exit; the ranges it
+// records for blocks of libraries loaded at run time (image plugins, the
+// document writer) are bogus in this toolchain's runtime, and the walk then
+// crashes after every test has passed. Not tracking them keeps the leak check.
+extern "C" const char* __asan_default_options()
+{
+    return "intercept_tls_get_addr=0";
+}
+#endif
+
 int main(int argc, char** argv)
 {
     // Every test program of a build tree keeps its folders there, whether

@@ -7,6 +7,7 @@
 #include "elements/FreehandElement.h"
 #include "elements/RectElement.h"
 #include "platform/ui/CmdUI.h"
+#include "support/PixelDifferences.h"
 
 #include <QtGui/QImage>
 #include <QtTest/QTest>
@@ -14,21 +15,6 @@
 #include <gtest/gtest.h>
 
 namespace {
-
-// Pixels that differ, the first one named.
-int Differences(const QImage& a, const QImage& b)
-{
-    int count = 0;
-    for (int y = 0; y < std::min(a.height(), b.height()); ++y) {
-        for (int x = 0; x < std::min(a.width(), b.width()); ++x) {
-            if (a.pixel(x, y) == b.pixel(x, y)) continue;
-            if (count++ == 0)
-                ADD_FAILURE() << "first at " << x << ", " << y << " " << std::hex << a.pixel(x, y) << " "
-                              << b.pixel(x, y);
-        }
-    }
-    return count;
-}
 
 struct CanvasFixture : ::testing::Test {
     CCardDoc doc;
@@ -210,7 +196,7 @@ TEST_F(CanvasFixture, DraggingTheSelectionMovesUnlockedElementsByTheCanvasDelta)
     // Only the places the element left and took were drawn again.
     QImage shown(view->size(), QImage::Format_RGB32);
     Show(shown);
-    EXPECT_EQ(Differences(shown, view->RenderToImage()), 0);
+    EXPECT_EQ(PixelDifferences(shown, view->RenderToImage()), 0);
 }
 
 TEST_F(CanvasFixture, AColourChangedThroughAnEditIsOnTheScreen)
@@ -230,7 +216,7 @@ TEST_F(CanvasFixture, AColourChangedThroughAnEditIsOnTheScreen)
     }
     Show(shown);
     EXPECT_EQ(shown.pixel(centre), qRgb(0, 0, 255));
-    EXPECT_EQ(Differences(shown, view->RenderToImage()), 0);
+    EXPECT_EQ(PixelDifferences(shown, view->RenderToImage()), 0);
 }
 
 TEST_F(CanvasFixture, EscDuringAResizeLeavesTheElement)
@@ -323,11 +309,11 @@ TEST_F(CanvasFixture, ArrowKeysNudgeAndDeleteKeepsLockedElements)
     EXPECT_TRUE(doc.Selection().empty());
     QImage shown(view->size(), QImage::Format_RGB32);
     Show(shown);
-    EXPECT_EQ(Differences(shown, view->RenderToImage()), 0);
+    EXPECT_EQ(PixelDifferences(shown, view->RenderToImage()), 0);
     view->OnEditUndo();
     EXPECT_EQ(doc.m_elements.size(), 2u);
     Show(shown);
-    EXPECT_EQ(Differences(shown, view->RenderToImage()), 0);
+    EXPECT_EQ(PixelDifferences(shown, view->RenderToImage()), 0);
 }
 
 TEST_F(CanvasFixture, TheStatusShowsThePositionFromTheCardCorner)
@@ -368,10 +354,10 @@ TEST_F(CanvasFixture, ScrollingMovesTheScenePictureAndDrawsWhatItUncovers)
     view->ScrollTo({37, 23});
     EXPECT_EQ(view->ScrollPosition(), CPoint(37, 23));
     Show(shown);
-    EXPECT_EQ(Differences(shown, view->RenderToImage()), 0);
+    EXPECT_EQ(PixelDifferences(shown, view->RenderToImage()), 0);
     view->ScrollTo({5, 61});
     Show(shown);
-    EXPECT_EQ(Differences(shown, view->RenderToImage()), 0);
+    EXPECT_EQ(PixelDifferences(shown, view->RenderToImage()), 0);
     EXPECT_EQ(view->ScrollOrigin(), view->DeviceToLogical(CPoint{0, 0}));
 }
 

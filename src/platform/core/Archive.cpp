@@ -25,6 +25,9 @@ constexpr WORD kMaxClassNameLength = 64;
 constexpr WORD kUnicodeMarker = 0xFFFE;
 // Bytes gathered before a storing archive writes to its device.
 constexpr qsizetype kStoreBufferSize = 64 * 1024;
+// Bytes a loading archive reads from its device at a time; larger blocks
+// go from the device straight to their place.
+constexpr qsizetype kLoadChunk = 256 * 1024;
 
 [[noreturn]] void ThrowEndOfFile()
 {
@@ -36,9 +39,33 @@ constexpr qsizetype kStoreBufferSize = 64 * 1024;
 struct CArchive::Impl {
     QIODevice* device = nullptr;
 
-    // Loading: every byte to be read, and the read position.
+    // Loading: the bytes read from the device and not yet consumed from
+    // data (all of them for a byte buffer or a sequential device), the read
+    // position in data, and how many bytes the device still holds after data.
     QByteArray data;
     std::size_t pos = 0;
+    std::uint64_t unread = 0;
+
+    // At least size bytes in data from pos on; size is within what remains.
+    void Buffer(std::size_t size)
+    {
+        if (data.size() - qsizetype(pos) >= qsizetype(size)) return;
+        data.remove(0, qsizetype(pos));
+        pos = 0;
+        const std::uint64_t wanted = std::min<std::uint64_t>(
+            unread, std::max<std::uint64_t>(size - std::size_t(data.size()), kLoadChunk));
+        const qsizetype had = data.size();
+        data.resize(had + qsizetype(wanted));
+        ReadDevice(data.data() + had, wanted);
+    }
+    // Exactly size bytes of the device; a device that gives fewer (a file
+    // cut while it is read) ends the load.
+    void ReadDevice(char* target, std::uint64_t size)
+    {
+        if (size > unread || device->read(target, qint64(size)) != qint64(size))
+            throw CArchiveException(CArchiveException::endOfFile, QStringLiteral("unexpected end of file"));
+        unread -= size;
+    }
     // Loading: index -> class, or null for an index that names an object.
     std::vector<const CRuntimeClass*> loadMap{nullptr};
 
@@ -58,9 +85,16 @@ struct CArchive::Impl {
 CArchive::CArchive(QIODevice* device, Mode mode) : m_impl(std::make_unique<Impl>()), m_mode(mode)
 {
     m_impl->device = device;
-    // A loading archive takes the device's bytes at once, so that every
-    // length can be checked against what remains.
-    if (mode == load) m_impl->data = device->readAll();
+    // A loading archive knows how many bytes the device holds, so that every
+    // length can be checked against what remains before anything is
+    // allocated; a sequential device is read at once for that. Large blocks
+    // are read from the device straight into their place.
+    if (mode != load) return;
+    if (device->isSequential()) {
+        m_impl->data = device->readAll();
+    } else {
+        m_impl->unread = std::uint64_t(std::max<qint64>(device->size() - device->pos(), 0));
+    }
 }
 
 CArchive::CArchive(const QByteArray& bytes) : m_impl(std::make_unique<Impl>()), m_mode(load)
@@ -91,7 +125,21 @@ void CArchive::Write(const void* data, std::size_t size)
 void CArchive::Read(void* data, std::size_t size)
 {
     if (!IsLoading()) throw CArchiveException(CArchiveException::writeOnly);
+    Impl& impl = *m_impl;
+    if (std::size_t(impl.data.size()) - impl.pos >= size) {
+        std::memcpy(data, impl.data.constData() + impl.pos, size);
+        impl.pos += size;
+        return;
+    }
     EnsureAvailable(size);
+    const std::size_t buffered = std::size_t(m_impl->data.size()) - m_impl->pos;
+    if (size - buffered >= std::size_t(kLoadChunk)) {
+        std::memcpy(data, m_impl->data.constData() + m_impl->pos, buffered);
+        m_impl->pos += buffered;
+        m_impl->ReadDevice(static_cast<char*>(data) + buffered, size - buffered);
+        return;
+    }
+    m_impl->Buffer(size);
     std::memcpy(data, m_impl->data.constData() + m_impl->pos, size);
     m_impl->pos += size;
 }
@@ -103,7 +151,7 @@ void CArchive::EnsureAvailable(std::uint64_t size) const
 
 std::uint64_t CArchive::BytesRemaining() const
 {
-    return IsLoading() ? std::uint64_t(m_impl->data.size()) - m_impl->pos : 0;
+    return IsLoading() ? std::uint64_t(m_impl->data.size()) - m_impl->pos + m_impl->unread : 0;
 }
 
 void CArchive::Flush()
@@ -276,6 +324,7 @@ CArchive& CArchive::operator>>(QString& v)
     // Compared by division: a 64-bit length times the character size can wrap.
     if (length > BytesRemaining() / std::uint64_t(charSize)) ThrowEndOfFile();
     const std::uint64_t byteCount = length * std::uint64_t(charSize);
+    m_impl->Buffer(std::size_t(byteCount));
     const char* src = m_impl->data.constData() + m_impl->pos;
     if (charSize == 1) {
         v = Windows1252::Decode(src, qsizetype(length));

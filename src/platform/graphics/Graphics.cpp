@@ -1,5 +1,6 @@
 #include "platform/graphics/Graphics.h"
 
+#include "platform/graphics/BandedDrawing.h"
 #include "platform/graphics/Bitmap.h"
 #include "platform/graphics/Font.h"
 #include "platform/graphics/GraphicsPath.h"
@@ -11,6 +12,10 @@
 #include <QtGui/QPaintDevice>
 #include <QtGui/QPainter>
 #include <QtGui/QPainterPath>
+#include <QtGui/QPainterPathStroker>
+
+#include <algorithm>
+#include <cmath>
 
 namespace Gdiplus {
 
@@ -247,8 +252,45 @@ Status Graphics::FillQPath(const Brush* brush, const QPainterPath& path)
 Status Graphics::StrokeQPath(const Pen* pen, const QPainterPath& path)
 {
     if (!Ready(pen)) return m_lastStatus;
-    m_painter->strokePath(path, pen->ToQPen());
+    const QPen qpen = pen->ToQPen();
+    if (CBandedDrawing::InBand() && StrokeAsOutline(qpen, path)) return Ok;
+    m_painter->strokePath(path, qpen);
     return Ok;
+}
+
+// Qt steps a line of a device pixel or less from where the clip cuts it,
+// and dashes a line from the clip's edge on, so the same line comes out a
+// shade different under another clip. In a band such lines are drawn as
+// their outlines, filled, which every clip cuts alike: a thin line as its
+// one-pixel outline in device pixels, a dashed one as the outline of its
+// dashes.
+bool Graphics::StrokeAsOutline(const QPen& pen, const QPainterPath& path)
+{
+    if (pen.style() == Qt::NoPen) return false;
+    const QTransform device = m_painter->deviceTransform();
+    const double scale = std::sqrt(std::abs(device.determinant()));
+    const double width = pen.isCosmetic() ? std::max(pen.widthF(), 1.0) : pen.widthF() * scale;
+    const bool thin = width <= 1.0;
+    if (!thin && pen.style() == Qt::SolidLine) return false;
+    if (!thin) {
+        m_painter->fillPath(QPainterPathStroker(pen).createStroke(path), pen.brush());
+        return true;
+    }
+    QPainterPathStroker stroker;
+    stroker.setWidth(1.0);
+    stroker.setCapStyle(pen.capStyle());
+    stroker.setJoinStyle(pen.joinStyle());
+    stroker.setMiterLimit(pen.miterLimit());
+    if (pen.style() != Qt::SolidLine) {
+        stroker.setDashPattern(pen.dashPattern());
+        stroker.setDashOffset(pen.dashOffset());
+    }
+    const QPainterPath outline = stroker.createStroke(device.map(path));
+    m_painter->save();
+    m_painter->resetTransform();
+    m_painter->fillPath(outline, pen.brush());
+    m_painter->restore();
+    return true;
 }
 
 Status Graphics::FillRectangle(const Brush* brush, const RectF& rect)
@@ -381,6 +423,19 @@ Status Graphics::DrawString(const QString& text, const Font* font, const RectF& 
     const StringFormat defaults;
     const QFont qfont = font->ToQFont(m_dpiY, m_painter->device());
     const StringLayout lines(text, qfont, m_painter->device(), layout, format ? *format : defaults);
+    lines.Draw(m_painter, brush->ToQBrush(DeviceTransform()));
+    return Ok;
+}
+
+Status Graphics::DrawString(const QString& text, const Font* font, const RectF& layout,
+                            const StringFormat* format, const Brush* brush, const Brush* shadowBrush,
+                            PointF shadowOffset)
+{
+    if (!Ready(font) || !Ready(brush) || !Ready(shadowBrush)) return m_lastStatus;
+    const StringFormat defaults;
+    const QFont qfont = font->ToQFont(m_dpiY, m_painter->device());
+    const StringLayout lines(text, qfont, m_painter->device(), layout, format ? *format : defaults);
+    lines.Draw(m_painter, shadowBrush->ToQBrush(DeviceTransform()), QPointF(shadowOffset.X, shadowOffset.Y));
     lines.Draw(m_painter, brush->ToQBrush(DeviceTransform()));
     return Ok;
 }

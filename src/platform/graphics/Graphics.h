@@ -16,6 +16,7 @@
 class QImage;
 class QPaintDevice;
 class QPainter;
+class QPen;
 
 namespace Gdiplus {
 
@@ -106,6 +107,10 @@ public:
     // Text laid out in the rectangle by the format (null: the default format).
     Status DrawString(const QString& text, const Font* font, const RectF& layout, const StringFormat* format,
                       const Brush* brush);
+    // The same with a shadow drawn first, moved by shadowOffset: the text
+    // is laid out once for both.
+    Status DrawString(const QString& text, const Font* font, const RectF& layout, const StringFormat* format,
+                      const Brush* brush, const Brush* shadowBrush, PointF shadowOffset);
     // The rectangle the laid-out text takes.
     Status MeasureString(const QString& text, const Font* font, const RectF& layout,
                          const StringFormat* format, RectF* bounds) const;
@@ -125,6 +130,7 @@ private:
     bool Ready(const void* tool);
     Status FillQPath(const Brush* brush, const QPainterPath& path);
     Status StrokeQPath(const Pen* pen, const QPainterPath& path);
+    bool StrokeAsOutline(const QPen& pen, const QPainterPath& path);
 
     std::unique_ptr<QPainter> m_ownPainter;
     QPainter* m_painter = nullptr;

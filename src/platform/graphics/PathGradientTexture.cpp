@@ -108,7 +108,7 @@ public:
         if (std::optional<QImage> found = Find(key)) return *found;
         m_entries.emplace_front(key, image);
         m_bytes += image.sizeInBytes();
-        while (m_entries.size() > 1 && (m_entries.size() > kCapacity || m_bytes > kByteBudget)) {
+        while (m_entries.size() > 1 && m_bytes > kByteBudget) {
             m_bytes -= m_entries.back().second.sizeInBytes();
             m_entries.pop_back();
         }
@@ -147,7 +147,8 @@ private:
         return std::nullopt;
     }
 
-    static constexpr size_t kCapacity = 8;
+    // Every size a busy card has at one zoom fits; the textures used
+    // longest ago go first.
     static constexpr qsizetype kByteBudget = 64 * 1024 * 1024;
     qsizetype m_bytes = 0;
     std::mutex m_mutex;

@@ -12,7 +12,8 @@
 // The pixels of path gradients that Qt's gradients cannot give: a centre
 // colour at a centre point running out to a surround colour on a convex
 // outline, along every ray from the centre. Rectangles (the common case,
-// often repeated with the same size and colours) come from a small cache.
+// often repeated with the same size and colours) come from a cache that
+// holds as many as fit its byte budget.
 class PathGradientTexture {
 public:
     // The texture of a rectangle of the given extent in texture pixels (at

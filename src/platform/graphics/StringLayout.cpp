@@ -57,20 +57,23 @@ StringLayout::StringLayout(const QString& text, const QFont& font, const QPaintD
     Trim(prepared);
 }
 
+StringLayout::~StringLayout() = default;
+
 void StringLayout::BreakLines(const QString& text)
 {
     const bool wrap = m_lineLength > 0 && !(m_format.GetFormatFlags() & StringFormatFlagsNoWrap);
-    QTextLayout layout(text, m_font, const_cast<QPaintDevice*>(m_device));
+    m_text = std::make_unique<QTextLayout>(text, m_font, const_cast<QPaintDevice*>(m_device));
     QTextOption option;
     option.setWrapMode(wrap ? QTextOption::WrapAtWordBoundaryOrAnywhere : QTextOption::NoWrap);
-    layout.setTextOption(option);
-    layout.beginLayout();
-    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+    m_text->setTextOption(option);
+    m_text->beginLayout();
+    for (QTextLine line = m_text->createLine(); line.isValid(); line = m_text->createLine()) {
         line.setLineWidth(wrap ? m_lineLength : kUnbounded);
+        line.setPosition(QPointF(0, 0));
         m_lineStarts.append(line.textStart());
         m_lines.append(WithoutTrailingSpace(text.mid(line.textStart(), line.textLength())));
     }
-    layout.endLayout();
+    m_text->endLayout();
 }
 
 // When the block runs over the rectangle, the lines that show stay (at
@@ -100,6 +103,12 @@ void StringLayout::Trim(const QString& text)
     const QFontMetricsF metrics(m_font, const_cast<QPaintDevice*>(m_device));
     const double room = m_lineLength > 0 ? m_lineLength : kUnbounded;
     m_lines[last] = metrics.elidedText(rest, mode, room);
+    m_trimmedLine = std::make_unique<QTextLayout>(m_lines[last], m_font, const_cast<QPaintDevice*>(m_device));
+    m_trimmedLine->beginLayout();
+    QTextLine line = m_trimmedLine->createLine();
+    line.setLineWidth(kUnbounded);
+    line.setPosition(QPointF(0, 0));
+    m_trimmedLine->endLayout();
 }
 
 double StringLayout::LineWidth(const QString& line) const
@@ -133,9 +142,10 @@ RectF StringLayout::Bounds() const
     return RectF::FromQRectF(LayoutToWorld().mapRect(box));
 }
 
-void StringLayout::Draw(QPainter* painter, const QBrush& brush) const
+void StringLayout::Draw(QPainter* painter, const QBrush& brush, QPointF offset) const
 {
     painter->save();
+    painter->translate(offset);
     const bool clip =
         !(m_format.GetFormatFlags() & StringFormatFlagsNoClip) && m_layout.Width > 0 && m_layout.Height > 0;
     if (clip) painter->setClipRect(m_layout.ToQRectF(), Qt::IntersectClip);
@@ -143,12 +153,9 @@ void StringLayout::Draw(QPainter* painter, const QBrush& brush) const
     painter->setPen(QPen(brush, 0));
     for (int i = 0; i < m_lines.size(); ++i) {
         if (m_lines[i].isEmpty()) continue;
-        QTextLayout line(m_lines[i], m_font, const_cast<QPaintDevice*>(m_device));
-        line.beginLayout();
-        QTextLine l = line.createLine();
-        l.setLineWidth(kUnbounded);
-        line.endLayout();
-        const double u = AlignedStart(m_format.GetAlignment(), m_lineLength, l.naturalTextWidth());
+        const bool trimmed = m_trimmedLine && i == m_lines.size() - 1;
+        const QTextLine line = trimmed ? m_trimmedLine->lineAt(0) : m_text->lineAt(i);
+        const double u = AlignedStart(m_format.GetAlignment(), m_lineLength, line.naturalTextWidth());
         line.draw(painter, QPointF(u, LineOffset(i)));
     }
     painter->restore();

@@ -7,9 +7,12 @@
 #include <QtCore/QStringList>
 #include <QtGui/QFont>
 
+#include <memory>
+
 class QBrush;
 class QPaintDevice;
 class QPainter;
+class QTextLayout;
 
 namespace Gdiplus {
 
@@ -25,13 +28,15 @@ class StringLayout {
 public:
     StringLayout(const QString& text, const QFont& font, const QPaintDevice* device, const RectF& layout,
                  const StringFormat& format);
+    ~StringLayout();
 
     // The laid-out lines, in order.
     const QStringList& Lines() const { return m_lines; }
     // The rectangle the lines take, in world coordinates.
     RectF Bounds() const;
-    // Draws with the painter in world coordinates.
-    void Draw(QPainter* painter, const QBrush& brush) const;
+    // Draws with the painter in world coordinates, moved by offset (a
+    // shadow drawn from the same layout as its text).
+    void Draw(QPainter* painter, const QBrush& brush, QPointF offset = {}) const;
 
 private:
     void BreakLines(const QString& text);
@@ -50,6 +55,10 @@ private:
     double m_lineSpacing;
     QStringList m_lines;
     QList<int> m_lineStarts;
+    // The text broken into lines, laid out once and drawn from; a trimmed
+    // last line is laid out on its own.
+    std::unique_ptr<QTextLayout> m_text;
+    std::unique_ptr<QTextLayout> m_trimmedLine;
 };
 
 } // namespace Gdiplus

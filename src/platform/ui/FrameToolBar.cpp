@@ -28,8 +28,7 @@ bool CFrameToolBar::LoadToolBar(const QImage& strip, QRgb keyColor, const QList<
     const int cell = strip.height();
     const int cells = cell > 0 ? strip.width() / cell : 0;
     const auto commands = std::count_if(buttons.begin(), buttons.end(), [](int id) { return id != 0; });
-    if (cells < commands) return false;
-    setIconSize(QSize(cell, cell));
+    if (!strip.isNull()) setIconSize(QSize(cell, cell));
     int index = 0;
     for (const int id : buttons) {
         if (id == 0) {
@@ -38,7 +37,10 @@ bool CFrameToolBar::LoadToolBar(const QImage& strip, QRgb keyColor, const QList<
         }
         QAction* action = table.Action(id);
         if (action == nullptr) return false;
-        if (action->icon().isNull()) action->setIcon(CellIcon(strip, index, keyColor));
+        if (action->icon().isNull()) {
+            if (index >= cells || cells < commands) return false;
+            action->setIcon(CellIcon(strip, index, keyColor));
+        }
         addAction(action);
         ++index;
     }

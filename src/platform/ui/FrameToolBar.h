@@ -20,8 +20,10 @@ public:
     bool Create(const QString& title, QMainWindow& frame, int id);
     // buttons: command ids in order, 0 for a separator. Each command takes
     // the next cell of strip; a command whose action has no picture yet
-    // gets that cell (so its menu items show it too). False when the strip
-    // has fewer cells than commands.
+    // gets that cell (so its menu items show it too). False when such a
+    // command finds the strip with fewer cells than commands. When every
+    // command has its picture the strip may be null (the bar keeps its
+    // picture size).
     bool LoadToolBar(const QImage& strip, QRgb keyColor, const QList<int>& buttons,
                      const CCommandTable& table);
 

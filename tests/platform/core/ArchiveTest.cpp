@@ -315,3 +315,66 @@ TEST(ArchiveTest, FailedWriteIsReported)
     ar << DWORD(1);
     EXPECT_THROW(ar.Flush(), CFileException);
 }
+
+namespace {
+
+// A device that says it holds more than it gives, as a file cut while it
+// is read does.
+class ShortDevice : public QBuffer {
+public:
+    ShortDevice(QByteArray* bytes, qint64 claimed) : QBuffer(bytes), m_claimed(claimed) {}
+    qint64 size() const override { return m_claimed; }
+
+private:
+    qint64 m_claimed;
+};
+
+} // namespace
+
+// A device is read as the archive goes: small values, strings across the
+// chunks it reads, and a large block straight into its place; every length
+// is still checked against what the device holds.
+TEST(ArchiveTest, ADeviceIsReadInChunksAndLargeBlocksStraightIntoPlace)
+{
+    QByteArray block(3 * 1024 * 1024 + 7, Qt::Uninitialized);
+    for (qsizetype i = 0; i < block.size(); ++i)
+        block[i] = char(i * 7 + i / 251);
+    QByteArray bytes = Store([&](CArchive& ar) {
+        ar << DWORD(0x12345678) << QString(300 * 1024, QChar(u'w'));
+        ar.Write(block.constData(), std::size_t(block.size()));
+        ar << WORD(0xBEEF);
+    });
+    QBuffer device(&bytes);
+    ASSERT_TRUE(device.open(QIODevice::ReadOnly));
+    CArchive ar(&device, CArchive::load);
+    EXPECT_EQ(ar.BytesRemaining(), std::uint64_t(bytes.size()));
+    DWORD first = 0;
+    QString text;
+    ar >> first >> text;
+    EXPECT_EQ(first, 0x12345678u);
+    EXPECT_EQ(text, QString(300 * 1024, QChar(u'w')));
+    QByteArray read(block.size(), Qt::Uninitialized);
+    ar.Read(read.data(), std::size_t(read.size()));
+    EXPECT_EQ(read, block);
+    WORD last = 0;
+    ar >> last;
+    EXPECT_EQ(last, 0xBEEF);
+    EXPECT_EQ(ar.BytesRemaining(), 0u);
+    EXPECT_THROW(ar >> last, CArchiveException);
+
+    // Fewer bytes than the device claimed: the load ends with an error,
+    // whether a large block or a small value runs into the end.
+    for (const std::size_t before : {std::size_t(0), std::size_t(bytes.size() - 10)}) {
+        ShortDevice cut(&bytes, bytes.size() + 100);
+        ASSERT_TRUE(cut.open(QIODevice::ReadOnly));
+        CArchive shortAr(&cut, CArchive::load);
+        std::vector<char> target(std::size_t(bytes.size()) + 50);
+        try {
+            shortAr.Read(target.data(), before);
+            shortAr.Read(target.data() + before, target.size() - before);
+            ADD_FAILURE() << "no exception";
+        } catch (const CArchiveException& e) {
+            EXPECT_EQ(e.m_cause, CArchiveException::endOfFile);
+        }
+    }
+}
