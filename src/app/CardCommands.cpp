@@ -23,6 +23,8 @@ QString Tr(const char* text)
     return QCoreApplication::translate("CCardCommands", text);
 }
 
+// Save As and Exit have their keys spelt out: Qt's standard ones for them
+// exist only under some desktops.
 const QList<Command>& Commands()
 {
     // clang-format off
@@ -31,7 +33,7 @@ const QList<Command>& Commands()
         {ID_FILE_OPEN, "&Open...", "Opens a card file", "document-open", false, QKeySequence::Open},
         {ID_FILE_CLOSE, "&Close", "Closes the card", "document-close", false, QKeySequence(Qt::CTRL | Qt::Key_W)},
         {ID_FILE_SAVE, "&Save", "Saves the card", "document-save", false, QKeySequence::Save},
-        {ID_FILE_SAVE_AS, "Save &As...", "Saves the card under a new name", "document-save-as", false, QKeySequence::SaveAs},
+        {ID_FILE_SAVE_AS, "Save &As...", "Saves the card under a new name", "document-save-as", false, QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S)},
         {ID_FILE_SAVE_AS_TEMPLATE, "Save as &Template...", "Saves the card as a template for new cards"},
         {ID_FILE_SAVE_AS_WEB_PAGE, "Save as &Web Page...", "Saves the card as a web page with its pictures"},
         {ID_FILE_EXPORT_SHEET_PICTURES, "&Sheet Pictures...", "Exports the printed sheets as picture files"},
@@ -43,7 +45,7 @@ const QList<Command>& Commands()
         {ID_FILE_MRU_FILE2, "Recent File", "Opens this card"},
         {ID_FILE_MRU_FILE3, "Recent File", "Opens this card"},
         {ID_FILE_MRU_FILE4, "Recent File", "Opens this card"},
-        {ID_APP_EXIT, "E&xit", "Quits the program", "application-exit", false, QKeySequence::Quit},
+        {ID_APP_EXIT, "E&xit", "Quits the program", "application-exit", false, QKeySequence(Qt::CTRL | Qt::Key_Q)},
         {ID_EDIT_UNDO, "&Undo", "Undoes the last change", "edit-undo", false, QKeySequence::Undo},
         {ID_EDIT_REDO, "&Redo", "Redoes the change undone last", "edit-redo", false, QKeySequence(Qt::CTRL | Qt::Key_Y)},
         {ID_EDIT_CUT, "Cu&t", "Moves the selection to the clipboard", "edit-cut", false, QKeySequence::Cut},

@@ -129,6 +129,11 @@ bool CMainFrame::OnCreate()
 {
     CCardCommands::Register(Commands());
     BindCommands();
+    // A command works on the card as typed: an in-place edit still open
+    // (a key or a toolbar button leaves the focus in it) ends first.
+    connect(&Router(), &CCommandRouter::Executing, this, [this] {
+        if (CCanvasView* canvas = ActiveCanvas()) canvas->GetDocument().EndPendingEdits();
+    });
     m_wndMenuBar = new CFrameMenuBar;
     if (!m_wndMenuBar->Create(*this, IDR_CARDTYPE)) return false;
     if (!CreateToolBars() || !CreateStatusBar()) return false;

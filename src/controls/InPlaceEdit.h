@@ -25,6 +25,8 @@ public:
     // The text with its line breaks as CR LF.
     QString Text() const;
     Qt::Alignment TextAlignment() const;
+    // Ends the edit with what was typed, as a loss of the focus does.
+    void End();
 
 signals:
     // The edit ended with this text (line breaks as CR LF).
@@ -35,7 +37,5 @@ protected:
     void focusOutEvent(QFocusEvent* event) override;
 
 private:
-    void End();
-
     bool m_bEnded = false;
 };

@@ -248,8 +248,6 @@ void CCardDoc::SerializeHeader(CArchive& ar)
         return;
     }
     g_nArchiveVersion = version == kVersionText200 ? 200 : 100;
-    AfxMessageBox(tr("This card was saved in an older format. It will be saved in the current format."),
-                  MB_OK | MB_ICONINFORMATION);
 }
 
 void CCardDoc::StoreCard(CArchive& ar)
@@ -293,6 +291,11 @@ void CCardDoc::LoadCard(CArchive& ar)
     m_nLayout = layout;
     g_nArchiveVersion = CURRENT_FILE_VERSION;
     UpdateAllViews(nullptr, 0, this);
+    // Told only once the card has been read: any file whose fourth header
+    // string is not ours reads as the oldest format, a picture too.
+    if (version < 300)
+        AfxMessageBox(tr("This card was saved in an older format. It will be saved in the current format."),
+                      MB_OK | MB_ICONINFORMATION);
 }
 
 void CCardDoc::WriteElements(CArchive& ar, const CCardElementList& list)

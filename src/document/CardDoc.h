@@ -67,7 +67,7 @@ public:
 
     void Serialize(CArchive& ar) override;
     // The four header strings; loading sets g_nArchiveVersion from the
-    // fourth (and tells the user when the file has an older format).
+    // fourth (loading a card tells the user when it has an older format).
     void SerializeHeader(CArchive& ar);
     // An element list as card files and the clipboard keep it: the count,
     // then each element with its class record or class index.

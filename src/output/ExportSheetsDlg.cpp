@@ -165,8 +165,9 @@ void CExportSheetsDlg::OnBrowse()
 {
     const QStringList types = FileTypes();
     QString chosenType = types[m_strTypeExt == DOCUMENT_EXTENSION ? 0 : 2];
-    const QString chosen = CCommonDialogs::Current().GetSaveFileName(
-        tr("Export Sheets"), m_strFolder, types.join(QStringLiteral(";;")), &chosenType);
+    const QString chosen =
+        CCommonDialogs::Current().GetSaveFileName(tr("Export Sheets"), CCommonDialogs::InFolder(m_strFolder),
+                                                  types.join(QStringLiteral(";;")), &chosenType);
     if (chosen.isEmpty()) return;
     m_strFolder = QFileInfo(chosen).absolutePath();
     m_strTypeExt = FileTypeExtension(int(types.indexOf(chosenType)));

@@ -277,7 +277,9 @@ void CMailPictureDlg::OnBrowse()
     QString path = CCommonDialogs::Current().GetSaveFileName(tr("Save Card Picture"), start, PictureFilter(),
                                                              &chosenType);
     if (path.isEmpty()) return;
-    if (app != nullptr) app->m_strLastFolder = path;
+    // The folder, as the export and the web page dialogs keep it: a file here
+    // would become the folder of their next bare name.
+    if (app != nullptr) app->m_strLastFolder = QFileInfo(path).absolutePath();
     if (!IsPictureExtension(GetPathExtension(path))) path += QLatin1Char('.') + ChosenExtension(chosenType);
     m_editFileName->setText(path);
 }

@@ -71,8 +71,8 @@ bool CTemplateSaver::OnFileSaveAsTemplate(CCardDoc& doc, QString& lastFolder)
     const QString folder = UserTemplateFolder();
     QDir().mkpath(folder);
     const QString filter = Tr("Card templates (*%1)").arg(TemplateExtension());
-    const QString chosen =
-        CCommonDialogs::Current().GetSaveFileName(Tr("Save as Template"), folder + QLatin1Char('/'), filter);
+    const QString chosen = CCommonDialogs::Current().GetSaveFileName(
+        Tr("Save as Template"), CCommonDialogs::InFolder(folder), filter);
     if (chosen.isEmpty()) return false;
     lastFolder = QFileInfo(chosen).absolutePath();
     // The file dialog asked about the name chosen, not about the one with the extension added.

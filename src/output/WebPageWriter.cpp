@@ -132,7 +132,8 @@ bool CWebPageWriter::OnFileSaveAsWebPage(CCardDoc& doc, QString& lastFolder)
         types << Tr(type.text);
     QString chosenType = types.front();
     const QString chosen = CCommonDialogs::Current().GetSaveFileName(
-        Tr("Save as Web Page"), lastFolder, types.join(QStringLiteral(";;")), &chosenType);
+        Tr("Save as Web Page"), CCommonDialogs::InFolder(lastFolder), types.join(QStringLiteral(";;")),
+        &chosenType);
     if (chosen.isEmpty()) return false;
     lastFolder = QFileInfo(chosen).absolutePath();
     const qsizetype type = std::max<qsizetype>(0, types.indexOf(chosenType));

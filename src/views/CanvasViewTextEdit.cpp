@@ -21,6 +21,8 @@ void CCanvasView::EditTextInPlace(CCardElement* e)
         new CInPlaceEdit(this, QRect(r.left, r.top, r.Width(), r.Height()), font, e->m_nHAlign, e->m_strText);
     m_pInPlaceEdit = edit;
     connect(edit, &CInPlaceEdit::EndLabelEdit, this, [this](const QString& text) { OnEndInplaceEdit(text); });
+    // Saving and closing take what was typed: Ctrl+S leaves the focus here.
+    connect(&m_doc, &CDocument::EndingEdits, edit, &CInPlaceEdit::End);
 }
 
 CInPlaceEdit* CCanvasView::InPlaceEdit() const

@@ -1,10 +1,12 @@
 // Sending a card by mail from File > Send and the navigation strip: the
 // picture handed over, saved to the user's file, or not written.
 #include "AppFixture.h"
+#include "support/ModalDialogs.h"
 
 #include "app/CardMailCommands.h"
 #include "app/ChildFrame.h"
 #include "output/CardPictures.h"
+#include "output/ExportSheetsDlg.h"
 #include "output/MailPictureDlg.h"
 #include "platform/mail/MailLauncher.h"
 #include "platform/ui/CommandRouter.h"
@@ -178,8 +180,16 @@ TEST_F(SendByMail, BrowseOpensInTheLastFolderAndRemembersTheChoice)
     ASSERT_EQ(dialogs.Requests().size(), 1);
     // A folder that is gone is not offered as a file name.
     EXPECT_EQ(dialogs.Requests()[0].place, dir.path());
-    EXPECT_EQ(app->m_strLastFolder, chosen);
+    EXPECT_EQ(app->m_strLastFolder, dir.path()) << "the folder, as the export and the web page keep it";
     EXPECT_EQ(QImage(chosen + QStringLiteral(".png")).size(), QSize(850, 1100));
+
+    // The export that follows puts a bare name into the folder just chosen.
+    WhenShown<CExportSheetsDlg>([](CExportSheetsDlg& exportDialog) {
+        exportDialog.PathEdit()->setText(QStringLiteral("sheet"));
+        exportDialog.OnOK();
+    });
+    ASSERT_TRUE(Frame()->Router().Execute(ID_FILE_EXPORT_SHEET_PICTURES));
+    EXPECT_TRUE(QFileInfo::exists(dir.filePath(QStringLiteral("sheet.png"))));
 }
 
 } // namespace

@@ -4,7 +4,9 @@
 #include "app/ChildFrame.h"
 #include "app/Resource.h"
 #include "app/ThinSplitterWnd.h"
+#include "controls/InPlaceEdit.h"
 #include "elements/RectElement.h"
+#include "elements/TextElement.h"
 #include "output/CardLayoutDlg.h"
 #include "output/MailPictureDlg.h"
 #include "platform/ui/CommandRouter.h"
@@ -159,6 +161,54 @@ TEST_F(CardWindow, EveryShortcutBelongsToOneCommand)
     QTest::keyClick(canvas, Qt::Key_W, Qt::ControlModifier);
     ProcessDeferred();
     EXPECT_EQ(app->GetDocManager()->GetOpenDocumentCount(), 0);
+}
+
+// The usual keys hold whichever desktop the program runs on: some of Qt's
+// standard keys (Save As among them) exist only under a few desktops.
+TEST_F(CardWindow, TheUsualKeysHoldOnEveryDesktop)
+{
+    ASSERT_TRUE(Start());
+    const struct {
+        int id;
+        const char* key;
+    } cases[] = {
+        {ID_FILE_NEW, "Ctrl+N"},  {ID_FILE_OPEN, "Ctrl+O"},          {ID_FILE_CLOSE, "Ctrl+W"},
+        {ID_FILE_SAVE, "Ctrl+S"}, {ID_FILE_SAVE_AS, "Ctrl+Shift+S"}, {ID_FILE_PRINT, "Ctrl+P"},
+        {ID_APP_EXIT, "Ctrl+Q"},  {ID_EDIT_UNDO, "Ctrl+Z"},          {ID_EDIT_REDO, "Ctrl+Y"},
+        {ID_EDIT_CUT, "Ctrl+X"},  {ID_EDIT_COPY, "Ctrl+C"},          {ID_EDIT_PASTE, "Ctrl+V"},
+        {ID_TEXT_BOLD, "Ctrl+B"}, {ID_TEXT_ITALIC, "Ctrl+I"},        {ID_TEXT_UNDERLINE, "Ctrl+U"},
+        {ID_ZOOM_OUT, "Ctrl+-"},  {ID_HELP_USER_GUIDE, "F1"},
+    };
+    for (const auto& c : cases) {
+        QStringList keys;
+        for (const QKeySequence& key : Frame()->Commands().Action(c.id)->shortcuts())
+            keys << key.toString();
+        EXPECT_TRUE(keys.contains(QString::fromLatin1(c.key)))
+            << c.key << " has " << keys.join(u',').toStdString();
+    }
+}
+
+// A command from a key or a toolbar leaves the focus in an open in-place
+// edit: the edit ends first, so the command works on the text as typed.
+TEST_F(CardWindow, ACommandEndsAnOpenTextEditFirst)
+{
+    ASSERT_TRUE(Start());
+    CCardDoc* card = ActiveCard();
+    ASSERT_NE(card, nullptr);
+    auto* canvas = dynamic_cast<CCanvasView*>(ActiveChild(*Frame())->GetPane(CChildFrame::PANE_CANVAS));
+    ASSERT_NE(canvas, nullptr);
+    auto text = std::make_unique<CTextElement>(CPoint(100, 100), CPoint(300, 200));
+    text->m_nPanel = card->m_nCurrentPanel;
+    CTextElement* e = text.get();
+    card->m_elements.push_back(std::move(text));
+    canvas->EditTextInPlace(e);
+    CInPlaceEdit* edit = canvas->InPlaceEdit();
+    ASSERT_NE(edit, nullptr);
+    edit->setPlainText(QStringLiteral("As typed"));
+    ASSERT_TRUE(Frame()->Router().Execute(ID_TEXT_BOLD));
+    EXPECT_TRUE(edit->isHidden());
+    EXPECT_EQ(e->m_strText, QStringLiteral("As typed"));
+    EXPECT_EQ(e->m_font->lfWeight, 700) << "and the command ran on it";
 }
 
 TEST_F(CardWindow, TheStripAndTheCaptionFollowThePanelAndTheLayoutWhateverChangesThem)

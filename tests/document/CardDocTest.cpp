@@ -279,3 +279,39 @@ TEST_F(CardDocTest, EnableRulesFollowElementsAndSelection)
     doc.m_elements.back()->m_nKind = KIND_BACKGROUND;
     EXPECT_TRUE(doc.HasBackground());
 }
+
+// The older-format notice is for cards: a file that then fails to read shows
+// only its error, and an older card that reads shows the notice once.
+TEST_F(CardDocTest, TheOlderFormatNoticeFollowsOnlyACardThatWasRead)
+{
+    const auto write = [this](const char* name, const QString& version, bool whole) {
+        QSaveFile file(dir.filePath(QString::fromLatin1(name)));
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+        {
+            CArchive ar(&file, CArchive::store);
+            ar << QStringLiteral("Plaitwork Card") << QStringLiteral("Folded card file")
+               << QStringLiteral("PWBX") << version;
+            if (whole) {
+                ar.WriteCount(0);
+                for (int i = 0; i < CCardDoc::PANEL_COUNT; ++i)
+                    ar.WriteColor(0xFFFFFFFF);
+                ar << std::int32_t(0) << std::int32_t(0) << std::int32_t(425) << std::int32_t(550)
+                   << std::int32_t(LAYOUT_FLAT);
+            }
+        }
+        EXPECT_TRUE(file.commit());
+        return dir.filePath(QString::fromLatin1(name));
+    };
+
+    CCardDoc notACard;
+    EXPECT_FALSE(notACard.OnOpenDocument(write("picture.png", QStringLiteral("\x89PNG"), false)));
+    ASSERT_EQ(prompt.Messages().size(), 1);
+    EXPECT_EQ(prompt.Messages()[0].type & MB_ICONMASK, unsigned(MB_ICONERROR));
+
+    CCardDoc older;
+    EXPECT_TRUE(older.OnOpenDocument(write("older.pwc", QStringLiteral("V2.00"), true)));
+    EXPECT_EQ(older.m_nLayout, LAYOUT_FLAT);
+    ASSERT_EQ(prompt.Messages().size(), 2);
+    EXPECT_EQ(prompt.Messages()[1].type & MB_ICONMASK, unsigned(MB_ICONINFORMATION));
+    EXPECT_EQ(g_nArchiveVersion, 300);
+}

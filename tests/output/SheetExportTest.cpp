@@ -101,7 +101,7 @@ TEST_F(ExportSheets, BrowseStartsAtTheCommandsTypeAndTheChosenTypeGivesTheExtens
     document.OnBrowse();
     ASSERT_EQ(dialogs.Requests().size(), 1);
     EXPECT_EQ(dialogs.Requests()[0].selectedFilter, types[0]);
-    EXPECT_EQ(dialogs.Requests()[0].place, m_dir.path());
+    EXPECT_EQ(dialogs.Requests()[0].place, m_dir.path() + QLatin1Char('/')) << "a folder, never a file name";
     EXPECT_EQ(QDir::fromNativeSeparators(document.PathEdit()->text()), Path(QStringLiteral("out/card.jpg")));
     EXPECT_EQ(document.m_strFolder, Path(QStringLiteral("out"))) << "the folder, not the file";
 

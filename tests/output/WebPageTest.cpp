@@ -70,9 +70,10 @@ TEST_F(WebPage, ANameWithAnAmpersandAndASpaceLinksFourWrittenPictures)
     const auto doc = MarkedCard(LAYOUT_QUARTER_FOLD_TALL);
     CScriptedCommonDialogs dialogs;
     dialogs.AnswerFile(Path(QStringLiteral("Tom & Jerry")));
-    QString lastFolder = QDir::homePath();
+    // A last folder that is gone is not offered as the page's name.
+    QString lastFolder = Path(QStringLiteral("Documents"));
     ASSERT_TRUE(CWebPageWriter::OnFileSaveAsWebPage(*doc, lastFolder));
-    EXPECT_EQ(dialogs.Requests()[0].place, QDir::homePath());
+    EXPECT_EQ(dialogs.Requests()[0].place, Path(QStringLiteral("Documents/")));
     EXPECT_EQ(lastFolder, m_dir.path());
 
     const QString pagePath = Path(QStringLiteral("Tom & Jerry.html"));

@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #ifdef PW_TEST_WIDGETS
 #include <QtWidgets/QApplication>
@@ -27,16 +28,22 @@ extern "C" const char* __asan_default_options()
 
 int main(int argc, char** argv)
 {
-    // Every test program of a build tree shares its folders there, whether
+    // Every test program of a build tree keeps its folders there, whether
     // CTest or a developer runs it.
     setenv("QT_QPA_PLATFORM", "offscreen", 0);
     const QByteArray home = PW_TEST_HOME;
-    setenv("XDG_CONFIG_HOME", (home + "/config").constData(), 1);
+    // The settings are each process's own: CTest runs the tests of one
+    // program side by side, and one test's clean-up of a shared settings
+    // file removed what another had just written.
+    const QByteArray config = home + "/config/" + QByteArray::number(qint64(getpid()));
+    setenv("XDG_CONFIG_HOME", config.constData(), 1);
     setenv("XDG_DATA_HOME", (home + "/data").constData(), 1);
     setenv("XDG_CACHE_HOME", (home + "/cache").constData(), 1);
     setenv("XDG_RUNTIME_DIR", (home + "/runtime").constData(), 1);
 
     ::testing::InitGoogleMock(&argc, argv);
     TestApplication app(argc, argv);
-    return RUN_ALL_TESTS();
+    const int result = RUN_ALL_TESTS();
+    QDir(QString::fromLocal8Bit(config)).removeRecursively();
+    return result;
 }

@@ -5,6 +5,7 @@
 #include "platform/core/ScriptedPrompt.h"
 #include "views/CanvasView.h"
 
+#include <QtCore/QTemporaryDir>
 #include <QtTest/QTest>
 
 #include <gtest/gtest.h>
@@ -139,4 +140,33 @@ TEST_F(TextEditFixture, AnElementGoneDuringTheEditIsLeftAlone)
     QTest::keyClicks(edit, QStringLiteral("Closed"));
     view.reset();
     EXPECT_EQ(doc.m_elements.front()->m_strText, QStringLiteral("Old\r\ntext"));
+}
+
+// Saving or closing while the edit is open takes what was typed: Ctrl+S and
+// the toolbar leave the focus in the edit, so it has not ended by itself.
+TEST_F(TextEditFixture, SavingOrClosingDuringTheEditKeepsWhatWasTyped)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("card.pwc"));
+    CScriptedPrompt prompt;
+
+    CInPlaceEdit* edit = Open();
+    ASSERT_NE(edit, nullptr);
+    QTest::keyClicks(edit, QStringLiteral("Saved"));
+    ASSERT_TRUE(doc.OnSaveDocument(path));
+    EXPECT_EQ(text->m_strText, QStringLiteral("Saved"));
+    EXPECT_FALSE(doc.IsModified());
+    CCardDoc reread;
+    ASSERT_TRUE(reread.OnOpenDocument(path));
+    ASSERT_EQ(reread.m_elements.size(), 1u);
+    EXPECT_EQ(reread.m_elements.front()->m_strText, QStringLiteral("Saved"));
+
+    // A card without changes until then is asked about on closing.
+    edit = Open();
+    ASSERT_NE(edit, nullptr);
+    QTest::keyClicks(edit, QStringLiteral("Typed"));
+    prompt.Answer(IDCANCEL);
+    EXPECT_FALSE(doc.SaveModified());
+    ASSERT_EQ(prompt.Messages().size(), 1);
+    EXPECT_EQ(text->m_strText, QStringLiteral("Typed"));
 }

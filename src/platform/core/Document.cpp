@@ -99,6 +99,7 @@ bool CDocument::OnOpenDocument(const QString& path)
 
 bool CDocument::OnSaveDocument(const QString& path)
 {
+    EndPendingEdits();
     try {
         WithMemoryException([&] {
             SaveFileAtomically(path, [&](QIODevice& device) {
@@ -119,8 +120,14 @@ void CDocument::DeleteContents() {}
 
 void CDocument::Serialize(CArchive&) {}
 
+void CDocument::EndPendingEdits()
+{
+    emit EndingEdits();
+}
+
 bool CDocument::SaveModified()
 {
+    EndPendingEdits();
     if (!IsModified()) return true;
     const QString name = m_strTitle.isEmpty() ? tr("Untitled") : m_strTitle;
     switch (AfxMessageBox(tr("Save changes to %1?").arg(name), MB_YESNOCANCEL | MB_ICONQUESTION)) {

@@ -52,6 +52,11 @@ public:
     // tells of a save that succeeded.
     virtual bool DoFileSave();
 
+    // Ends any edit still open in a view (an in-place text edit, say), so
+    // that what was typed is in the document; saving and the question before
+    // closing do it first.
+    void EndPendingEdits();
+
     static void SetSavePathChooser(SavePathChooser chooser);
 
 signals:
@@ -59,6 +64,8 @@ signals:
     void ModifiedChanged(bool modified);
     void TitleChanged(const QString& title);
     void Saved(const QString& path);
+    // A view with an edit still open ends it on this.
+    void EndingEdits();
 
 protected:
     // Shows a failure of reading (saving = false) or writing path.

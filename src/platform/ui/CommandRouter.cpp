@@ -16,6 +16,7 @@ CCommandRouter::~CCommandRouter() = default;
 
 bool CCommandRouter::Execute(int id)
 {
+    emit Executing(id);
     bool handled = false;
     for (CCmdTarget* target : m_chain()) {
         if (target != nullptr && target->OnCmdMsg(id)) {
@@ -51,6 +52,10 @@ void CCommandRouter::UpdateAlong(int id, const std::vector<CCmdTarget*>& chain)
             break;
         }
     }
-    if (!answered) ui.Enable(false);
+    if (!answered) {
+        // Nobody handles it (the last card closed): not shown pressed either.
+        ui.Enable(false);
+        if (action->isCheckable()) ui.SetCheck(0);
+    }
     ui.Apply(*action);
 }

@@ -29,6 +29,10 @@ public:
     // Runs the update handler of one command.
     void Update(int id);
 
+signals:
+    // Before a command runs (from a menu, a toolbar or a key).
+    void Executing(int id);
+
 private:
     void UpdateAlong(int id, const std::vector<CCmdTarget*>& chain);
 

@@ -26,3 +26,9 @@ CCommonDialogs* CCommonDialogs::Install(CCommonDialogs* dialogs)
 {
     return std::exchange(Installed(), dialogs);
 }
+
+QString CCommonDialogs::InFolder(const QString& folder)
+{
+    if (folder.isEmpty() || folder.endsWith(QLatin1Char('/'))) return folder;
+    return folder + QLatin1Char('/');
+}

@@ -26,4 +26,8 @@ public:
     static CCommonDialogs& Current();
     // Installs dialogs (not owned) and returns the ones they replace; null restores Qt's.
     static CCommonDialogs* Install(CCommonDialogs* dialogs);
+    // The place for a save dialog that opens in folder with no name: the
+    // folder with a closing separator, so that a folder that is gone is not
+    // offered as the file's name.
+    static QString InFolder(const QString& folder);
 };

@@ -75,6 +75,15 @@ TEST_F(RouteFixture, UpdateHandlersSetEnableCheckAndTextAndUnhandledCommandsAreD
     checked = false;
     router.Execute(ID_A); // a command refreshes every state afterwards
     EXPECT_FALSE(table.Action(ID_A)->isChecked());
+
+    // A checked command whose handler is gone (the last card closed) is
+    // neither enabled nor shown pressed.
+    checked = true;
+    router.UpdateAll();
+    view = nullptr;
+    router.UpdateAll();
+    EXPECT_FALSE(table.Action(ID_A)->isEnabled());
+    EXPECT_FALSE(table.Action(ID_A)->isChecked());
 }
 
 TEST(CommandTable, ActionsStartDisabledAndCarryTheirTexts)
