@@ -127,6 +127,8 @@ void CLinePage::DoDataExchange(CDataExchange& dx)
     DDX_ColorButton(dx, m_pColorButton, v.lineColor);
     DDX_RadioKept(dx, m_orientation, v.orientation);
     DDX_Transparency(dx, m_pSlider, m_pTransparency, v.opacity);
+    // A lock set elsewhere (the toolbar) reaches the edges when the page reloads.
+    if (!dx.m_bSaveAndValidate) EnableEndpointEdits();
 }
 
 void CLinePage::EnableEndpointEdits()

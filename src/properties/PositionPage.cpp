@@ -60,7 +60,10 @@ void CPositionPage::DoDataExchange(CDataExchange& dx)
     PageValues& v = Values();
     DDX_Place(dx, m_edits, v);
     DDX_Check(dx, m_pLock, v.locked);
-    if (!dx.m_bSaveAndValidate) m_pInfo->setText(v.info);
+    if (!dx.m_bSaveAndValidate) {
+        m_pInfo->setText(v.info);
+        EnablePositionEdits();
+    }
 }
 
 void CPositionPage::EnablePositionEdits()

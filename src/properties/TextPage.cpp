@@ -162,6 +162,7 @@ void CTextPage::DoDataExchange(CDataExchange& dx)
     DDX_Check(dx, m_pShadow, v.shadow.bOn);
     if (v.vertical != 0) SetCaptions(true);
     DDX_Transparency(dx, m_pSlider, m_pTransparency, v.opacity);
+    if (!dx.m_bSaveAndValidate) EnablePositionEdits();
 }
 
 void CTextPage::EnablePositionEdits()

@@ -147,6 +147,21 @@ TEST_F(LinePage, AutomaticColourIsOpaqueBlackAndLockDisablesTheEdges)
     EXPECT_TRUE(page->ShadowButton()->isEnabled());
 }
 
+TEST_F(LinePage, ALockMadeElsewhereDisablesTheEdgesOfTheShownPage)
+{
+    // The toolbar's lock changes the element behind the page's back; the
+    // page reloads in place and must not leave the edges open to moves.
+    line->m_bLocked = true;
+    sheet->ReloadElement();
+    EXPECT_TRUE(page->LockCheck()->isChecked());
+    for (auto edge :
+         {CLinePage::EDGE_LEFT, CLinePage::EDGE_TOP, CLinePage::EDGE_RIGHT, CLinePage::EDGE_BOTTOM})
+        EXPECT_FALSE(page->EdgeEdit(edge)->isEnabled());
+    line->m_bLocked = false;
+    sheet->ReloadElement();
+    EXPECT_TRUE(page->EdgeEdit(CLinePage::EDGE_LEFT)->isEnabled());
+}
+
 TEST_F(LinePage, ShadowDialogResultAppliesTheLineThenEveryElementInOneUndoLevel)
 {
     page->ApplyShadowDialog({1, 0x0000FFu, 100, 6, 6}, true);
