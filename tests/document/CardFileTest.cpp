@@ -11,6 +11,7 @@
 #include "platform/core/Archive.h"
 #include "platform/core/ScriptedPrompt.h"
 #include "support/SpecialFiles.h"
+#include "support/StoredBytes.h"
 
 #include <QtCore/QBuffer>
 #include <QtCore/QFile>
@@ -110,13 +111,7 @@ void Load(CCardDoc& doc, const QByteArray& bytes)
 
 QByteArray Save(CCardDoc& doc)
 {
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    CArchive ar(&buffer, CArchive::store);
-    doc.Serialize(ar);
-    ar.Flush();
-    return bytes;
+    return StoredBytes(doc);
 }
 
 void ExpectBase(const CCardElement& e, int seed, int version)

@@ -3,6 +3,7 @@
 #include "platform/core/Archive.h"
 #include "platform/core/ScriptedPrompt.h"
 #include "support/MetafileBuilder.h"
+#include "support/StoredBytes.h"
 
 #include <QtCore/QBuffer>
 #include <QtCore/QFile>
@@ -184,13 +185,7 @@ TEST(MetafilePicture, LoadFromFileReportsAMissingFile)
 
 QByteArray Store(CMetafilePicture& picture)
 {
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    CArchive ar(&buffer, CArchive::store);
-    picture.Serialize(ar);
-    ar.Flush();
-    return bytes;
+    return StoredBytes(picture);
 }
 
 TEST(MetafilePicture, ArchiveFormRoundTrips)

@@ -6,6 +6,7 @@
 #include "elements/TextElement.h"
 #include "output/CardPrinter.h"
 #include "platform/core/Archive.h"
+#include "support/StoredBytes.h"
 
 #include <QtCore/QBuffer>
 #include <QtCore/QDir>
@@ -96,13 +97,7 @@ void AddBusyElements(CCardDoc& doc)
 
 QByteArray SavedBytes(CCardDoc& doc)
 {
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    CArchive ar(&buffer, CArchive::store);
-    doc.Serialize(ar);
-    ar.Flush();
-    return bytes;
+    return StoredBytes(doc);
 }
 
 QPointF Landing(const Place& place, QPointF p, int w, int h)
