@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <cstring>
 #include <exception>
 #include <system_error>
 #include <thread>
@@ -37,6 +38,24 @@ inline std::uint32_t WithRgb(std::uint32_t p, int r, int g, int b)
 inline std::uint8_t Clamp255(int v)
 {
     return std::uint8_t(std::clamp(v, 0, 255));
+}
+
+// Four pixels in one of the compiler's vectors: the arithmetic operators
+// work on each lane, and become the target's vector instructions (or plain
+// ones where it has none). Comparisons give -1 in the lanes where they hold.
+using Pixels4 = std::uint32_t __attribute__((vector_size(16)));
+// Sixteen channel bytes, the same four pixels byte by byte (B, G, R, A).
+using Bytes16 = std::uint8_t __attribute__((vector_size(16)));
+
+template <class Vector> Vector LoadLanes(const void* from)
+{
+    Vector v;
+    std::memcpy(&v, from, sizeof v);
+    return v;
+}
+template <class Vector> void StoreLanes(void* to, Vector v)
+{
+    std::memcpy(to, &v, sizeof v);
 }
 
 // The rows of a picture taken once, so worker threads never call into QImage
@@ -122,36 +141,43 @@ template <class RowBand> void ForRowBands(int height, std::int64_t pixels, RowBa
         if (failure) std::rethrow_exception(failure);
 }
 
-// out[y][x] := op(in[y][x]) for every pixel; in and out may be the same rows.
-template <class PixelOp> void MapRows(const ReadRows& in, const WriteRows& out, PixelOp op)
+// rowOp(in[y], out[y], width) for every row; in and out may be the same rows.
+template <class RowOp> void ForEachRow(const ReadRows& in, const WriteRows& out, RowOp rowOp)
 {
     const int w = out.Width();
     ForRowBands(out.Height(), std::int64_t(w) * out.Height(), [&](int first, int last) {
-        for (int y = first; y < last; ++y) {
-            const std::uint32_t* source = in[y];
-            std::uint32_t* target = out[y];
-            for (int x = 0; x < w; ++x)
-                target[x] = op(source[x]);
-        }
+        for (int y = first; y < last; ++y)
+            rowOp(in[y], out[y], w);
     });
 }
 
-// Every pixel p of the picture replaced by op(p). A picture of its own is
-// changed in place; one whose pixels are shared is read while a new one is
-// written, in one pass.
-template <class PixelOp> QImage MapPixels(QImage picture, PixelOp op)
+// Every row of the picture through rowOp(source, target, width), which
+// writes each of the width pixels of target from source; the two are the same
+// row when the picture is changed in place. A picture of its own is changed
+// in place; one whose pixels are shared is read while a new one is written,
+// in one pass.
+template <class RowOp> QImage MapPixelRows(QImage picture, RowOp rowOp)
 {
     picture = Argb32(std::move(picture));
     if (picture.isNull()) return picture;
     if (picture.isDetached()) {
         const WriteRows rows = Writable(picture);
-        MapRows(Readable(picture), rows, op);
+        ForEachRow(Readable(picture), rows, rowOp);
         return picture;
     }
     QImage result = PixelBuffers::NewArgb32(picture.size());
     if (result.isNull()) return picture;
-    MapRows(Readable(picture), Writable(result), op);
+    ForEachRow(Readable(picture), Writable(result), rowOp);
     return result;
+}
+
+// Every pixel p of the picture replaced by op(p).
+template <class PixelOp> QImage MapPixels(QImage picture, PixelOp op)
+{
+    return MapPixelRows(std::move(picture), [&op](const std::uint32_t* source, std::uint32_t* target, int w) {
+        for (int x = 0; x < w; ++x)
+            target[x] = op(source[x]);
+    });
 }
 
 } // namespace PixelRows
