@@ -329,13 +329,21 @@ QImage Convolve(QImage picture, const Kernel& kernel, int divisor, int bias, int
         kernel.weights.size() != std::size_t(kernel.n) * std::size_t(kernel.n))
         return picture;
     // The sums read the source, never pixels already written: the result is
-    // a picture of its own, starting as a copy where pixels stay unprocessed.
+    // a picture of its own, its unprocessed pixels copied from the source.
     const ReadRows in = Readable(picture);
     const Margins margins(in.Width(), in.Height(), marginX, marginY);
-    QImage result = margins.EveryPixel() ? PixelBuffers::NewArgb32(picture.size()) : picture.copy();
+    QImage result = PixelBuffers::NewArgb32(picture.size());
     if (result.isNull()) return picture;
     const WriteRows out = Writable(result);
     const std::int64_t work = std::int64_t(in.Width()) * in.Height() * kernel.n;
+    const auto copyUnprocessed = [&in, &out](int y, const RowSpans& spans) {
+        int x = 0;
+        for (int s = 0; s <= spans.count; ++s) {
+            const int end = s < spans.count ? spans.spans[std::size_t(s)].begin : in.Width();
+            std::copy(in[y] + x, in[y] + end, out[y] + x);
+            if (s < spans.count) x = spans.spans[std::size_t(s)].end;
+        }
+    };
 
     const std::optional<BoxForm> box = AsBox(kernel);
     const std::optional<FinishTable> finish =
@@ -350,6 +358,8 @@ QImage Convolve(QImage picture, const Kernel& kernel, int divisor, int bias, int
                 int end = y + 1;
                 while (end < last && SameSpans(margins.SpansOf(end), spans))
                     ++end;
+                for (int row = y; row < end; ++row)
+                    copyUnprocessed(row, spans);
                 for (int s = 0; s < spans.count; ++s) {
                     BoxConvolver convolver(in, *box, *finish, spans.spans[std::size_t(s)]);
                     convolver.Start(y);
@@ -365,8 +375,11 @@ QImage Convolve(QImage picture, const Kernel& kernel, int divisor, int bias, int
     }
     ForRowBands(in.Height(), work, [&](int first, int last) {
         RowConvolver convolver(in, kernel, divisor, bias);
-        for (int y = first; y < last; ++y)
-            convolver.Run(y, margins.SpansOf(y), out[y]);
+        for (int y = first; y < last; ++y) {
+            const RowSpans spans = margins.SpansOf(y);
+            copyUnprocessed(y, spans);
+            convolver.Run(y, spans, out[y]);
+        }
     });
     return result;
 }
