@@ -6,7 +6,6 @@
 
 #include <algorithm>
 #include <cstdint>
-#include <cstring>
 #include <exception>
 #include <system_error>
 #include <thread>
@@ -38,24 +37,6 @@ inline std::uint32_t WithRgb(std::uint32_t p, int r, int g, int b)
 inline std::uint8_t Clamp255(int v)
 {
     return std::uint8_t(std::clamp(v, 0, 255));
-}
-
-// Four pixels in one of the compiler's vectors: the arithmetic operators
-// work on each lane, and become the target's vector instructions (or plain
-// ones where it has none). Comparisons give -1 in the lanes where they hold.
-using Pixels4 = std::uint32_t __attribute__((vector_size(16)));
-// Sixteen channel bytes, the same four pixels byte by byte (B, G, R, A).
-using Bytes16 = std::uint8_t __attribute__((vector_size(16)));
-
-template <class Vector> Vector LoadLanes(const void* from)
-{
-    Vector v;
-    std::memcpy(&v, from, sizeof v);
-    return v;
-}
-template <class Vector> void StoreLanes(void* to, Vector v)
-{
-    std::memcpy(to, &v, sizeof v);
 }
 
 // The rows of a picture taken once, so worker threads never call into QImage

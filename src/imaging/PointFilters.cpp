@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
+#include <cstring>
 #include <vector>
 
 #if defined(__SSE2__)
@@ -15,6 +16,24 @@ namespace PointFilters {
 namespace {
 
 using namespace PixelRows;
+
+// Four pixels in one of the compiler's vectors: the arithmetic operators
+// work on each lane, and become the target's vector instructions (or plain
+// ones where it has none). Comparisons give -1 in the lanes where they hold.
+using Pixels4 = std::uint32_t __attribute__((vector_size(16)));
+// Sixteen channel bytes, the same four pixels byte by byte (B, G, R, A).
+using Bytes16 = std::uint8_t __attribute__((vector_size(16)));
+
+template <class Vector> Vector LoadLanes(const void* from)
+{
+    Vector v;
+    std::memcpy(&v, from, sizeof v);
+    return v;
+}
+template <class Vector> void StoreLanes(void* to, Vector v)
+{
+    std::memcpy(to, &v, sizeof v);
+}
 
 // The weighted grey of a pixel, limited to 0..255 and truncated, as the
 // sum of the three products in doubles (in the order red, green, blue)
