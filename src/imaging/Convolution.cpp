@@ -23,6 +23,17 @@ struct RowSpans {
     int count = 0;
 };
 
+bool SameSpans(const RowSpans& a, const RowSpans& b)
+{
+    if (a.count != b.count) return false;
+    for (int s = 0; s < a.count; ++s) {
+        const Span x = a.spans[std::size_t(s)];
+        const Span y = b.spans[std::size_t(s)];
+        if (x.begin != y.begin || x.end != y.end) return false;
+    }
+    return true;
+}
+
 class Margins {
 public:
     Margins(int width, int height, int marginX, int marginY)
@@ -196,15 +207,15 @@ private:
     std::vector<std::uint8_t> m_values;
 };
 
-// One thread's running sums: for each column the box sum over the n rows
-// around the current one. Each source row's horizontal box sums are made
-// once, kept in a ring of n rows, added when the row enters the box and
-// taken away when it leaves.
+// One thread's running sums over a span of columns: for each column the box
+// sum over the n rows around the current one. Each source row's horizontal
+// box sums are made once, kept in a ring of n rows, added when the row
+// enters the box and taken away when it leaves.
 class BoxConvolver {
 public:
-    BoxConvolver(const ReadRows& in, const BoxForm& box, const FinishTable& finish)
-        : m_in(in), m_box(box), m_finish(finish), m_half(box.n / 2), m_w(in.Width()),
-          m_ring(std::size_t(box.n) * 3 * std::size_t(m_w)), m_columnSums(3 * std::size_t(m_w))
+    BoxConvolver(const ReadRows& in, const BoxForm& box, const FinishTable& finish, Span columns)
+        : m_in(in), m_box(box), m_finish(finish), m_half(box.n / 2), m_w(in.Width()), m_columns(columns),
+          m_ring(std::size_t(box.n) * 3 * std::size_t(Columns())), m_columnSums(3 * std::size_t(Columns()))
     {
     }
 
@@ -218,31 +229,31 @@ public:
     // From the box around y - 1 to the one around y.
     void Advance(int y) { Enter(y + m_box.n - m_half - 1, true); }
 
-    void Store(int y, const RowSpans& spans, std::uint32_t* out) const
+    // Row y's pixels in the span of columns.
+    void Store(int y, std::uint32_t* out) const
     {
         const std::uint32_t* row = m_in[y];
         const int* sums = m_columnSums.data();
         const int weight = m_box.weight;
         const int extra = m_box.centreExtra;
-        for (int s = 0; s < spans.count; ++s) {
-            const Span span = spans.spans[std::size_t(s)];
-            for (int x = span.begin; x < span.end; ++x) {
-                const std::uint32_t p = row[x];
-                const int* c = sums + 3 * x;
-                out[x] = WithRgb(p, m_finish(weight * c[0] + extra * Red(p)),
-                                 m_finish(weight * c[1] + extra * Green(p)),
-                                 m_finish(weight * c[2] + extra * Blue(p)));
-            }
+        for (int x = m_columns.begin; x < m_columns.end; ++x) {
+            const std::uint32_t p = row[x];
+            const int* c = sums + 3 * (x - m_columns.begin);
+            out[x] = WithRgb(p, m_finish(weight * c[0] + extra * Red(p)),
+                             m_finish(weight * c[1] + extra * Green(p)),
+                             m_finish(weight * c[2] + extra * Blue(p)));
         }
     }
 
 private:
+    int Columns() const { return m_columns.end - m_columns.begin; }
+
     // Row r (unclamped) enters the box, replacing the one n rows before it:
     // its horizontal box sums go into the ring and the column sums.
     void Enter(int r, bool replacing)
     {
         const int n = m_box.n;
-        int* slot = m_ring.data() + std::size_t(((r % n) + n) % n) * 3 * std::size_t(m_w);
+        int* slot = m_ring.data() + std::size_t(((r % n) + n) % n) * 3 * std::size_t(Columns());
         int* sums = m_columnSums.data();
         const std::uint32_t* row = m_in[std::clamp(r, 0, m_in.Height() - 1)];
         const int last = m_w - 1;
@@ -250,15 +261,15 @@ private:
         int red = 0;
         int green = 0;
         int blue = 0;
-        for (int i = -m_half; i < n - m_half; ++i) {
+        for (int i = m_columns.begin - m_half; i < m_columns.begin + n - m_half; ++i) {
             const std::uint32_t p = at(i);
             red += Red(p);
             green += Green(p);
             blue += Blue(p);
         }
         const auto put = [&](int x) {
-            int* k = slot + 3 * x;
-            int* c = sums + 3 * x;
+            int* k = slot + 3 * (x - m_columns.begin);
+            int* c = sums + 3 * (x - m_columns.begin);
             if (replacing) {
                 c[0] -= k[0];
                 c[1] -= k[1];
@@ -277,9 +288,9 @@ private:
             blue += Blue(entering) - Blue(leaving);
         };
         // Columns whose window stays inside the row need no clamping.
-        const int innerBegin = std::min(m_half, m_w);
-        const int innerEnd = std::max(innerBegin, m_w - (n - m_half));
-        int x = 0;
+        const int innerBegin = std::clamp(m_half, m_columns.begin, m_columns.end);
+        const int innerEnd = std::clamp(m_w - (n - m_half), innerBegin, m_columns.end);
+        int x = m_columns.begin;
         for (; x < innerBegin; ++x) {
             put(x);
             slide(at(x + n - m_half), at(x - m_half));
@@ -288,7 +299,7 @@ private:
             put(x);
             slide(row[x + n - m_half], row[x - m_half]);
         }
-        for (; x < m_w; ++x) {
+        for (; x < m_columns.end; ++x) {
             put(x);
             slide(at(x + n - m_half), at(x - m_half));
         }
@@ -299,6 +310,7 @@ private:
     const FinishTable& m_finish;
     int m_half;
     int m_w;
+    Span m_columns;
     std::vector<int> m_ring;
     std::vector<int> m_columnSums;
 };
@@ -317,32 +329,57 @@ QImage Convolve(QImage picture, const Kernel& kernel, int divisor, int bias, int
         kernel.weights.size() != std::size_t(kernel.n) * std::size_t(kernel.n))
         return picture;
     // The sums read the source, never pixels already written: the result is
-    // a picture of its own, starting as a copy where pixels stay unprocessed.
+    // a picture of its own, its unprocessed pixels copied from the source.
     const ReadRows in = Readable(picture);
     const Margins margins(in.Width(), in.Height(), marginX, marginY);
-    QImage result = margins.EveryPixel() ? PixelBuffers::NewArgb32(picture.size()) : picture.copy();
+    QImage result = PixelBuffers::NewArgb32(picture.size());
     if (result.isNull()) return picture;
     const WriteRows out = Writable(result);
     const std::int64_t work = std::int64_t(in.Width()) * in.Height() * kernel.n;
+    const auto copyUnprocessed = [&in, &out](int y, const RowSpans& spans) {
+        int x = 0;
+        for (int s = 0; s <= spans.count; ++s) {
+            const int end = s < spans.count ? spans.spans[std::size_t(s)].begin : in.Width();
+            std::copy(in[y] + x, in[y] + end, out[y] + x);
+            if (s < spans.count) x = spans.spans[std::size_t(s)].end;
+        }
+    };
 
     const std::optional<BoxForm> box = AsBox(kernel);
     const std::optional<FinishTable> finish =
         box ? std::optional<FinishTable>(std::in_place, *box, divisor, bias) : std::nullopt;
     if (finish && finish->Usable()) {
+        // Rows of the same spans (the top band, the sides between, the
+        // bottom band) are run together, each span with sums of its own
+        // columns only.
         ForRowBands(in.Height(), work, [&](int first, int last) {
-            BoxConvolver convolver(in, *box, *finish);
-            convolver.Start(first);
-            for (int y = first; y < last; ++y) {
-                if (y > first) convolver.Advance(y);
-                convolver.Store(y, margins.SpansOf(y), out[y]);
+            for (int y = first; y < last;) {
+                const RowSpans spans = margins.SpansOf(y);
+                int end = y + 1;
+                while (end < last && SameSpans(margins.SpansOf(end), spans))
+                    ++end;
+                for (int row = y; row < end; ++row)
+                    copyUnprocessed(row, spans);
+                for (int s = 0; s < spans.count; ++s) {
+                    BoxConvolver convolver(in, *box, *finish, spans.spans[std::size_t(s)]);
+                    convolver.Start(y);
+                    for (int row = y; row < end; ++row) {
+                        if (row > y) convolver.Advance(row);
+                        convolver.Store(row, out[row]);
+                    }
+                }
+                y = end;
             }
         });
         return result;
     }
     ForRowBands(in.Height(), work, [&](int first, int last) {
         RowConvolver convolver(in, kernel, divisor, bias);
-        for (int y = first; y < last; ++y)
-            convolver.Run(y, margins.SpansOf(y), out[y]);
+        for (int y = first; y < last; ++y) {
+            const RowSpans spans = margins.SpansOf(y);
+            copyUnprocessed(y, spans);
+            convolver.Run(y, spans, out[y]);
+        }
     });
     return result;
 }

@@ -2,6 +2,7 @@
 
 #include "imaging/Convolution.h"
 #include "imaging/PictureEffect.h"
+#include "imaging/PixelBuffers.h"
 #include "imaging/PixelRows.h"
 
 #include <QtGui/QPainter>
@@ -29,9 +30,12 @@ QImage CutMask(int w, int h, const std::vector<EdgeOutlines::Outline>& outlines)
     return mask;
 }
 
-bool IsCut(const QImage& mask, int x, int y)
+// The mask's rows, taken once: bytes, non-zero where the pixel is cut.
+using CutRows = Rows<const uchar>;
+
+CutRows Cuts(const QImage& mask)
 {
-    return mask.constScanLine(y)[x] != 0;
+    return CutRows(mask.constBits(), mask.bytesPerLine(), mask.width(), mask.height());
 }
 
 // The shade: the grey with the cut parts in the colour, framed by 3 pixels of
@@ -41,12 +45,21 @@ QImage BlurredShade(const QImage& mask, std::uint32_t colour, std::uint32_t grey
 {
     const int w = mask.width();
     const int h = mask.height();
-    QImage shade(w + 6, h + 6, QImage::Format_ARGB32);
-    shade.fill(colour);
-    for (int y = 0; y < h; ++y) {
-        auto* row = reinterpret_cast<std::uint32_t*>(shade.scanLine(y + 3)) + 3;
+    const CutRows cuts = Cuts(mask);
+    QImage shade = PixelBuffers::NewArgb32(QSize(w + 6, h + 6));
+    if (shade.isNull()) return shade;
+    const WriteRows rows = Writable(shade);
+    for (int y = 0; y < h + 6; ++y) {
+        std::uint32_t* row = rows[y];
+        if (y < 3 || y >= h + 3) {
+            std::fill(row, row + w + 6, colour);
+            continue;
+        }
+        const uchar* cut = cuts[y - 3];
+        std::fill(row, row + 3, colour);
         for (int x = 0; x < w; ++x)
-            row[x] = IsCut(mask, x, y) ? colour : grey;
+            row[x + 3] = cut[x] != 0 ? colour : grey;
+        std::fill(row + w + 3, row + w + 6, colour);
     }
     if (blurLevel > 0)
         shade = Convolution::BlurShadow(std::move(shade), blurLevel, std::abs(dx) + depth + 15,
@@ -54,30 +67,47 @@ QImage BlurredShade(const QImage& mask, std::uint32_t colour, std::uint32_t grey
     return shade;
 }
 
+// The colour, over it the shade at (max(dx - 3, 0), max(dy - 3, 0)) (whose
+// pixels are all opaque, so it replaces what it covers), and over that the
+// uncut pixels of the picture at (max(-dx, 0), max(-dy, 0)); row by row.
 QImage WithShadow(const QImage& picture, const QImage& mask, std::uint32_t colour, std::uint32_t grey,
                   int depth, int dx, int dy, int blurLevel)
 {
     const int w = picture.width();
     const int h = picture.height();
-    QImage result(w + std::abs(dx) + 6, h + std::abs(dy) + 6, QImage::Format_ARGB32);
-    result.fill(colour);
-    {
-        QPainter painter(&result);
-        painter.setCompositionMode(QPainter::CompositionMode_Source);
-        painter.drawImage(std::max(dx - 3, 0), std::max(dy - 3, 0),
-                          BlurredShade(mask, colour, grey, depth, dx, dy, blurLevel));
-    }
-    // Inside the picture's area the uncut pixels are the picture's own; the
-    // cut ones show the shade.
+    const QImage shade = BlurredShade(mask, colour, grey, depth, dx, dy, blurLevel);
+    QImage result = PixelBuffers::NewArgb32(QSize(w + std::abs(dx) + 6, h + std::abs(dy) + 6));
+    if (shade.isNull() || result.isNull()) return picture;
+    const ReadRows shades = Readable(shade);
+    const ReadRows source = Readable(picture);
+    const CutRows cuts = Cuts(mask);
+    const WriteRows target = Writable(result);
+    const int width = target.Width();
+    const int shadeLeft = std::max(dx - 3, 0);
+    const int shadeTop = std::max(dy - 3, 0);
+    const int shadeRight = std::min(shadeLeft + shades.Width(), width);
     const int left = std::max(-dx, 0);
     const int top = std::max(-dy, 0);
-    for (int y = 0; y < h; ++y) {
-        const auto* source = reinterpret_cast<const std::uint32_t*>(picture.constScanLine(y));
-        auto* target = reinterpret_cast<std::uint32_t*>(result.scanLine(y + top)) + left;
-        for (int x = 0; x < w; ++x) {
-            if (!IsCut(mask, x, y)) target[x] = source[x];
+    ForRowBands(target.Height(), std::int64_t(width) * target.Height(), [&](int first, int last) {
+        for (int y = first; y < last; ++y) {
+            std::uint32_t* row = target[y];
+            const int s = y - shadeTop;
+            if (s < 0 || s >= shades.Height()) {
+                std::fill(row, row + width, colour);
+            } else {
+                std::fill(row, row + shadeLeft, colour);
+                std::copy(shades[s], shades[s] + (shadeRight - shadeLeft), row + shadeLeft);
+                std::fill(row + shadeRight, row + width, colour);
+            }
+            const int p = y - top;
+            if (p < 0 || p >= h) continue;
+            const uchar* cut = cuts[p];
+            const std::uint32_t* pixels = source[p];
+            std::uint32_t* inside = row + left;
+            for (int x = 0; x < w; ++x)
+                if (cut[x] == 0) inside[x] = pixels[x];
         }
-    }
+    });
     return result;
 }
 
@@ -114,11 +144,12 @@ QImage CImageEdgeEffect::Apply(QImage picture, int style, int depth, int edges, 
         return WithShadow(picture, mask, paint, ArgbFromColorRef(shadowGrey), depth, dx, dy, blurLevel);
 
     const WriteRows rows = Writable(picture);
+    const CutRows cuts = Cuts(mask);
     for (int y = 0; y < h; ++y) {
         std::uint32_t* row = rows[y];
-        for (int x = 0; x < w; ++x) {
-            if (IsCut(mask, x, y)) row[x] = paint;
-        }
+        const uchar* cut = cuts[y];
+        for (int x = 0; x < w; ++x)
+            if (cut[x] != 0) row[x] = paint;
     }
     return picture;
 }

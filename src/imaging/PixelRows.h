@@ -122,36 +122,43 @@ template <class RowBand> void ForRowBands(int height, std::int64_t pixels, RowBa
         if (failure) std::rethrow_exception(failure);
 }
 
-// out[y][x] := op(in[y][x]) for every pixel; in and out may be the same rows.
-template <class PixelOp> void MapRows(const ReadRows& in, const WriteRows& out, PixelOp op)
+// rowOp(in[y], out[y], width) for every row; in and out may be the same rows.
+template <class RowOp> void ForEachRow(const ReadRows& in, const WriteRows& out, RowOp rowOp)
 {
     const int w = out.Width();
     ForRowBands(out.Height(), std::int64_t(w) * out.Height(), [&](int first, int last) {
-        for (int y = first; y < last; ++y) {
-            const std::uint32_t* source = in[y];
-            std::uint32_t* target = out[y];
-            for (int x = 0; x < w; ++x)
-                target[x] = op(source[x]);
-        }
+        for (int y = first; y < last; ++y)
+            rowOp(in[y], out[y], w);
     });
 }
 
-// Every pixel p of the picture replaced by op(p). A picture of its own is
-// changed in place; one whose pixels are shared is read while a new one is
-// written, in one pass.
-template <class PixelOp> QImage MapPixels(QImage picture, PixelOp op)
+// Every row of the picture through rowOp(source, target, width), which
+// writes each of the width pixels of target from source; the two are the same
+// row when the picture is changed in place. A picture of its own is changed
+// in place; one whose pixels are shared is read while a new one is written,
+// in one pass.
+template <class RowOp> QImage MapPixelRows(QImage picture, RowOp rowOp)
 {
     picture = Argb32(std::move(picture));
     if (picture.isNull()) return picture;
     if (picture.isDetached()) {
         const WriteRows rows = Writable(picture);
-        MapRows(Readable(picture), rows, op);
+        ForEachRow(Readable(picture), rows, rowOp);
         return picture;
     }
     QImage result = PixelBuffers::NewArgb32(picture.size());
     if (result.isNull()) return picture;
-    MapRows(Readable(picture), Writable(result), op);
+    ForEachRow(Readable(picture), Writable(result), rowOp);
     return result;
+}
+
+// Every pixel p of the picture replaced by op(p).
+template <class PixelOp> QImage MapPixels(QImage picture, PixelOp op)
+{
+    return MapPixelRows(std::move(picture), [&op](const std::uint32_t* source, std::uint32_t* target, int w) {
+        for (int x = 0; x < w; ++x)
+            target[x] = op(source[x]);
+    });
 }
 
 } // namespace PixelRows

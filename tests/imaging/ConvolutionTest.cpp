@@ -6,6 +6,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <string>
+#include <utility>
 
 using namespace TestPictures;
 using Convolution::Kernel;
@@ -101,6 +103,23 @@ TEST(Convolution, BlurAndSharpenKernelsMatchTheDefinition)
               Bytes(Reference(small, Kernel::Ones(11), 121, 0, 40, 30)));
     EXPECT_EQ(Bytes(Convolution::Convolve(small, Kernel::Ones(4), 3, -7)),
               Bytes(Reference(small, Kernel::Ones(4), 3, -7)));
+}
+
+// Box and general kernels on border bands of every shape: none, narrow,
+// wider than the box, meeting in the middle, and the whole picture.
+TEST(Convolution, BorderBandsMatchTheDefinition)
+{
+    const QImage noise = Noise(61, 47, 5);
+    const Kernel general{3, {1, 2, -1, 0, 5, 1, -2, 1, 3}};
+    for (auto [mx, my] :
+         {std::pair{0, 0}, std::pair{1, 1}, std::pair{3, 9}, std::pair{12, 2}, std::pair{30, 23},
+          std::pair{31, 24}, std::pair{-1, 5}, std::pair{7, -1}, std::pair{100, 100}}) {
+        SCOPED_TRACE(std::to_string(mx) + "," + std::to_string(my));
+        EXPECT_EQ(Bytes(Convolution::Convolve(noise, Kernel::Ones(5), 25, 0, mx, my)),
+                  Bytes(Reference(noise, Kernel::Ones(5), 25, 0, mx, my)));
+        EXPECT_EQ(Bytes(Convolution::Convolve(noise, general, 4, 1, mx, my)),
+                  Bytes(Reference(noise, general, 4, 1, mx, my)));
+    }
 }
 
 TEST(Convolution, DivisorZeroAddsTheBiasToTheSum)

@@ -109,6 +109,52 @@ TEST(PointFilters, SourceSharingThePixelsIsNotChanged)
     EXPECT_NE(Bytes(inverted), before);
 }
 
+// Each channel through its own table, alpha kept, on every pixel of noise.
+TEST(PointFilters, ColourBalanceUsesEachChannelsTable)
+{
+    const QImage noise = Noise(301, 9);
+    const ToneTables::ChannelTable red = ToneTables::BrightnessTable(60);
+    const ToneTables::ChannelTable green = ToneTables::BrightnessTable(-40);
+    const ToneTables::ChannelTable blue = ToneTables::ContrastTable(30);
+    const QImage out = ToneTables::ApplyTables(noise, red, green, blue);
+    int wrong = 0;
+    for (int y = 0; y < noise.height(); ++y)
+        for (int x = 0; x < noise.width(); ++x) {
+            const QRgb p = noise.pixel(x, y);
+            wrong += out.pixel(x, y) != qRgba(red[std::size_t(qRed(p))], green[std::size_t(qGreen(p))],
+                                              blue[std::size_t(qBlue(p))], qAlpha(p));
+        }
+    EXPECT_EQ(wrong, 0);
+}
+
+// Solarize and black and white at thresholds in and out of 0..255, on noise
+// whose rows end between whole groups of pixels, against their definitions.
+TEST(PointFilters, ThresholdsHoldForEveryPixelAndRowEnd)
+{
+    const QImage noise = Noise(4099, 7);
+    for (const int threshold : {-300, -1, 0, 1, 100, 127, 254, 255, 256, 1000}) {
+        SCOPED_TRACE(threshold);
+        const QImage solarized = PointFilters::Solarize(noise, threshold);
+        const QImage blackWhite = PointFilters::BlackAndWhite(noise, threshold);
+        int wrong = 0;
+        for (int y = 0; y < noise.height(); ++y)
+            for (int x = 0; x < noise.width(); ++x) {
+                const QRgb p = noise.pixel(x, y);
+                const auto solar = [threshold](int c) { return c > threshold ? 255 - c : c; };
+                const int grey =
+                    int(std::clamp(PointFilters::kGreyRed * qRed(p) + PointFilters::kGreyGreen * qGreen(p) +
+                                       PointFilters::kGreyBlue * qBlue(p),
+                                   0.0, 255.0));
+                const int level = grey > threshold ? 255 : 0;
+                if (solarized.pixel(x, y) !=
+                        qRgba(solar(qRed(p)), solar(qGreen(p)), solar(qBlue(p)), qAlpha(p)) ||
+                    blackWhite.pixel(x, y) != qRgba(level, level, level, qAlpha(p)))
+                    ++wrong;
+            }
+        EXPECT_EQ(wrong, 0);
+    }
+}
+
 TEST(Emboss, UniformPictureIsGrey128)
 {
     const QImage out = Emboss::Emboss(Uniform(30, 20, qRgba(10, 200, 90, 140)), 3);
