@@ -385,21 +385,21 @@ void CCardDoc::SaveUndoSnapshot(int deepPictures)
 
 void CCardDoc::Undo()
 {
-    if (!CanUndo()) return;
-    CCardEdit edit(*this, CCardEdit::Undo::None, CCardEdit::Modified::Mark);
-    edit.Changed(nullptr, CCardEdit::Membership);
-    PushLevel(m_redoLists, m_nRedoCount, std::exchange(m_elements, {}));
-    m_elements = PopLevel(m_undoLists, m_nUndoCount);
-    ResetSelection();
+    if (CanUndo()) StepLevel(m_undoLists, m_nUndoCount, m_redoLists, m_nRedoCount);
 }
 
 void CCardDoc::Redo()
 {
-    if (!CanRedo()) return;
+    if (CanRedo()) StepLevel(m_redoLists, m_nRedoCount, m_undoLists, m_nUndoCount);
+}
+
+void CCardDoc::StepLevel(std::array<CCardElementList, UNDO_LEVELS>& from, int& fromCount,
+                         std::array<CCardElementList, UNDO_LEVELS>& to, int& toCount)
+{
     CCardEdit edit(*this, CCardEdit::Undo::None, CCardEdit::Modified::Mark);
     edit.Changed(nullptr, CCardEdit::Membership);
-    PushLevel(m_undoLists, m_nUndoCount, std::exchange(m_elements, {}));
-    m_elements = PopLevel(m_redoLists, m_nRedoCount);
+    PushLevel(to, toCount, std::exchange(m_elements, {}));
+    m_elements = PopLevel(from, fromCount);
     ResetSelection();
 }
 

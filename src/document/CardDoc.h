@@ -211,6 +211,10 @@ private:
                           CCardElementList newest);
     // Takes the newest level out; the older ones move one step newer.
     static CCardElementList PopLevel(std::array<CCardElementList, UNDO_LEVELS>& levels, int& count);
+    // Undo and redo alike: the card goes onto the other side's levels and the
+    // newest level of from becomes the card.
+    void StepLevel(std::array<CCardElementList, UNDO_LEVELS>& from, int& fromCount,
+                   std::array<CCardElementList, UNDO_LEVELS>& to, int& toCount);
 
     // Levels recorded in m_undoLists and m_redoLists, newest first: a level
     // holding no element (a change to an empty card) still counts.
