@@ -1,6 +1,6 @@
 #include "platform/ui/VisualLook.h"
 
-#include "platform/ui/TilePaintStyle.h"
+#include "platform/ui/QuickPaintStyle.h"
 
 #include <QtGui/QPalette>
 #include <QtWidgets/QApplication>
@@ -10,7 +10,7 @@
 void CVisualLook::Apply()
 {
     // Drawn in tiles where the toolkit would wait for its thread pool.
-    QApplication::setStyle(new CTilePaintStyle(QStyleFactory::create(QStringLiteral("Fusion"))));
+    QApplication::setStyle(new CQuickPaintStyle(QStyleFactory::create(QStringLiteral("Fusion"))));
     QPalette palette = QApplication::style()->standardPalette();
     palette.setColor(QPalette::Window, QColor(236, 236, 236));
     palette.setColor(QPalette::Button, QColor(236, 236, 236));

@@ -2,8 +2,14 @@
 
 #include <QtWidgets/QProxyStyle>
 
-// A style that draws what its base style draws, the large elements of a
-// window's frame in tiles. The toolkit hands every fill of 96 spans or more
+// A style that draws what its base style draws, without the waits a first
+// paint of its base has. Its standard pictures (a toolbar's extension
+// button, a dock's and a card window's title buttons) are read when first
+// drawn or measured, not when a bar is made: the base reads each from a
+// picture file, which makes the toolkit load every image-format plugin to
+// ask whether it reads the file.
+//
+// The large elements of a window's frame are drawn in tiles. The toolkit hands every fill of 96 spans or more
 // (rows of a fill, pixels of a thin line) from the user-interface thread to
 // its thread pool and waits for it: toolbars and tab frames then cost
 // wake-ups of several threads each for a few thousand pixels, most of a first
@@ -13,12 +19,12 @@
 // clip, is drawn into a picture of its own a few rows at a time, each bounded
 // by a picture over those rows, and copied in where it came out opaque, as it
 // does.
-class CTilePaintStyle : public QProxyStyle {
+class CQuickPaintStyle : public QProxyStyle {
 public:
     // The side of a tile: short enough for the toolkit to fill in place.
     static constexpr int TILE = 64;
 
-    explicit CTilePaintStyle(QStyle* base);
+    explicit CQuickPaintStyle(QStyle* base);
 
     void drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
                        const QWidget* widget = nullptr) const override;
@@ -26,4 +32,6 @@ public:
                      const QWidget* widget = nullptr) const override;
     void drawComplexControl(ComplexControl control, const QStyleOptionComplex* option, QPainter* painter,
                             const QWidget* widget = nullptr) const override;
+    QIcon standardIcon(StandardPixmap standardIcon, const QStyleOption* option = nullptr,
+                       const QWidget* widget = nullptr) const override;
 };

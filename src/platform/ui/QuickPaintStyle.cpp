@@ -1,20 +1,23 @@
-#include "platform/ui/TilePaintStyle.h"
+#include "platform/ui/QuickPaintStyle.h"
 
 #include "platform/graphics/BandedDrawing.h"
 
+#include <QtCore/QPointer>
+#include <QtGui/QIconEngine>
 #include <QtGui/QPaintEngine>
 #include <QtGui/QPainter>
 #include <QtWidgets/QStyleOption>
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 namespace {
 
 // Far enough beyond any widget to leave the outer tiles unbounded.
 constexpr int kFar = 1 << 24;
 // An extent from which an element is cut.
-constexpr int kCutFrom = CTilePaintStyle::TILE * 3 / 2;
+constexpr int kCutFrom = CQuickPaintStyle::TILE * 3 / 2;
 
 bool WholePixelMove(const QTransform& transform)
 {
@@ -30,9 +33,9 @@ struct Cuts {
     int From(int at) const { return at == first ? -kFar : at; }
     int To(int at) const
     {
-        return !cut || at + CTilePaintStyle::TILE > last ? kFar : at + CTilePaintStyle::TILE;
+        return !cut || at + CQuickPaintStyle::TILE > last ? kFar : at + CQuickPaintStyle::TILE;
     }
-    int Step() const { return cut ? CTilePaintStyle::TILE : kFar; }
+    int Step() const { return cut ? CQuickPaintStyle::TILE : kFar; }
 };
 
 // Whether cutting the drawing gives the same pixels: a raster painter moved
@@ -109,12 +112,66 @@ template <typename Draw> bool InBarParts(QPainter* painter, const QStyleOption* 
     return true;
 }
 
+// The base style's standard picture, asked for when first used.
+class DeferredStandardIcon final : public QIconEngine {
+public:
+    DeferredStandardIcon(const QStyle* style, QStyle::StandardPixmap which, const QStyleOption* option,
+                         const QWidget* widget)
+        : m_style(style), m_which(which), m_widget(widget)
+    {
+        // What a picture takes from an option is in the common part
+        // (direction, state, palette).
+        if (option != nullptr) m_option = *option;
+    }
+
+    void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode, QIcon::State state) override
+    {
+        Resolved().paint(painter, rect, Qt::AlignCenter, mode, state);
+    }
+    QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State state) override
+    {
+        return Resolved().pixmap(size, mode, state);
+    }
+    QPixmap scaledPixmap(const QSize& size, QIcon::Mode mode, QIcon::State state, qreal scale) override
+    {
+        return Resolved().pixmap(size, scale, mode, state);
+    }
+    QSize actualSize(const QSize& size, QIcon::Mode mode, QIcon::State state) override
+    {
+        return Resolved().actualSize(size, mode, state);
+    }
+    QList<QSize> availableSizes(QIcon::Mode mode, QIcon::State state) override
+    {
+        return Resolved().availableSizes(mode, state);
+    }
+    bool isNull() override { return Resolved().isNull(); }
+    QIconEngine* clone() const override { return new DeferredStandardIcon(*this); }
+    QString key() const override { return QStringLiteral("PlaitworkDeferredStandardIcon"); }
+
+private:
+    const QIcon& Resolved()
+    {
+        if (!m_resolved) {
+            m_resolved = true;
+            if (m_style) m_icon = m_style->standardIcon(m_which, m_option ? &*m_option : nullptr, m_widget);
+        }
+        return m_icon;
+    }
+
+    QPointer<const QStyle> m_style;
+    QStyle::StandardPixmap m_which;
+    QPointer<const QWidget> m_widget;
+    std::optional<QStyleOption> m_option;
+    bool m_resolved = false;
+    QIcon m_icon;
+};
+
 } // namespace
 
-CTilePaintStyle::CTilePaintStyle(QStyle* base) : QProxyStyle(base) {}
+CQuickPaintStyle::CQuickPaintStyle(QStyle* base) : QProxyStyle(base) {}
 
-void CTilePaintStyle::drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
-                                    const QWidget* widget) const
+void CQuickPaintStyle::drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
+                                     const QWidget* widget) const
 {
     const auto draw = [&] { QProxyStyle::drawPrimitive(element, option, painter, widget); };
     if (element == PE_FrameTabWidget)
@@ -123,8 +180,8 @@ void CTilePaintStyle::drawPrimitive(PrimitiveElement element, const QStyleOption
         draw();
 }
 
-void CTilePaintStyle::drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
-                                  const QWidget* widget) const
+void CQuickPaintStyle::drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
+                                   const QWidget* widget) const
 {
     const auto draw = [&] { QProxyStyle::drawControl(element, option, painter, widget); };
     if (element == CE_ToolBar)
@@ -133,11 +190,17 @@ void CTilePaintStyle::drawControl(ControlElement element, const QStyleOption* op
         draw();
 }
 
-void CTilePaintStyle::drawComplexControl(ComplexControl control, const QStyleOptionComplex* option,
-                                         QPainter* painter, const QWidget* widget) const
+void CQuickPaintStyle::drawComplexControl(ComplexControl control, const QStyleOptionComplex* option,
+                                          QPainter* painter, const QWidget* widget) const
 {
     const auto draw = [&](QPainter* target) {
         QProxyStyle::drawComplexControl(control, option, target, widget);
     };
     if (control != CC_ScrollBar || option == nullptr || !InBarParts(painter, option, draw)) draw(painter);
+}
+
+QIcon CQuickPaintStyle::standardIcon(StandardPixmap standardIcon, const QStyleOption* option,
+                                     const QWidget* widget) const
+{
+    return QIcon(new DeferredStandardIcon(baseStyle(), standardIcon, option, widget));
 }

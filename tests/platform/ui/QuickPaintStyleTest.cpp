@@ -1,5 +1,5 @@
 // The tiled style draws every pixel its base style draws.
-#include "platform/ui/TilePaintStyle.h"
+#include "platform/ui/QuickPaintStyle.h"
 
 #include <QtGui/QAction>
 #include <QtGui/QPainter>
@@ -45,7 +45,7 @@ QImage Drawn(QWidget& widget, QStyle* style, QSize size)
     return widget.grab().toImage();
 }
 
-TEST(TilePaintStyle, ToolbarsTabFramesAndScrollBarsLookAsTheBaseStyleDrawsThem)
+TEST(QuickPaintStyle, ToolbarsTabFramesAndScrollBarsLookAsTheBaseStyleDrawsThem)
 {
     struct WidgetCase {
         const char* name;
@@ -64,7 +64,7 @@ TEST(TilePaintStyle, ToolbarsTabFramesAndScrollBarsLookAsTheBaseStyleDrawsThem)
         {"horizontal scroll bar", [] { return ScrollBar(Qt::Horizontal, 123); }, {913, 17}},
     };
     const std::unique_ptr<QStyle> fusion = Fusion();
-    CTilePaintStyle tiled(Fusion().release());
+    CQuickPaintStyle tiled(Fusion().release());
     for (const WidgetCase& c : cases) {
         SCOPED_TRACE(c.name);
         std::unique_ptr<QWidget> widget = c.make();
@@ -75,7 +75,7 @@ TEST(TilePaintStyle, ToolbarsTabFramesAndScrollBarsLookAsTheBaseStyleDrawsThem)
     }
 }
 
-TEST(TilePaintStyle, MovedScaledAndClippedPaintersDrawTheSame)
+TEST(QuickPaintStyle, MovedScaledAndClippedPaintersDrawTheSame)
 {
     struct PainterCase {
         const char* name;
@@ -109,10 +109,37 @@ TEST(TilePaintStyle, MovedScaledAndClippedPaintersDrawTheSame)
         return image;
     };
     const std::unique_ptr<QStyle> fusion = Fusion();
-    CTilePaintStyle tiled(Fusion().release());
+    CQuickPaintStyle tiled(Fusion().release());
     for (const PainterCase& c : cases) {
         SCOPED_TRACE(c.name);
         EXPECT_TRUE(draw(tiled, c) == draw(*fusion, c));
+    }
+}
+
+TEST(QuickPaintStyle, StandardPicturesAreTheBaseStylesWhenDrawn)
+{
+    const std::unique_ptr<QStyle> fusion = Fusion();
+    CQuickPaintStyle quick(Fusion().release());
+    QToolBar owner;
+    QStyleOption option;
+    option.initFrom(&owner);
+    option.direction = Qt::RightToLeft;
+    const auto pixels = [](const QIcon& icon, QIcon::Mode mode) {
+        return icon.pixmap(QSize(16, 16), mode).toImage();
+    };
+    for (int which = QStyle::SP_TitleBarMenuButton; which <= QStyle::SP_RestoreDefaultsButton; ++which) {
+        SCOPED_TRACE(which);
+        const auto standard = QStyle::StandardPixmap(which);
+        const QIcon expected = fusion->standardIcon(standard, nullptr, &owner);
+        const QIcon deferred = quick.standardIcon(standard, nullptr, &owner);
+        EXPECT_EQ(deferred.isNull(), expected.isNull());
+        EXPECT_EQ(deferred.availableSizes(), expected.availableSizes());
+        EXPECT_EQ(pixels(deferred, QIcon::Normal), pixels(expected, QIcon::Normal));
+        EXPECT_EQ(pixels(deferred, QIcon::Disabled), pixels(expected, QIcon::Disabled));
+        // An option asked with is read when the picture is drawn.
+        const QIcon turned = quick.standardIcon(standard, &option, &owner);
+        EXPECT_EQ(pixels(turned, QIcon::Normal),
+                  pixels(fusion->standardIcon(standard, &option, &owner), QIcon::Normal));
     }
 }
 
