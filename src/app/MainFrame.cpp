@@ -142,10 +142,7 @@ bool CMainFrame::OnCreate()
     ResetToolbarLayout();
     CBarStateStore::LoadBarState(*this, BAR_STATE_SECTION);
     CreatePropertiesBar();
-    // The menus follow the card windows: a start that opens a card makes
-    // only the card's menus, before anything is drawn.
-    QMetaObject::invokeMethod(
-        this, [this] { LoadMenus(); }, Qt::QueuedConnection);
+    LoadMenus();
     Router().UpdateAll();
     return true;
 }
