@@ -33,36 +33,26 @@ CObjectPropSheet::~CObjectPropSheet()
         page->reset();
 }
 
+namespace {
+
+template <class Page> std::unique_ptr<CPropertyPage> Make(PageValues& values)
+{
+    return std::make_unique<Page>(values);
+}
+
+// The maker of each page, in slot order.
+constexpr std::unique_ptr<CPropertyPage> (*kMakers[CObjectPropSheet::PAGE_COUNT])(PageValues&) = {
+    Make<CNoSelectionPage>, Make<CLinePage>, Make<CAppearancePage>, Make<CPictureEffectsPage>,
+    Make<CPositionPage>,    Make<CTextPage>, Make<CFontPage>,
+};
+
+} // namespace
+
 CPropertyPage* CObjectPropSheet::Page(PageSlot slot)
 {
     if (slot < 0 || slot >= PAGE_COUNT) return nullptr;
     std::unique_ptr<CPropertyPage>& page = m_pages[slot];
-    if (page) return page.get();
-    switch (slot) {
-    case PAGE_NO_SELECTION:
-        page = std::make_unique<CNoSelectionPage>(m_values);
-        break;
-    case PAGE_LINE:
-        page = std::make_unique<CLinePage>(m_values);
-        break;
-    case PAGE_APPEARANCE:
-        page = std::make_unique<CAppearancePage>(m_values);
-        break;
-    case PAGE_EFFECTS:
-        page = std::make_unique<CPictureEffectsPage>(m_values);
-        break;
-    case PAGE_POSITION:
-        page = std::make_unique<CPositionPage>(m_values);
-        break;
-    case PAGE_TEXT:
-        page = std::make_unique<CTextPage>(m_values);
-        break;
-    case PAGE_FONT:
-        page = std::make_unique<CFontPage>(m_values);
-        break;
-    case PAGE_COUNT:
-        break;
-    }
+    if (!page) page = kMakers[slot](m_values);
     return page.get();
 }
 
