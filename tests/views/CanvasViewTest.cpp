@@ -404,4 +404,14 @@ TEST_F(CanvasFixture, ADraggedShapeSpansTheDragAndTheStatusShowsItsSize)
     QTest::mouseMove(view.get(), Pixel({250, 250}));
     EXPECT_EQ(view->StatusText(CCanvasView::FIELD_SIZE),
               QStringLiteral("%1 x %2").arg(r.Width()).arg(r.Height()));
+    // The pane follows a resize made without the mouse, and empties with the selection.
+    CCardElement* shape = doc.m_elements.back().get();
+    {
+        CCardEdit edit(doc, CCardEdit::Undo::Snapshot, CCardEdit::Modified::Mark);
+        shape->MoveTo(CRect(r.left, r.top, r.left + 40, r.top + 30));
+        edit.Changed(shape, CCardEdit::Geometry);
+    }
+    EXPECT_EQ(view->StatusText(CCanvasView::FIELD_SIZE), QStringLiteral("40 x 30"));
+    doc.ClearSelection();
+    EXPECT_EQ(view->StatusText(CCanvasView::FIELD_SIZE), QString());
 }
