@@ -5,7 +5,12 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
+#include <cstring>
 #include <optional>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace Convolution {
 namespace {
@@ -315,6 +320,195 @@ private:
     std::vector<int> m_columnSums;
 };
 
+// The quotient s / d (rounded down) of every sum s from 0 to max as the
+// multiply and shift (s x m) >> (16 + shift), m below 2^16, where one gives
+// it exactly.
+struct Reciprocal {
+    std::uint32_t m;
+    int shift;
+};
+
+std::optional<Reciprocal> ReciprocalOf(int d, int max)
+{
+    if (d <= 0 || max >= 1 << 16) return std::nullopt;
+    for (int shift = 0; shift < 16; ++shift) {
+        const std::uint32_t m =
+            ((std::uint32_t(1) << (16 + shift)) + std::uint32_t(d) - 1) / std::uint32_t(d);
+        if (m >= 1u << 16) break;
+        bool exact = true;
+        for (std::uint32_t sum = 0; exact && sum <= std::uint32_t(max); ++sum)
+            exact = (sum * m) >> (16 + shift) == sum / std::uint32_t(d);
+        if (exact) return Reciprocal{m, shift};
+    }
+    return std::nullopt;
+}
+
+// The channels of one pixel, and of two, as 16-bit lanes (B, G, R, A).
+using Wide1 = std::uint16_t __attribute__((vector_size(8)));
+using Wide2 = std::uint16_t __attribute__((vector_size(16)));
+using Bytes4 = std::uint8_t __attribute__((vector_size(4)));
+using Bytes8 = std::uint8_t __attribute__((vector_size(8)));
+
+Wide1 Widen1(const std::uint32_t* pixel)
+{
+    Bytes4 b;
+    std::memcpy(&b, pixel, sizeof b);
+    return __builtin_convertvector(b, Wide1);
+}
+Wide2 Widen2(const std::uint32_t* pixels)
+{
+    Bytes8 b;
+    std::memcpy(&b, pixels, sizeof b);
+    return __builtin_convertvector(b, Wide2);
+}
+Wide2 Load2(const Wide1* lanes)
+{
+    Wide2 v;
+    std::memcpy(&v, lanes, sizeof v);
+    return v;
+}
+void Store2(Wide1* lanes, Wide2 v)
+{
+    std::memcpy(lanes, &v, sizeof v);
+}
+
+// The box of ones over n x n divided by a divisor with an exact reciprocal
+// (blurs), n at most 11 so that two box sums fit 16 bits: one thread's sums
+// over a span of columns, each channel in a 16-bit lane. For each column of
+// the span and the n - 1 around it (held at the picture's edge), the sum
+// over the n rows of the box, updated as rows enter and leave it; a row's
+// box sum slides along those, two pixels at a time.
+class BoxMeanConvolver {
+public:
+    static constexpr int kMaxN = 11;
+
+    BoxMeanConvolver(const ReadRows& in, int n, Reciprocal reciprocal, Span columns)
+        : m_in(in), m_n(n), m_half(n / 2), m_reciprocal(reciprocal), m_columns(columns),
+          // Three more, read (never used) by the last slide of a row.
+          m_vertical(std::size_t(Columns() + n - 1 + 3))
+    {
+        // The padded columns whose picture column needs no holding.
+        const int w = in.Width();
+        m_inside = {std::max(0, m_half - columns.begin),
+                    std::min(Columns() + n - 1, w - columns.begin + m_half)};
+    }
+
+    void Start(int y)
+    {
+        std::fill(m_vertical.begin(), m_vertical.end(), Wide1{});
+        for (int k = 0; k < m_n; ++k) {
+            const std::uint32_t* row = Row(y - m_half + k);
+            ForInside([&](Wide1& v, int c) { v += Widen1(row + c); },
+                      [&](Wide1* v, int c) { Store2(v, Load2(v) + Widen2(row + c)); });
+        }
+        HoldEdges();
+    }
+    void Advance(int y)
+    {
+        const std::uint32_t* entering = Row(y + m_n - m_half - 1);
+        const std::uint32_t* leaving = Row(y - m_half - 1);
+        // Each lane's sum includes the leaving pixel, so it never goes below zero.
+        ForInside([&](Wide1& v, int c) { v += Widen1(entering + c) - Widen1(leaving + c); },
+                  [&](Wide1* v, int c) { Store2(v, Load2(v) + Widen2(entering + c) - Widen2(leaving + c)); });
+        HoldEdges();
+    }
+
+    void Store(int y, std::uint32_t* out) const
+    {
+        const std::uint32_t* source = m_in[y] + m_columns.begin;
+        std::uint32_t* target = out + m_columns.begin;
+        const Wide1* v = m_vertical.data();
+        const int columns = Columns();
+        Wide2 sums{};
+        for (int k = 0; k < m_n; ++k)
+            sums += Load2(v + k);
+        // sums holds the box sums of pixels i and i + 1; two steps on, two
+        // columns have entered each box and two have left it.
+        const auto slide = [&](int i) {
+            sums += (Load2(v + i + m_n) + Load2(v + i + m_n + 1)) - (Load2(v + i) + Load2(v + i + 1));
+        };
+        int i = 0;
+        for (; i + 4 <= columns; i += 4) {
+            const Wide2 first = sums;
+            slide(i);
+            const Wide2 second = sums;
+            slide(i + 2);
+            Finish4(first, second, source + i, target + i);
+        }
+        for (; i < columns; ++i) {
+            Wide1 sum{};
+            for (int k = 0; k < m_n; ++k)
+                sum += v[i + k];
+            target[i] = (source[i] & kAlphaMask) | Finish1(sum);
+        }
+    }
+
+private:
+    int Columns() const { return m_columns.end - m_columns.begin; }
+    const std::uint32_t* Row(int r) const { return m_in[std::clamp(r, 0, m_in.Height() - 1)]; }
+
+    // one(lanes, c) or two(lanes, c) for each padded column whose picture
+    // column c lies inside the row, two at a time where they can.
+    template <class One, class Two> void ForInside(One one, Two two)
+    {
+        const int offset = m_columns.begin - m_half;
+        Wide1* v = m_vertical.data();
+        int j = m_inside.begin;
+        for (; j + 2 <= m_inside.end; j += 2)
+            two(v + j, offset + j);
+        for (; j < m_inside.end; ++j)
+            one(v[j], offset + j);
+    }
+    // The padded columns beyond the picture's edge hold the edge column.
+    void HoldEdges()
+    {
+        const int padded = Columns() + m_n - 1;
+        std::fill(m_vertical.begin(), m_vertical.begin() + m_inside.begin,
+                  m_vertical[std::size_t(m_inside.begin)]);
+        std::fill(m_vertical.begin() + m_inside.end, m_vertical.begin() + padded,
+                  m_vertical[std::size_t(m_inside.end - 1)]);
+    }
+
+    std::uint32_t Finish1(Wide1 sum) const
+    {
+        std::uint32_t rgb = 0;
+        for (int c = 0; c < 3; ++c)
+            rgb |= std::min<std::uint32_t>((sum[c] * m_reciprocal.m) >> (16 + m_reciprocal.shift), 255)
+                   << (8 * c);
+        return rgb;
+    }
+    // Four pixels from the box sums of the first two and of the second two.
+    void Finish4(Wide2 first, Wide2 second, const std::uint32_t* source, std::uint32_t* target) const
+    {
+#if defined(__SSE2__)
+        const __m128i m = _mm_set1_epi16(std::int16_t(std::uint16_t(m_reciprocal.m)));
+        const __m128i shift = _mm_cvtsi32_si128(m_reciprocal.shift);
+        // The quotients are below 2^15: signed saturation limits them to 255.
+        const __m128i q = _mm_packus_epi16(_mm_srl_epi16(_mm_mulhi_epu16(__m128i(first), m), shift),
+                                           _mm_srl_epi16(_mm_mulhi_epu16(__m128i(second), m), shift));
+        const __m128i alpha = _mm_set1_epi32(std::int32_t(kAlphaMask));
+        const __m128i pixels = _mm_loadu_si128(reinterpret_cast<const __m128i*>(source));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(target),
+                         _mm_or_si128(_mm_and_si128(pixels, alpha), _mm_andnot_si128(alpha, q)));
+#else
+        for (int p = 0; p < 4; ++p) {
+            const Wide2 pair = p < 2 ? first : second;
+            const int lane = 4 * (p % 2);
+            const Wide1 sum{pair[lane], pair[lane + 1], pair[lane + 2], pair[lane + 3]};
+            target[p] = (source[p] & kAlphaMask) | Finish1(sum);
+        }
+#endif
+    }
+
+    const ReadRows& m_in;
+    int m_n;
+    int m_half;
+    Reciprocal m_reciprocal;
+    Span m_columns;
+    Span m_inside{};
+    std::vector<Wide1> m_vertical;
+};
+
 int RowConvolver::Finish(int sum) const
 {
     return FinishTable::Finished(sum, m_divisor, m_bias);
@@ -346,12 +540,9 @@ QImage Convolve(QImage picture, const Kernel& kernel, int divisor, int bias, int
     };
 
     const std::optional<BoxForm> box = AsBox(kernel);
-    const std::optional<FinishTable> finish =
-        box ? std::optional<FinishTable>(std::in_place, *box, divisor, bias) : std::nullopt;
-    if (finish && finish->Usable()) {
-        // Rows of the same spans (the top band, the sides between, the
-        // bottom band) are run together, each span with sums of its own
-        // columns only.
+    // Rows of the same spans (the top band, the sides between, the bottom
+    // band) are run together, each span with sums of its own columns only.
+    const auto boxBands = [&](auto convolverOf) {
         ForRowBands(in.Height(), work, [&](int first, int last) {
             for (int y = first; y < last;) {
                 const RowSpans spans = margins.SpansOf(y);
@@ -361,7 +552,7 @@ QImage Convolve(QImage picture, const Kernel& kernel, int divisor, int bias, int
                 for (int row = y; row < end; ++row)
                     copyUnprocessed(row, spans);
                 for (int s = 0; s < spans.count; ++s) {
-                    BoxConvolver convolver(in, *box, *finish, spans.spans[std::size_t(s)]);
+                    auto convolver = convolverOf(spans.spans[std::size_t(s)]);
                     convolver.Start(y);
                     for (int row = y; row < end; ++row) {
                         if (row > y) convolver.Advance(row);
@@ -372,7 +563,16 @@ QImage Convolve(QImage picture, const Kernel& kernel, int divisor, int bias, int
             }
         });
         return result;
-    }
+    };
+    const bool mean =
+        box && box->weight == 1 && box->centreExtra == 0 && bias == 0 && box->n <= BoxMeanConvolver::kMaxN;
+    if (const std::optional<Reciprocal> r =
+            mean ? ReciprocalOf(divisor, 255 * box->n * box->n) : std::nullopt)
+        return boxBands([&](Span columns) { return BoxMeanConvolver(in, box->n, *r, columns); });
+    const std::optional<FinishTable> finish =
+        box ? std::optional<FinishTable>(std::in_place, *box, divisor, bias) : std::nullopt;
+    if (finish && finish->Usable())
+        return boxBands([&](Span columns) { return BoxConvolver(in, *box, *finish, columns); });
     ForRowBands(in.Height(), work, [&](int first, int last) {
         RowConvolver convolver(in, kernel, divisor, bias);
         for (int y = first; y < last; ++y) {

@@ -122,6 +122,28 @@ TEST(Convolution, BorderBandsMatchTheDefinition)
     }
 }
 
+// Boxes of ones of every size, over divisors that are divided by multiply
+// and shift (the box's area, odd ones, one past the largest sum) and those
+// that are not (1), on pictures narrower and lower than the box, with and
+// without border bands.
+TEST(Convolution, BoxesOfOnesMatchTheDefinition)
+{
+    for (const QSize size : {QSize(1, 1), QSize(3, 7), QSize(2, 30), QSize(37, 5), QSize(61, 47)}) {
+        const QImage noise = Noise(size.width(), size.height(), 6);
+        for (const int n : {1, 2, 3, 4, 5, 8, 11, 12}) {
+            for (const int divisor : {n * n, 1, 3, 7, 255 * n * n + 1}) {
+                for (auto [mx, my] : {std::pair{-1, -1}, std::pair{3, 9}}) {
+                    SCOPED_TRACE(std::to_string(size.width()) + "x" + std::to_string(size.height()) + " n " +
+                                 std::to_string(n) + " / " + std::to_string(divisor) + " margins " +
+                                 std::to_string(mx) + "," + std::to_string(my));
+                    EXPECT_EQ(Bytes(Convolution::Convolve(noise, Kernel::Ones(n), divisor, 0, mx, my)),
+                              Bytes(Reference(noise, Kernel::Ones(n), divisor, 0, mx, my)));
+                }
+            }
+        }
+    }
+}
+
 TEST(Convolution, DivisorZeroAddsTheBiasToTheSum)
 {
     const QImage noise = Noise(16, 9);
