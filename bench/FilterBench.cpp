@@ -8,8 +8,6 @@
 #include "imaging/ImageEdgeEffect.h"
 #include "imaging/PictureEffect.h"
 
-#include <QtGui/QGuiApplication>
-
 namespace {
 
 using namespace FilterCases;
@@ -56,11 +54,5 @@ void RegisterAll()
 
 int main(int argc, char** argv)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    RegisterAll();
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return FilterCases::RunAll(argc, argv, RegisterAll);
 }

@@ -7,6 +7,7 @@
 #include "imaging/PointFilters.h"
 #include "imaging/ToneTables.h"
 
+#include <QtGui/QGuiApplication>
 #include <QtGui/QImage>
 
 #include <benchmark/benchmark.h>
@@ -119,6 +120,18 @@ inline void Register(const char* name, Filter filter)
     benchmark::RegisterBenchmark(name, [filter](benchmark::State& s) { Run(s, filter); })
         ->Unit(benchmark::kMillisecond)
         ->UseRealTime();
+}
+
+// Runs the benchmarks that registerAll registers, on the offscreen platform.
+inline int RunAll(int argc, char** argv, void (*registerAll)())
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    registerAll();
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
 }
 
 } // namespace FilterCases

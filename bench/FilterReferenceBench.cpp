@@ -44,8 +44,6 @@
 
 #include "FilterCases.h"
 
-#include <QtGui/QGuiApplication>
-
 #include <malloc.h>
 
 #include <algorithm>
@@ -289,12 +287,7 @@ int main(int argc, char** argv)
     if (VIPS_INIT(argv[0])) return 1;
     vips_concurrency_set(1);
     vips_cache_set_max(0);
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    RegisterAll();
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
+    const int status = FilterCases::RunAll(argc, argv, RegisterAll);
     vips_shutdown();
-    return 0;
+    return status;
 }
