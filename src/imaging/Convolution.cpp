@@ -373,8 +373,9 @@ void Store2(Wide1* lanes, Wide2 v)
 }
 
 // The box of ones over n x n divided by a divisor with an exact reciprocal
-// (blurs), n at most 11 so that two box sums fit 16 bits: one thread's sums
-// over a span of columns, each channel in a 16-bit lane. For each column of
+// (blurs), n at most 11 so that a box sum stays below 2^15: one thread's
+// sums over a span of columns, each channel in a 16-bit lane (whose
+// arithmetic wraps, so that only the sums themselves need to fit). For each column of
 // the span and the n - 1 around it (held at the picture's edge), the sum
 // over the n rows of the box, updated as rows enter and leave it; a row's
 // box sum slides along those, two pixels at a time.
@@ -407,7 +408,6 @@ public:
     {
         const std::uint32_t* entering = Row(y + m_n - m_half - 1);
         const std::uint32_t* leaving = Row(y - m_half - 1);
-        // Each lane's sum includes the leaving pixel, so it never goes below zero.
         ForInside([&](Wide1& v, int c) { v += Widen1(entering + c) - Widen1(leaving + c); },
                   [&](Wide1* v, int c) { Store2(v, Load2(v) + Widen2(entering + c) - Widen2(leaving + c)); });
         HoldEdges();
