@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
+#include <cstdlib>
 #include <cstring>
 #include <optional>
 
@@ -372,26 +373,47 @@ void Store2(Wide1* lanes, Wide2 v)
     std::memcpy(lanes, &v, sizeof v);
 }
 
-// The box of ones over n x n divided by a divisor with an exact reciprocal
-// (blurs), n at most 11 so that a box sum stays below 2^15: one thread's
-// sums over a span of columns, each channel in a 16-bit lane (whose
-// arithmetic wraps, so that only the sums themselves need to fit). For each column of
-// the span and the n - 1 around it (held at the picture's edge), the sum
-// over the n rows of the box, updated as rows enter and leave it; a row's
-// box sum slides along those, two pixels at a time.
-class BoxMeanConvolver {
-public:
+// How the lanes finish a box form's sums: weight x box sum + extra x centre
+// pixel, held at 0 (with no bias, a negative sum's quotient toward zero is
+// limited to 0 anyway), divided where the divisor is not 1, limited to 255.
+// Only for box forms whose sums all lie inside a signed 16-bit lane.
+struct LaneFinish {
     static constexpr int kMaxN = 11;
 
-    BoxMeanConvolver(const ReadRows& in, int n, Reciprocal reciprocal, Span columns)
-        : m_in(in), m_n(n), m_half(n / 2), m_reciprocal(reciprocal), m_columns(columns),
+    BoxForm box;
+    bool divide;
+    Reciprocal reciprocal;
+};
+
+std::optional<LaneFinish> LaneFinishOf(const BoxForm& box, int divisor, int bias)
+{
+    if (bias != 0 || divisor < 1 || box.n > LaneFinish::kMaxN) return std::nullopt;
+    const int area = 255 * box.n * box.n;
+    if (std::abs(box.weight) * area + std::abs(box.centreExtra) * 255 >= 1 << 15) return std::nullopt;
+    if (divisor == 1) return LaneFinish{box, false, {}};
+    const int highest = std::max(box.weight, 0) * area + std::max(box.centreExtra, 0) * 255;
+    const std::optional<Reciprocal> reciprocal = ReciprocalOf(divisor, highest);
+    if (!reciprocal) return std::nullopt;
+    return LaneFinish{box, true, *reciprocal};
+}
+
+// A box form (blurs and sharpens) whose sums a LaneFinish holds: one
+// thread's sums over a span of columns, each channel in a 16-bit lane (whose
+// arithmetic wraps, so that only the sums themselves need to fit). For each
+// column of the span and the n - 1 around it (held at the picture's edge),
+// the sum over the n rows of the box, updated as rows enter and leave it; a
+// row's box sums slide along those, two pixels at a time.
+class LaneBoxConvolver {
+public:
+    LaneBoxConvolver(const ReadRows& in, const LaneFinish& finish, Span columns)
+        : m_in(in), m_finish(finish), m_n(finish.box.n), m_half(m_n / 2), m_columns(columns),
           // Three more, read (never used) by the last slide of a row.
-          m_vertical(std::size_t(Columns() + n - 1 + 3))
+          m_vertical(std::size_t(Columns() + m_n - 1 + 3))
     {
         // The padded columns whose picture column needs no holding.
         const int w = in.Width();
         m_inside = {std::max(0, m_half - columns.begin),
-                    std::min(Columns() + n - 1, w - columns.begin + m_half)};
+                    std::min(Columns() + m_n - 1, w - columns.begin + m_half)};
     }
 
     void Start(int y)
@@ -439,7 +461,7 @@ public:
             Wide1 sum{};
             for (int k = 0; k < m_n; ++k)
                 sum += v[i + k];
-            target[i] = (source[i] & kAlphaMask) | Finish1(sum);
+            target[i] = (source[i] & kAlphaMask) | Finish1(sum, source[i]);
         }
     }
 
@@ -469,25 +491,42 @@ private:
                   m_vertical[std::size_t(m_inside.end - 1)]);
     }
 
-    std::uint32_t Finish1(Wide1 sum) const
+    // The colour of a pixel from its box sums.
+    std::uint32_t Finish1(Wide1 sum, std::uint32_t pixel) const
     {
+        const LaneFinish& f = m_finish;
         std::uint32_t rgb = 0;
-        for (int c = 0; c < 3; ++c)
-            rgb |= std::min<std::uint32_t>((sum[c] * m_reciprocal.m) >> (16 + m_reciprocal.shift), 255)
-                   << (8 * c);
+        for (int c = 0; c < 3; ++c) {
+            const int centre = int((pixel >> (8 * c)) & 0xFF);
+            auto v = std::uint32_t(std::max(f.box.weight * int(sum[c]) + f.box.centreExtra * centre, 0));
+            if (f.divide) v = (v * f.reciprocal.m) >> (16 + f.reciprocal.shift);
+            rgb |= std::min<std::uint32_t>(v, 255) << (8 * c);
+        }
         return rgb;
     }
     // Four pixels from the box sums of the first two and of the second two.
     void Finish4(Wide2 first, Wide2 second, const std::uint32_t* source, std::uint32_t* target) const
     {
 #if defined(__SSE2__)
-        const __m128i m = _mm_set1_epi16(std::int16_t(std::uint16_t(m_reciprocal.m)));
-        const __m128i shift = _mm_cvtsi32_si128(m_reciprocal.shift);
-        // The quotients are below 2^15: signed saturation limits them to 255.
-        const __m128i q = _mm_packus_epi16(_mm_srl_epi16(_mm_mulhi_epu16(__m128i(first), m), shift),
-                                           _mm_srl_epi16(_mm_mulhi_epu16(__m128i(second), m), shift));
-        const __m128i alpha = _mm_set1_epi32(std::int32_t(kAlphaMask));
+        const LaneFinish& f = m_finish;
+        const __m128i zero = _mm_setzero_si128();
+        const __m128i weight = _mm_set1_epi16(std::int16_t(f.box.weight));
+        const __m128i extra = _mm_set1_epi16(std::int16_t(f.box.centreExtra));
+        const __m128i m = _mm_set1_epi16(std::int16_t(std::uint16_t(f.reciprocal.m)));
+        const __m128i shift = _mm_cvtsi32_si128(f.reciprocal.shift);
         const __m128i pixels = _mm_loadu_si128(reinterpret_cast<const __m128i*>(source));
+        const auto finish = [&](Wide2 sums, __m128i centres) {
+            __m128i v = __m128i(sums);
+            // A box of ones (a blur) needs neither weights nor the hold at 0.
+            if (!m_ones)
+                v = _mm_max_epi16(_mm_add_epi16(_mm_mullo_epi16(v, weight), _mm_mullo_epi16(centres, extra)),
+                                  zero);
+            return f.divide ? _mm_srl_epi16(_mm_mulhi_epu16(v, m), shift) : v;
+        };
+        // The values are below 2^15: signed saturation limits them to 255.
+        const __m128i q = _mm_packus_epi16(finish(first, _mm_unpacklo_epi8(pixels, zero)),
+                                           finish(second, _mm_unpackhi_epi8(pixels, zero)));
+        const __m128i alpha = _mm_set1_epi32(std::int32_t(kAlphaMask));
         _mm_storeu_si128(reinterpret_cast<__m128i*>(target),
                          _mm_or_si128(_mm_and_si128(pixels, alpha), _mm_andnot_si128(alpha, q)));
 #else
@@ -495,15 +534,16 @@ private:
             const Wide2 pair = p < 2 ? first : second;
             const int lane = 4 * (p % 2);
             const Wide1 sum{pair[lane], pair[lane + 1], pair[lane + 2], pair[lane + 3]};
-            target[p] = (source[p] & kAlphaMask) | Finish1(sum);
+            target[p] = (source[p] & kAlphaMask) | Finish1(sum, source[p]);
         }
 #endif
     }
 
     const ReadRows& m_in;
+    LaneFinish m_finish;
+    bool m_ones = m_finish.box.weight == 1 && m_finish.box.centreExtra == 0;
     int m_n;
     int m_half;
-    Reciprocal m_reciprocal;
     Span m_columns;
     Span m_inside{};
     std::vector<Wide1> m_vertical;
@@ -564,11 +604,8 @@ QImage Convolve(QImage picture, const Kernel& kernel, int divisor, int bias, int
         });
         return result;
     };
-    const bool mean =
-        box && box->weight == 1 && box->centreExtra == 0 && bias == 0 && box->n <= BoxMeanConvolver::kMaxN;
-    if (const std::optional<Reciprocal> r =
-            mean ? ReciprocalOf(divisor, 255 * box->n * box->n) : std::nullopt)
-        return boxBands([&](Span columns) { return BoxMeanConvolver(in, box->n, *r, columns); });
+    if (const std::optional<LaneFinish> lanes = box ? LaneFinishOf(*box, divisor, bias) : std::nullopt)
+        return boxBands([&](Span columns) { return LaneBoxConvolver(in, *lanes, columns); });
     const std::optional<FinishTable> finish =
         box ? std::optional<FinishTable>(std::in_place, *box, divisor, bias) : std::nullopt;
     if (finish && finish->Usable())
