@@ -213,6 +213,28 @@ TEST(Grayscale, EveryColourGetsTheGreyOfItsWeightedSum)
     EXPECT_EQ(wrong, 0);
 }
 
+// Greys (whose whole-number quotient is always whole) beside colours, at
+// every threshold: black and white follows the doubles' grey, which falls
+// short for some greys.
+TEST(Grayscale, GreysMeetEveryThresholdAsTheirDoublesDo)
+{
+    QImage picture(512, 1, QImage::Format_ARGB32);
+    for (int x = 0; x < 512; ++x)
+        picture.setPixel(x, 0,
+                         x % 2 == 0 ? qRgba(x / 2, x / 2, x / 2, 255) : qRgba(x / 2, 255 - x / 2, 7, 255));
+    int wrong = 0;
+    for (int threshold = -1; threshold <= 255; ++threshold) {
+        const QImage out = PointFilters::BlackAndWhite(picture, threshold);
+        for (int x = 0; x < 512; ++x) {
+            const QRgb p = picture.pixel(x, 0);
+            const double grey = PointFilters::kGreyRed * qRed(p) + PointFilters::kGreyGreen * qGreen(p) +
+                                PointFilters::kGreyBlue * qBlue(p);
+            wrong += qRed(out.pixel(x, 0)) != (int(std::clamp(grey, 0.0, 255.0)) > threshold ? 255 : 0);
+        }
+    }
+    EXPECT_EQ(wrong, 0);
+}
+
 // The grey of every channel difference, clamp and division towards zero as
 // written out, against noise at offsets of both signs and past the picture.
 TEST(Emboss, EveryPixelIsTheThirdOfItsDifferenceSum)
