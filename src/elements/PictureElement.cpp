@@ -326,15 +326,12 @@ std::minstd_rand& CPictureElement::TornEdgeRandom()
 
 void CPictureElement::ApplyEdgeOutline(int style, const EffectParams& p)
 {
-    const int w = m_bitmap.width();
-    const int h = m_bitmap.height();
     if (m_nOpacity < 255) MakeOpaque();
-    const QImage result = CImageEdgeEffect::Apply(
-        m_bitmap, style, p.value1, p.EdgeFlags(), p.colour, p.shadow != 0, CImageEdgeEffect::kShadowGrey,
-        CImageEdgeEffect::kShadowOffset, CImageEdgeEffect::kShadowOffset, CImageEdgeEffect::kShadowBlurLevel,
-        TornEdgeRandom());
-    // A shadow makes the result larger; the picture keeps its own size.
-    m_bitmap = result.size() == m_bitmap.size() ? result : result.copy(0, 0, w, h);
+    // With a shadow the picture keeps its own size: the composition's top left.
+    m_bitmap = CImageEdgeEffect::Apply(m_bitmap, style, p.value1, p.EdgeFlags(), p.colour, p.shadow != 0,
+                                       CImageEdgeEffect::kShadowGrey, CImageEdgeEffect::kShadowOffset,
+                                       CImageEdgeEffect::kShadowOffset, CImageEdgeEffect::kShadowBlurLevel,
+                                       TornEdgeRandom(), true);
     if (m_nOpacity < 255) ApplyOpacity();
 }
 

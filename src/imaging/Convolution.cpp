@@ -5,7 +5,13 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
+#include <cstdlib>
+#include <cstring>
 #include <optional>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace Convolution {
 namespace {
@@ -315,6 +321,234 @@ private:
     std::vector<int> m_columnSums;
 };
 
+// The quotient s / d (rounded down) of every sum s from 0 to max as the
+// multiply and shift (s x m) >> (16 + shift), m below 2^16, where one gives
+// it exactly.
+struct Reciprocal {
+    std::uint32_t m;
+    int shift;
+};
+
+std::optional<Reciprocal> ReciprocalOf(int d, int max)
+{
+    if (d <= 0 || max >= 1 << 16) return std::nullopt;
+    for (int shift = 0; shift < 16; ++shift) {
+        const std::uint32_t m =
+            ((std::uint32_t(1) << (16 + shift)) + std::uint32_t(d) - 1) / std::uint32_t(d);
+        if (m >= 1u << 16) break;
+        bool exact = true;
+        for (std::uint32_t sum = 0; exact && sum <= std::uint32_t(max); ++sum)
+            exact = (sum * m) >> (16 + shift) == sum / std::uint32_t(d);
+        if (exact) return Reciprocal{m, shift};
+    }
+    return std::nullopt;
+}
+
+// The channels of one pixel, and of two, as 16-bit lanes (B, G, R, A).
+using Wide1 = std::uint16_t __attribute__((vector_size(8)));
+using Wide2 = std::uint16_t __attribute__((vector_size(16)));
+using Bytes4 = std::uint8_t __attribute__((vector_size(4)));
+using Bytes8 = std::uint8_t __attribute__((vector_size(8)));
+
+Wide1 Widen1(const std::uint32_t* pixel)
+{
+    Bytes4 b;
+    std::memcpy(&b, pixel, sizeof b);
+    return __builtin_convertvector(b, Wide1);
+}
+Wide2 Widen2(const std::uint32_t* pixels)
+{
+    Bytes8 b;
+    std::memcpy(&b, pixels, sizeof b);
+    return __builtin_convertvector(b, Wide2);
+}
+Wide2 Load2(const Wide1* lanes)
+{
+    Wide2 v;
+    std::memcpy(&v, lanes, sizeof v);
+    return v;
+}
+void Store2(Wide1* lanes, Wide2 v)
+{
+    std::memcpy(lanes, &v, sizeof v);
+}
+
+// How the lanes finish a box form's sums: weight x box sum + extra x centre
+// pixel, held at 0 (with no bias, a negative sum's quotient toward zero is
+// limited to 0 anyway), divided where the divisor is not 1, limited to 255.
+// Only for box forms whose sums all lie inside a signed 16-bit lane.
+struct LaneFinish {
+    static constexpr int kMaxN = 11;
+
+    BoxForm box;
+    bool divide;
+    Reciprocal reciprocal;
+};
+
+std::optional<LaneFinish> LaneFinishOf(const BoxForm& box, int divisor, int bias)
+{
+    if (bias != 0 || divisor < 1 || box.n > LaneFinish::kMaxN) return std::nullopt;
+    const int area = 255 * box.n * box.n;
+    if (std::abs(box.weight) * area + std::abs(box.centreExtra) * 255 >= 1 << 15) return std::nullopt;
+    if (divisor == 1) return LaneFinish{box, false, {}};
+    const int highest = std::max(box.weight, 0) * area + std::max(box.centreExtra, 0) * 255;
+    const std::optional<Reciprocal> reciprocal = ReciprocalOf(divisor, highest);
+    if (!reciprocal) return std::nullopt;
+    return LaneFinish{box, true, *reciprocal};
+}
+
+// A box form (blurs and sharpens) whose sums a LaneFinish holds: one
+// thread's sums over a span of columns, each channel in a 16-bit lane (whose
+// arithmetic wraps, so that only the sums themselves need to fit). For each
+// column of the span and the n - 1 around it (held at the picture's edge),
+// the sum over the n rows of the box, updated as rows enter and leave it; a
+// row's box sums slide along those, two pixels at a time.
+class LaneBoxConvolver {
+public:
+    LaneBoxConvolver(const ReadRows& in, const LaneFinish& finish, Span columns)
+        : m_in(in), m_finish(finish), m_n(finish.box.n), m_half(m_n / 2), m_columns(columns),
+          // Three more, read (never used) by the last slide of a row.
+          m_vertical(std::size_t(Columns() + m_n - 1 + 3))
+    {
+        // The padded columns whose picture column needs no holding.
+        const int w = in.Width();
+        m_inside = {std::max(0, m_half - columns.begin),
+                    std::min(Columns() + m_n - 1, w - columns.begin + m_half)};
+    }
+
+    void Start(int y)
+    {
+        std::fill(m_vertical.begin(), m_vertical.end(), Wide1{});
+        for (int k = 0; k < m_n; ++k) {
+            const std::uint32_t* row = Row(y - m_half + k);
+            ForInside([&](Wide1& v, int c) { v += Widen1(row + c); },
+                      [&](Wide1* v, int c) { Store2(v, Load2(v) + Widen2(row + c)); });
+        }
+        HoldEdges();
+    }
+    void Advance(int y)
+    {
+        const std::uint32_t* entering = Row(y + m_n - m_half - 1);
+        const std::uint32_t* leaving = Row(y - m_half - 1);
+        ForInside([&](Wide1& v, int c) { v += Widen1(entering + c) - Widen1(leaving + c); },
+                  [&](Wide1* v, int c) { Store2(v, Load2(v) + Widen2(entering + c) - Widen2(leaving + c)); });
+        HoldEdges();
+    }
+
+    void Store(int y, std::uint32_t* out) const
+    {
+        const std::uint32_t* source = m_in[y] + m_columns.begin;
+        std::uint32_t* target = out + m_columns.begin;
+        const Wide1* v = m_vertical.data();
+        const int columns = Columns();
+        Wide2 sums{};
+        for (int k = 0; k < m_n; ++k)
+            sums += Load2(v + k);
+        // sums holds the box sums of pixels i and i + 1; two steps on, two
+        // columns have entered each box and two have left it.
+        const auto slide = [&](int i) {
+            sums += (Load2(v + i + m_n) + Load2(v + i + m_n + 1)) - (Load2(v + i) + Load2(v + i + 1));
+        };
+        int i = 0;
+        for (; i + 4 <= columns; i += 4) {
+            const Wide2 first = sums;
+            slide(i);
+            const Wide2 second = sums;
+            slide(i + 2);
+            Finish4(first, second, source + i, target + i);
+        }
+        for (; i < columns; ++i) {
+            Wide1 sum{};
+            for (int k = 0; k < m_n; ++k)
+                sum += v[i + k];
+            target[i] = (source[i] & kAlphaMask) | Finish1(sum, source[i]);
+        }
+    }
+
+private:
+    int Columns() const { return m_columns.end - m_columns.begin; }
+    const std::uint32_t* Row(int r) const { return m_in[std::clamp(r, 0, m_in.Height() - 1)]; }
+
+    // one(lanes, c) or two(lanes, c) for each padded column whose picture
+    // column c lies inside the row, two at a time where they can.
+    template <class One, class Two> void ForInside(One one, Two two)
+    {
+        const int offset = m_columns.begin - m_half;
+        Wide1* v = m_vertical.data();
+        int j = m_inside.begin;
+        for (; j + 2 <= m_inside.end; j += 2)
+            two(v + j, offset + j);
+        for (; j < m_inside.end; ++j)
+            one(v[j], offset + j);
+    }
+    // The padded columns beyond the picture's edge hold the edge column.
+    void HoldEdges()
+    {
+        const int padded = Columns() + m_n - 1;
+        std::fill(m_vertical.begin(), m_vertical.begin() + m_inside.begin,
+                  m_vertical[std::size_t(m_inside.begin)]);
+        std::fill(m_vertical.begin() + m_inside.end, m_vertical.begin() + padded,
+                  m_vertical[std::size_t(m_inside.end - 1)]);
+    }
+
+    // The colour of a pixel from its box sums.
+    std::uint32_t Finish1(Wide1 sum, std::uint32_t pixel) const
+    {
+        const LaneFinish& f = m_finish;
+        std::uint32_t rgb = 0;
+        for (int c = 0; c < 3; ++c) {
+            const int centre = int((pixel >> (8 * c)) & 0xFF);
+            auto v = std::uint32_t(std::max(f.box.weight * int(sum[c]) + f.box.centreExtra * centre, 0));
+            if (f.divide) v = (v * f.reciprocal.m) >> (16 + f.reciprocal.shift);
+            rgb |= std::min<std::uint32_t>(v, 255) << (8 * c);
+        }
+        return rgb;
+    }
+    // Four pixels from the box sums of the first two and of the second two.
+    void Finish4(Wide2 first, Wide2 second, const std::uint32_t* source, std::uint32_t* target) const
+    {
+#if defined(__SSE2__)
+        const LaneFinish& f = m_finish;
+        const __m128i zero = _mm_setzero_si128();
+        const __m128i weight = _mm_set1_epi16(std::int16_t(f.box.weight));
+        const __m128i extra = _mm_set1_epi16(std::int16_t(f.box.centreExtra));
+        const __m128i m = _mm_set1_epi16(std::int16_t(std::uint16_t(f.reciprocal.m)));
+        const __m128i shift = _mm_cvtsi32_si128(f.reciprocal.shift);
+        const __m128i pixels = _mm_loadu_si128(reinterpret_cast<const __m128i*>(source));
+        const auto finish = [&](Wide2 sums, __m128i centres) {
+            __m128i v = __m128i(sums);
+            // A box of ones (a blur) needs neither weights nor the hold at 0.
+            if (!m_ones)
+                v = _mm_max_epi16(_mm_add_epi16(_mm_mullo_epi16(v, weight), _mm_mullo_epi16(centres, extra)),
+                                  zero);
+            return f.divide ? _mm_srl_epi16(_mm_mulhi_epu16(v, m), shift) : v;
+        };
+        // The values are below 2^15: signed saturation limits them to 255.
+        const __m128i q = _mm_packus_epi16(finish(first, _mm_unpacklo_epi8(pixels, zero)),
+                                           finish(second, _mm_unpackhi_epi8(pixels, zero)));
+        const __m128i alpha = _mm_set1_epi32(std::int32_t(kAlphaMask));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(target),
+                         _mm_or_si128(_mm_and_si128(pixels, alpha), _mm_andnot_si128(alpha, q)));
+#else
+        for (int p = 0; p < 4; ++p) {
+            const Wide2 pair = p < 2 ? first : second;
+            const int lane = 4 * (p % 2);
+            const Wide1 sum{pair[lane], pair[lane + 1], pair[lane + 2], pair[lane + 3]};
+            target[p] = (source[p] & kAlphaMask) | Finish1(sum, source[p]);
+        }
+#endif
+    }
+
+    const ReadRows& m_in;
+    LaneFinish m_finish;
+    bool m_ones = m_finish.box.weight == 1 && m_finish.box.centreExtra == 0;
+    int m_n;
+    int m_half;
+    Span m_columns;
+    Span m_inside{};
+    std::vector<Wide1> m_vertical;
+};
+
 int RowConvolver::Finish(int sum) const
 {
     return FinishTable::Finished(sum, m_divisor, m_bias);
@@ -346,12 +580,9 @@ QImage Convolve(QImage picture, const Kernel& kernel, int divisor, int bias, int
     };
 
     const std::optional<BoxForm> box = AsBox(kernel);
-    const std::optional<FinishTable> finish =
-        box ? std::optional<FinishTable>(std::in_place, *box, divisor, bias) : std::nullopt;
-    if (finish && finish->Usable()) {
-        // Rows of the same spans (the top band, the sides between, the
-        // bottom band) are run together, each span with sums of its own
-        // columns only.
+    // Rows of the same spans (the top band, the sides between, the bottom
+    // band) are run together, each span with sums of its own columns only.
+    const auto boxBands = [&](auto convolverOf) {
         ForRowBands(in.Height(), work, [&](int first, int last) {
             for (int y = first; y < last;) {
                 const RowSpans spans = margins.SpansOf(y);
@@ -361,7 +592,7 @@ QImage Convolve(QImage picture, const Kernel& kernel, int divisor, int bias, int
                 for (int row = y; row < end; ++row)
                     copyUnprocessed(row, spans);
                 for (int s = 0; s < spans.count; ++s) {
-                    BoxConvolver convolver(in, *box, *finish, spans.spans[std::size_t(s)]);
+                    auto convolver = convolverOf(spans.spans[std::size_t(s)]);
                     convolver.Start(y);
                     for (int row = y; row < end; ++row) {
                         if (row > y) convolver.Advance(row);
@@ -372,7 +603,13 @@ QImage Convolve(QImage picture, const Kernel& kernel, int divisor, int bias, int
             }
         });
         return result;
-    }
+    };
+    if (const std::optional<LaneFinish> lanes = box ? LaneFinishOf(*box, divisor, bias) : std::nullopt)
+        return boxBands([&](Span columns) { return LaneBoxConvolver(in, *lanes, columns); });
+    const std::optional<FinishTable> finish =
+        box ? std::optional<FinishTable>(std::in_place, *box, divisor, bias) : std::nullopt;
+    if (finish && finish->Usable())
+        return boxBands([&](Span columns) { return BoxConvolver(in, *box, *finish, columns); });
     ForRowBands(in.Height(), work, [&](int first, int last) {
         RowConvolver convolver(in, kernel, divisor, bias);
         for (int y = first; y < last; ++y) {

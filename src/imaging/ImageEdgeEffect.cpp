@@ -70,13 +70,14 @@ QImage BlurredShade(const QImage& mask, std::uint32_t colour, std::uint32_t grey
 // The colour, over it the shade at (max(dx - 3, 0), max(dy - 3, 0)) (whose
 // pixels are all opaque, so it replaces what it covers), and over that the
 // uncut pixels of the picture at (max(-dx, 0), max(-dy, 0)); row by row.
+// Only the composition's top-left part of the given size is made.
 QImage WithShadow(const QImage& picture, const QImage& mask, std::uint32_t colour, std::uint32_t grey,
-                  int depth, int dx, int dy, int blurLevel)
+                  int depth, int dx, int dy, int blurLevel, QSize size)
 {
     const int w = picture.width();
     const int h = picture.height();
     const QImage shade = BlurredShade(mask, colour, grey, depth, dx, dy, blurLevel);
-    QImage result = PixelBuffers::NewArgb32(QSize(w + std::abs(dx) + 6, h + std::abs(dy) + 6));
+    QImage result = PixelBuffers::NewArgb32(size);
     if (shade.isNull() || result.isNull()) return picture;
     const ReadRows shades = Readable(shade);
     const ReadRows source = Readable(picture);
@@ -88,6 +89,8 @@ QImage WithShadow(const QImage& picture, const QImage& mask, std::uint32_t colou
     const int shadeRight = std::min(shadeLeft + shades.Width(), width);
     const int left = std::max(-dx, 0);
     const int top = std::max(-dy, 0);
+    // The picture's columns inside the result.
+    const int shown = std::clamp(width - left, 0, w);
     ForRowBands(target.Height(), std::int64_t(width) * target.Height(), [&](int first, int last) {
         for (int y = first; y < last; ++y) {
             std::uint32_t* row = target[y];
@@ -104,7 +107,7 @@ QImage WithShadow(const QImage& picture, const QImage& mask, std::uint32_t colou
             const uchar* cut = cuts[p];
             const std::uint32_t* pixels = source[p];
             std::uint32_t* inside = row + left;
-            for (int x = 0; x < w; ++x)
+            for (int x = 0; x < shown; ++x)
                 if (cut[x] == 0) inside[x] = pixels[x];
         }
     });
@@ -131,7 +134,8 @@ std::vector<EdgeOutlines::Outline> CImageEdgeEffect::Outlines(int style, int wid
 }
 
 QImage CImageEdgeEffect::Apply(QImage picture, int style, int depth, int edges, COLORREF colour, bool shadow,
-                               COLORREF shadowGrey, int dx, int dy, int blurLevel, std::minstd_rand& random)
+                               COLORREF shadowGrey, int dx, int dy, int blurLevel, std::minstd_rand& random,
+                               bool keepSize)
 {
     picture = Argb32(std::move(picture));
     const int w = picture.width();
@@ -140,8 +144,10 @@ QImage CImageEdgeEffect::Apply(QImage picture, int style, int depth, int edges, 
 
     const QImage mask = CutMask(w, h, Outlines(style, w, h, depth, edges, random));
     const std::uint32_t paint = ArgbFromColorRef(colour);
-    if (shadow)
-        return WithShadow(picture, mask, paint, ArgbFromColorRef(shadowGrey), depth, dx, dy, blurLevel);
+    if (shadow) {
+        const QSize size = keepSize ? picture.size() : QSize(w + std::abs(dx) + 6, h + std::abs(dy) + 6);
+        return WithShadow(picture, mask, paint, ArgbFromColorRef(shadowGrey), depth, dx, dy, blurLevel, size);
+    }
 
     const WriteRows rows = Writable(picture);
     const CutRows cuts = Cuts(mask);

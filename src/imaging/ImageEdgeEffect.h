@@ -26,8 +26,11 @@ public:
     // (max(-dx, 0), max(-dy, 0)) and its shadow offset by (dx, dy). A depth
     // of 0 or one that leaves less than 6 pixels of width or height returns
     // the picture unchanged. Torn edges draw their offsets from random.
+    // keepSize makes only the composition's top-left part of the picture's
+    // size, for a picture that keeps its size.
     static QImage Apply(QImage picture, int style, int depth, int edges, COLORREF colour, bool shadow,
-                        COLORREF shadowGrey, int dx, int dy, int blurLevel, std::minstd_rand& random);
+                        COLORREF shadowGrey, int dx, int dy, int blurLevel, std::minstd_rand& random,
+                        bool keepSize = false);
 
     // The polygons of a style, in the order left, top, right, bottom.
     static std::vector<EdgeOutlines::Outline> Outlines(int style, int width, int height, int depth, int edges,

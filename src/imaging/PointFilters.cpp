@@ -39,10 +39,11 @@ template <class Vector> void StoreLanes(void* to, Vector v)
 // sum of the three products in doubles (in the order red, green, blue)
 // gives it. In whole numbers that is (299 r + 587 g + 114 b) / 1000, except
 // where the quotient is whole and the doubles fall just short of it: those
-// colours (one b at most for each r and g) are found once and kept.
+// colours (one b at most for each r and g) are found once and kept, as the
+// b of each r and g (256 where there is none).
 class GreyTables {
 public:
-    GreyTables()
+    GreyTables() : m_shortBlue(std::size_t(1) << 16, 256)
     {
         // 114 b = -(299 r + 587 g) (mod 1000) wants an even right side and
         // gives b = half of it times 193 (57 x 193 = 1 mod 500), mod 500.
@@ -54,19 +55,18 @@ public:
                 if (b > 255) continue;
                 const double v = kGreyRed * r + kGreyGreen * g + kGreyBlue * b;
                 if (int(std::clamp(v, 0.0, 255.0)) != (299 * r + 587 * g + 114 * b) / 1000)
-                    m_short.push_back(std::uint32_t(r << 16 | g << 8 | b));
+                    m_shortBlue[std::size_t(r << 8 | g)] = std::uint16_t(b);
             }
     }
     int Grey(std::uint32_t p) const
     {
-        const int sum = 299 * Red(p) + 587 * Green(p) + 114 * Blue(p);
-        const int v = sum / 1000;
-        if (sum - v * 1000 != 0) return v;
-        return std::binary_search(m_short.begin(), m_short.end(), p & 0x00FFFFFFu) ? v - 1 : v;
+        return (299 * Red(p) + 587 * Green(p) + 114 * Blue(p)) / 1000 - int(Short(p));
     }
+    // 1 for the colours whose doubles fall short (their quotient is whole), else 0.
+    std::uint32_t Short(std::uint32_t p) const { return m_shortBlue[(p >> 8) & 0xFFFF] == Blue(p) ? 1 : 0; }
 
 private:
-    std::vector<std::uint32_t> m_short; // ascending
+    std::vector<std::uint16_t> m_shortBlue; // by r << 8 | g
 };
 
 const GreyTables& Greys()
@@ -103,8 +103,8 @@ bool Quotients(Pixels4 p, Pixels4& v)
 
 // target[x] := pixel(source[x], grey) for every pixel of a row, with the grey
 // of GreyTables. pixel takes whole numbers or vectors of them alike. Four
-// pixels at a time: where the quotient of one of them is whole, the four
-// are done again one by one.
+// pixels at a time: where the quotient of one of them is whole (greys and a
+// few colours), the four are looked up among the colours that fall short.
 template <class Pixel> void GreyRow(const std::uint32_t* source, std::uint32_t* target, int w, Pixel pixel)
 {
     const GreyTables& greys = Greys();
@@ -112,11 +112,9 @@ template <class Pixel> void GreyRow(const std::uint32_t* source, std::uint32_t* 
     for (; x + 4 <= w; x += 4) {
         const Pixels4 p = LoadLanes<Pixels4>(source + x);
         Pixels4 v;
-        const bool whole = Quotients(p, v);
+        if (Quotients(p, v))
+            v -= Pixels4{greys.Short(p[0]), greys.Short(p[1]), greys.Short(p[2]), greys.Short(p[3])};
         StoreLanes(target + x, pixel(p, v));
-        if (whole)
-            for (int i = 0; i < 4; ++i)
-                target[x + i] = pixel(p[i], std::uint32_t(greys.Grey(p[i])));
     }
     for (; x < w; ++x)
         target[x] = pixel(source[x], std::uint32_t(greys.Grey(source[x])));

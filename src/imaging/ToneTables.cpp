@@ -39,21 +39,22 @@ QImage ApplyTables(QImage picture, const ChannelTable& red, const ChannelTable& 
                    const ChannelTable& blue)
 {
     using namespace PixelRows;
-    // Green and blue looked up together, as a pair of bytes; red with its
-    // value in place in the pixel.
+    // The pixel's two high bytes (alpha, red) and its two low ones (green,
+    // blue) are looked up as pairs, each giving its half of the result.
+    std::vector<std::uint32_t> alphaRed(std::size_t(1) << 16);
     std::vector<std::uint16_t> greenBlue(std::size_t(1) << 16);
-    std::array<std::uint32_t, 256> placedRed{};
     for (std::size_t i = 0; i < 256; ++i) {
-        placedRed[i] = std::uint32_t(red[i]) << 16;
-        for (std::size_t j = 0; j < 256; ++j)
+        for (std::size_t j = 0; j < 256; ++j) {
+            alphaRed[i << 8 | j] = std::uint32_t(i << 24 | std::size_t(red[j]) << 16);
             greenBlue[i << 8 | j] = std::uint16_t(green[i] << 8 | blue[j]);
+        }
     }
     return MapPixelRows(std::move(picture), [&](const std::uint32_t* source, std::uint32_t* target, int w) {
+        const std::uint32_t* ar = alphaRed.data();
         const std::uint16_t* gb = greenBlue.data();
-        const std::uint32_t* r = placedRed.data();
         for (int x = 0; x < w; ++x) {
             const std::uint32_t p = source[x];
-            target[x] = (p & kAlphaMask) | r[(p >> 16) & 0xFF] | gb[p & 0xFFFF];
+            target[x] = ar[p >> 16] | gb[p & 0xFFFF];
         }
     });
 }

@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <string>
 #include <utility>
+#include <vector>
 
 using namespace TestPictures;
 using Convolution::Kernel;
@@ -119,6 +120,51 @@ TEST(Convolution, BorderBandsMatchTheDefinition)
                   Bytes(Reference(noise, Kernel::Ones(5), 25, 0, mx, my)));
         EXPECT_EQ(Bytes(Convolution::Convolve(noise, general, 4, 1, mx, my)),
                   Bytes(Reference(noise, general, 4, 1, mx, my)));
+    }
+}
+
+// An n x n kernel of one weight with another at the centre.
+Kernel Centred(int n, int centre, int others)
+{
+    Kernel k{n, std::vector<int>(std::size_t(n * n), others)};
+    k.weights[std::size_t(n / 2 * n + n / 2)] = centre;
+    return k;
+}
+
+// Kernels of one weight around the centre (boxes of ones of every size,
+// sharpens, all negative, sums reaching past 16 bits), over divisors that
+// are divided by multiply and shift and those that are not, with and
+// without bias, on pictures narrower and lower than the kernel, with and
+// without border bands.
+TEST(Convolution, BoxFormsMatchTheDefinition)
+{
+    std::vector<Kernel> kernels;
+    for (const int n : {1, 2, 3, 4, 5, 8, 11, 12})
+        kernels.push_back(Kernel::Ones(n));
+    for (auto [centre, others] : {std::pair{15, -1}, std::pair{9, -1}, std::pair{-3, 2}, std::pair{0, -1},
+                                  std::pair{100, -3}, std::pair{200, 1}})
+        kernels.push_back(Centred(3, centre, others));
+    kernels.push_back(Centred(5, 30, -1));
+    kernels.push_back(Centred(11, 4, 1));
+    for (const QSize size : {QSize(1, 1), QSize(3, 7), QSize(2, 30), QSize(37, 5), QSize(61, 47)}) {
+        const QImage noise = Noise(size.width(), size.height(), 6);
+        for (const Kernel& kernel : kernels) {
+            const int area = kernel.n * kernel.n;
+            for (auto [divisor, bias] :
+                 {std::pair{area, 0}, std::pair{1, 0}, std::pair{3, 0}, std::pair{7, 0},
+                  std::pair{255 * area + 1, 0}, std::pair{7, 5}, std::pair{-4, 0}}) {
+                for (auto [mx, my] : {std::pair{-1, -1}, std::pair{3, 9}}) {
+                    SCOPED_TRACE(
+                        std::to_string(size.width()) + "x" + std::to_string(size.height()) + " n " +
+                        std::to_string(kernel.n) + " weights " + std::to_string(kernel.weights[0]) + "/" +
+                        std::to_string(kernel.weights[std::size_t(kernel.n / 2 * kernel.n + kernel.n / 2)]) +
+                        " / " + std::to_string(divisor) + " + " + std::to_string(bias) + " margins " +
+                        std::to_string(mx) + "," + std::to_string(my));
+                    EXPECT_EQ(Bytes(Convolution::Convolve(noise, kernel, divisor, bias, mx, my)),
+                              Bytes(Reference(noise, kernel, divisor, bias, mx, my)));
+                }
+            }
+        }
     }
 }
 

@@ -6,6 +6,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <string>
+#include <utility>
+
 using namespace TestPictures;
 
 namespace {
@@ -106,6 +110,26 @@ TEST(ImageEdgeEffect, ShadowFillsTheCutWithShadeOverTheColour)
                                 CImageEdgeEffect::kShadowGrey, 5, 5, 2, g_random);
     EXPECT_LT(qRed(soft.pixel(15, 81)), 200);
     EXPECT_GT(qRed(soft.pixel(15, 81)), 0x6F - 1);
+}
+
+// Kept at the picture's size, the composition is its top-left part, for
+// shadows on every side of the picture.
+TEST(ImageEdgeEffect, KeptSizeIsTheCompositionsTopLeft)
+{
+    const QImage noise = Noise(90, 70, 8);
+    for (int style : kStyles) {
+        for (auto [dx, dy] : {std::pair{5, 5}, std::pair{-5, 3}, std::pair{4, -7}, std::pair{-8, -8}}) {
+            SCOPED_TRACE(std::to_string(style) + " " + std::to_string(dx) + "," + std::to_string(dy));
+            const auto apply = [&](bool keepSize) {
+                g_random.seed(9);
+                return CImageEdgeEffect::Apply(noise, style, 12, 15, kColour, true,
+                                               CImageEdgeEffect::kShadowGrey, dx, dy, 2, g_random, keepSize);
+            };
+            const QImage full = apply(false);
+            ASSERT_EQ(full.size(), QSize(90 + std::abs(dx) + 6, 70 + std::abs(dy) + 6));
+            EXPECT_EQ(Bytes(apply(true)), Bytes(full.copy(0, 0, 90, 70)));
+        }
+    }
 }
 
 TEST(ImageEdgeEffect, ShortWidePictureAtGreatDepthIsSafe)

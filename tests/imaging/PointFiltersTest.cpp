@@ -109,22 +109,29 @@ TEST(PointFilters, SourceSharingThePixelsIsNotChanged)
     EXPECT_NE(Bytes(inverted), before);
 }
 
-// Each channel through its own table, alpha kept, on every pixel of noise.
+// Each channel through its own table, alpha kept, on every pixel of noise
+// and of a picture of every alpha with every red (and every green with every
+// blue).
 TEST(PointFilters, ColourBalanceUsesEachChannelsTable)
 {
-    const QImage noise = Noise(301, 9);
+    QImage pairs(256, 256, QImage::Format_ARGB32);
+    for (int y = 0; y < 256; ++y)
+        for (int x = 0; x < 256; ++x)
+            pairs.setPixel(x, y, qRgba(x, y, 255 - x, y));
     const ToneTables::ChannelTable red = ToneTables::BrightnessTable(60);
     const ToneTables::ChannelTable green = ToneTables::BrightnessTable(-40);
     const ToneTables::ChannelTable blue = ToneTables::ContrastTable(30);
-    const QImage out = ToneTables::ApplyTables(noise, red, green, blue);
-    int wrong = 0;
-    for (int y = 0; y < noise.height(); ++y)
-        for (int x = 0; x < noise.width(); ++x) {
-            const QRgb p = noise.pixel(x, y);
-            wrong += out.pixel(x, y) != qRgba(red[std::size_t(qRed(p))], green[std::size_t(qGreen(p))],
-                                              blue[std::size_t(qBlue(p))], qAlpha(p));
-        }
-    EXPECT_EQ(wrong, 0);
+    for (const QImage& picture : {Noise(301, 9), pairs}) {
+        const QImage out = ToneTables::ApplyTables(picture, red, green, blue);
+        int wrong = 0;
+        for (int y = 0; y < picture.height(); ++y)
+            for (int x = 0; x < picture.width(); ++x) {
+                const QRgb p = picture.pixel(x, y);
+                wrong += out.pixel(x, y) != qRgba(red[std::size_t(qRed(p))], green[std::size_t(qGreen(p))],
+                                                  blue[std::size_t(qBlue(p))], qAlpha(p));
+            }
+        EXPECT_EQ(wrong, 0);
+    }
 }
 
 // Solarize and black and white at thresholds in and out of 0..255, on noise
@@ -201,6 +208,28 @@ TEST(Grayscale, EveryColourGetsTheGreyOfItsWeightedSum)
                     if (wrong++ == 0) ADD_FAILURE() << r << " " << g << " " << b;
                 }
             }
+        }
+    }
+    EXPECT_EQ(wrong, 0);
+}
+
+// Greys (whose whole-number quotient is always whole) beside colours, at
+// every threshold: black and white follows the doubles' grey, which falls
+// short for some greys.
+TEST(Grayscale, GreysMeetEveryThresholdAsTheirDoublesDo)
+{
+    QImage picture(512, 1, QImage::Format_ARGB32);
+    for (int x = 0; x < 512; ++x)
+        picture.setPixel(x, 0,
+                         x % 2 == 0 ? qRgba(x / 2, x / 2, x / 2, 255) : qRgba(x / 2, 255 - x / 2, 7, 255));
+    int wrong = 0;
+    for (int threshold = -1; threshold <= 255; ++threshold) {
+        const QImage out = PointFilters::BlackAndWhite(picture, threshold);
+        for (int x = 0; x < 512; ++x) {
+            const QRgb p = picture.pixel(x, 0);
+            const double grey = PointFilters::kGreyRed * qRed(p) + PointFilters::kGreyGreen * qGreen(p) +
+                                PointFilters::kGreyBlue * qBlue(p);
+            wrong += qRed(out.pixel(x, 0)) != (int(std::clamp(grey, 0.0, 255.0)) > threshold ? 255 : 0);
         }
     }
     EXPECT_EQ(wrong, 0);
