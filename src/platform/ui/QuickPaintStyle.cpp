@@ -145,6 +145,17 @@ public:
         return Resolved().availableSizes(mode, state);
     }
     bool isNull() override { return Resolved().isNull(); }
+    QString iconName() override { return Resolved().name(); }
+    void addPixmap(const QPixmap& pixmap, QIcon::Mode mode, QIcon::State state) override
+    {
+        Resolved();
+        m_icon.addPixmap(pixmap, mode, state);
+    }
+    void addFile(const QString& fileName, const QSize& size, QIcon::Mode mode, QIcon::State state) override
+    {
+        Resolved();
+        m_icon.addFile(fileName, size, mode, state);
+    }
     QIconEngine* clone() const override { return new DeferredStandardIcon(*this); }
     QString key() const override { return QStringLiteral("PlaitworkDeferredStandardIcon"); }
 

@@ -136,11 +136,21 @@ TEST(QuickPaintStyle, StandardPicturesAreTheBaseStylesWhenDrawn)
         EXPECT_EQ(deferred.availableSizes(), expected.availableSizes());
         EXPECT_EQ(pixels(deferred, QIcon::Normal), pixels(expected, QIcon::Normal));
         EXPECT_EQ(pixels(deferred, QIcon::Disabled), pixels(expected, QIcon::Disabled));
+        EXPECT_EQ(deferred.name(), expected.name());
         // An option asked with is read when the picture is drawn.
         const QIcon turned = quick.standardIcon(standard, &option, &owner);
         EXPECT_EQ(pixels(turned, QIcon::Normal),
                   pixels(fusion->standardIcon(standard, &option, &owner), QIcon::Normal));
     }
+    // A picture added to one is kept with the base's.
+    QPixmap red(16, 16);
+    red.fill(Qt::red);
+    QIcon expected = fusion->standardIcon(QStyle::SP_DialogOkButton, nullptr, &owner);
+    QIcon deferred = quick.standardIcon(QStyle::SP_DialogOkButton, nullptr, &owner);
+    expected.addPixmap(red, QIcon::Active);
+    deferred.addPixmap(red, QIcon::Active);
+    EXPECT_EQ(pixels(deferred, QIcon::Active), pixels(expected, QIcon::Active));
+    EXPECT_EQ(pixels(deferred, QIcon::Normal), pixels(expected, QIcon::Normal));
 }
 
 } // namespace
