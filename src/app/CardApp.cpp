@@ -69,6 +69,8 @@ CCardApp* CCardApp::Get()
 
 bool CCardApp::InitInstance(const QStringList& args)
 {
+    // The system's fonts are read beside the making of the frame.
+    m_pPreload = std::make_unique<CStartupPreload>();
     // 1. The save dialogs open in the user's documents folder.
     m_strLastFolder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
     // The graphics library, common controls, OLE and the control container

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/StartupPreload.h"
 #include "platform/ui/CmdTarget.h"
 #include "platform/ui/CommandLineInfo.h"
 #include "platform/ui/DocTemplate.h"
@@ -71,6 +72,7 @@ private:
     void OpenDroppedFiles(const QStringList& paths);
     bool PrintFromCommandLine(const CCommandLineInfo& info);
 
+    std::unique_ptr<CStartupPreload> m_pPreload;
     CRecentFileList m_recentFiles;
     std::unique_ptr<CDocManager> m_pDocManager;
     std::unique_ptr<CMainFrame> m_pMainFrame;

@@ -191,14 +191,25 @@ QList<CMenuItem> Tools(int first, int last)
 
 } // namespace
 
-void CCardCommands::Register(CCommandTable& table)
+QList<int> CCardCommands::PictureCommands()
 {
-    // Buttons show a picture, the theme's or the drawn one; other commands
-    // show the theme's where it has one. Nothing is looked up before it shows.
     QSet<int> buttons;
     for (int bar = 0; bar < TOOLBAR_COUNT; ++bar)
         for (const int id : ToolbarButtons(Toolbar(bar)))
             buttons.insert(id);
+    QList<int> ids;
+    for (const Command& command : Commands()) {
+        if (buttons.contains(command.id) || command.themeIcon != nullptr) ids.append(command.id);
+    }
+    return ids;
+}
+
+void CCardCommands::Register(CCommandTable& table)
+{
+    // Buttons show a picture, the theme's or the drawn one; other commands
+    // show the theme's where it has one. Nothing is looked up before it shows.
+    const QList<int> pictures = PictureCommands();
+    const QSet<int> withPicture(pictures.begin(), pictures.end());
     for (const Command& command : Commands()) {
         CCommandInfo info;
         info.id = command.id;
@@ -206,7 +217,7 @@ void CCardCommands::Register(CCommandTable& table)
         info.prompt = Tr(command.prompt);
         info.shortcuts = command.shortcuts;
         info.checkable = command.checkable;
-        if (buttons.contains(command.id) || command.themeIcon != nullptr)
+        if (withPicture.contains(command.id))
             info.icon = CToolbarPictures::CommandIcon(command.id, command.themeIcon);
         table.Add(info);
     }

@@ -26,4 +26,8 @@ public:
     static QList<CMenuItem> CanvasPopup();
     // The buttons of a toolbar, 0 for a separator.
     static QList<int> ToolbarButtons(Toolbar bar);
+    // The commands that show a picture, in table order: every toolbar
+    // button and every command with a theme icon (drawn where the theme has
+    // none).
+    static QList<int> PictureCommands();
 };

@@ -9,6 +9,10 @@
 #include "platform/graphics/Graphics.h"
 #include "platform/ui/FrameToolBar.h"
 
+#include <QtCore/QCoreApplication>
+#include <QtCore/QFile>
+#include <QtCore/QHash>
+#include <QtCore/QStringList>
 #include <QtCore/QtMath>
 #include <QtGui/QIconEngine>
 #include <QtGui/QPainter>
@@ -661,12 +665,8 @@ private:
         m_resolved = true;
         m_icon = CToolbarPictures::ThemeIcon(m_themeName);
         if (m_icon.isNull()) {
-            QImage cell(CToolbarPictures::CELL, CToolbarPictures::CELL, QImage::Format_RGB32);
-            cell.fill(CToolbarPictures::KEY_COLOR);
-            {
-                QPainter p(&cell);
-                CToolbarPictures::DrawPicture(p, m_id, cell.rect());
-            }
+            QImage cell = CToolbarPictures::ShippedPicture(m_id);
+            if (cell.isNull()) cell = CToolbarPictures::Strip({m_id});
             m_icon = CFrameToolBar::CellIcon(cell, 0, CToolbarPictures::KEY_COLOR);
         }
         return m_icon;
@@ -679,6 +679,111 @@ private:
 };
 
 } // namespace
+
+namespace {
+
+const QString kIdsText = QStringLiteral("ids");
+// The comment of the shipped strip's header that lists its commands.
+const QByteArray kIdsComment = QByteArrayLiteral("# ids ");
+// Larger than any strip of the program's commands.
+constexpr int kMostCells = 4096;
+
+bool IsSpace(char c)
+{
+    return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f';
+}
+
+} // namespace
+
+QByteArray CToolbarPictures::ShippedStripFile(const QList<int>& ids)
+{
+    const QImage strip = Strip(ids);
+    QStringList texts;
+    for (const int id : ids)
+        texts << QString::number(id);
+    QByteArray file = "P6\n" + kIdsComment + texts.join(QLatin1Char(',')).toLatin1() + '\n' +
+                      QByteArray::number(strip.width()) + ' ' + QByteArray::number(strip.height()) +
+                      "\n255\n";
+    for (int y = 0; y < strip.height(); ++y) {
+        const auto* row = reinterpret_cast<const QRgb*>(strip.constScanLine(y));
+        for (int x = 0; x < strip.width(); ++x)
+            file.append(char(qRed(row[x]))).append(char(qGreen(row[x]))).append(char(qBlue(row[x])));
+    }
+    return file;
+}
+
+QImage CToolbarPictures::ReadShippedStrip(const QByteArray& bytes)
+{
+    // "P6", its width, height and 255 apart by white space, comments from
+    // '#' to the line's end between them, one white-space byte, the rows.
+    qsizetype at = 0;
+    QString ids;
+    const auto field = [&]() -> QByteArray {
+        for (;;) {
+            while (at < bytes.size() && IsSpace(bytes[at]))
+                ++at;
+            if (at >= bytes.size() || bytes[at] != '#') break;
+            qsizetype end = bytes.indexOf('\n', at);
+            if (end < 0) end = bytes.size();
+            const QByteArray comment = bytes.mid(at, end - at);
+            if (comment.startsWith(kIdsComment)) ids = QString::fromLatin1(comment.mid(kIdsComment.size()));
+            at = end;
+        }
+        const qsizetype from = at;
+        while (at < bytes.size() && !IsSpace(bytes[at]))
+            ++at;
+        return bytes.mid(from, at - from);
+    };
+    if (field() != "P6") return {};
+    bool widthOk = false, heightOk = false, levelsOk = false;
+    const int width = field().toInt(&widthOk);
+    const int height = field().toInt(&heightOk);
+    const int levels = field().toInt(&levelsOk);
+    if (!widthOk || !heightOk || !levelsOk || levels != 255 || width < 1 || height != CELL ||
+        width > kMostCells * CELL)
+        return {};
+    ++at;
+    if (bytes.size() - at != qsizetype(width) * height * 3) return {};
+    QImage strip(width, height, QImage::Format_RGB32);
+    const auto* in = reinterpret_cast<const uchar*>(bytes.constData()) + at;
+    for (int y = 0; y < height; ++y) {
+        auto* row = reinterpret_cast<QRgb*>(strip.scanLine(y));
+        for (int x = 0; x < width; ++x, in += 3)
+            row[x] = qRgb(in[0], in[1], in[2]);
+    }
+    strip.setText(kIdsText, ids);
+    return strip;
+}
+
+const QImage& CToolbarPictures::ShippedStrip()
+{
+    // Read here rather than by the toolkit's image reader, which loads every
+    // image-format plugin to ask whether it reads the file.
+    static const QImage strip = [] {
+        QFile file(QCoreApplication::applicationDirPath() + QLatin1Char('/') + QLatin1String(SHIPPED_STRIP));
+        if (!file.open(QIODevice::ReadOnly) || file.size() > qint64(kMostCells) * CELL * CELL * 3 + 65536)
+            return QImage();
+        return ReadShippedStrip(file.readAll());
+    }();
+    return strip;
+}
+
+QImage CToolbarPictures::ShippedPicture(int id)
+{
+    static const QHash<int, int> cells = [] {
+        QHash<int, int> index;
+        const QImage& strip = ShippedStrip();
+        const QStringList ids = strip.text(kIdsText).split(QLatin1Char(','), Qt::SkipEmptyParts);
+        // A strip whose cells do not match its list serves nothing.
+        if (strip.width() != ids.size() * CELL) return index;
+        for (int i = 0; i < ids.size(); ++i)
+            index.insert(ids[i].toInt(), i);
+        return index;
+    }();
+    const auto cell = cells.constFind(id);
+    if (cell == cells.constEnd()) return {};
+    return ShippedStrip().copy(*cell * CELL, 0, CELL, CELL);
+}
 
 QIcon CToolbarPictures::CommandIcon(int id, const char* themeName)
 {

@@ -6,8 +6,8 @@
 #include "properties/FontPage.h"
 #include "properties/LinePage.h"
 #include "properties/NoSelectionPage.h"
-#include "properties/PositionPage.h"
 #include "properties/PictureEffectsPage.h"
+#include "properties/PositionPage.h"
 #include "properties/PropertyPage.h"
 #include "properties/TextPage.h"
 
@@ -21,13 +21,6 @@ CObjectPropSheet::CObjectPropSheet(QWidget* parent, std::int16_t kind) : QWidget
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(m_pTabs);
-    m_pages[PAGE_NO_SELECTION] = std::make_unique<CNoSelectionPage>(m_values);
-    m_pages[PAGE_LINE] = std::make_unique<CLinePage>(m_values);
-    m_pages[PAGE_APPEARANCE] = std::make_unique<CAppearancePage>(m_values);
-    m_pages[PAGE_POSITION] = std::make_unique<CPositionPage>(m_values);
-    m_pages[PAGE_TEXT] = std::make_unique<CTextPage>(m_values);
-    m_pages[PAGE_FONT] = std::make_unique<CFontPage>(m_values);
-    m_pages[PAGE_EFFECTS] = std::make_unique<CPictureEffectsPage>(m_values);
     connect(m_pTabs, &QTabWidget::currentChanged, this, [this](int index) { OnTabChanged(index); });
     SetElementKind(kind);
 }
@@ -38,6 +31,29 @@ CObjectPropSheet::~CObjectPropSheet()
     m_bChangingPages = true;
     for (auto page = m_pages.rbegin(); page != m_pages.rend(); ++page)
         page->reset();
+}
+
+namespace {
+
+template <class Page> std::unique_ptr<CPropertyPage> Make(PageValues& values)
+{
+    return std::make_unique<Page>(values);
+}
+
+// The maker of each page, in slot order.
+constexpr std::unique_ptr<CPropertyPage> (*kMakers[CObjectPropSheet::PAGE_COUNT])(PageValues&) = {
+    Make<CNoSelectionPage>, Make<CLinePage>, Make<CAppearancePage>, Make<CPictureEffectsPage>,
+    Make<CPositionPage>,    Make<CTextPage>, Make<CFontPage>,
+};
+
+} // namespace
+
+CPropertyPage* CObjectPropSheet::Page(PageSlot slot)
+{
+    if (slot < 0 || slot >= PAGE_COUNT) return nullptr;
+    std::unique_ptr<CPropertyPage>& page = m_pages[slot];
+    if (!page) page = kMakers[slot](m_values);
+    return page.get();
 }
 
 QList<CObjectPropSheet::PageSlot> CObjectPropSheet::PageSet(int kind)
@@ -61,13 +77,8 @@ void CObjectPropSheet::SetElementKind(std::int16_t kind, int)
     for (const auto& page : m_pages) {
         if (page) page->SetSheet(nullptr);
     }
-    QList<PageSlot> shown;
     for (PageSlot slot : PageSet(kind)) {
-        if (m_pages[slot]) shown.append(slot);
-    }
-    if (shown.isEmpty()) shown.append(PAGE_NO_SELECTION);
-    for (PageSlot slot : shown) {
-        CPropertyPage* page = m_pages[slot].get();
+        CPropertyPage* page = Page(slot);
         page->SetSheet(this);
         page->RequireSetUp();
         m_pTabs->addTab(page, page->Caption());

@@ -21,13 +21,14 @@ class QTabWidget;
 // calls back into the apply functions here, which write the pages' values
 // into the element.
 //
-// The sheet keeps its seven pages for its whole life; a change of element
-// kind only changes which of them are shown. It remembers the element it
-// loaded, so a page never writes into an element it was not loaded from.
+// The sheet makes each of its seven pages when it is first needed and keeps
+// it for its whole life; a change of element kind only changes which of them
+// are shown. It remembers the element it loaded, so a page never writes into
+// an element it was not loaded from.
 class CObjectPropSheet : public QWidget {
     Q_OBJECT
 public:
-    // The seven pages, in the order they are made (and destroyed backwards).
+    // The seven pages (destroyed backwards).
     enum PageSlot : int {
         PAGE_NO_SELECTION,
         PAGE_LINE,
@@ -50,14 +51,16 @@ public:
     // ---- page sets
     // The pages of a kind, in tab order; the first is shown.
     static QList<PageSlot> PageSet(int kind);
-    // Shows the page set of kind (those of its pages that exist; the
-    // no-selection page when none does), the first page in front, also when
-    // the kind is the one shown. activeIndex is not used. The pages no
-    // longer show an element; the first one is set up by the load that
-    // follows (at once when nothing is selected).
+    // Shows the page set of kind (its pages made as it first shows them),
+    // the first page in front, also when the kind is the one shown.
+    // activeIndex is not used. The pages no longer show an element; the
+    // first one is set up by the load that follows (at once when nothing is
+    // selected).
     void SetElementKind(std::int16_t kind, int activeIndex = 0);
     std::int16_t ElementKind() const { return m_nKind; }
-    CPropertyPage* Page(PageSlot slot) const { return m_pages[slot].get(); }
+    // The page of slot, made now when no page set has shown it yet.
+    CPropertyPage* Page(PageSlot slot);
+    bool HasPage(PageSlot slot) const { return m_pages[slot] != nullptr; }
     QList<CPropertyPage*> ShownPages() const;
     CPropertyPage* ActivePage() const;
     void SetActivePage(int index);

@@ -8,6 +8,7 @@
 #include "elements/PictureElement.h"
 #include "elements/RectElement.h"
 #include "elements/TextElement.h"
+#include "properties/AppearancePage.h"
 #include "properties/LinePage.h"
 #include "properties/NoSelectionPage.h"
 #include "properties/PropertyPage.h"
@@ -56,6 +57,26 @@ TEST(PageSets, EveryKindHasItsPagesInTabOrder)
     };
     for (const Case& c : cases)
         EXPECT_EQ(Sheet::PageSet(c.kind), c.pages) << c.kind;
+}
+
+TEST_F(SheetFixture, APageIsMadeWhenFirstShownAndShowsTheElementLoadedThen)
+{
+    for (int slot = 0; slot < Sheet::PAGE_COUNT; ++slot)
+        EXPECT_EQ(sheet->HasPage(Sheet::PageSlot(slot)), slot == Sheet::PAGE_NO_SELECTION) << slot;
+    auto* text = Add(std::make_unique<CTextElement>());
+    Select(text);
+    auto* rect = Add(std::make_unique<CRectElement>(CPoint(60, 60), CPoint(200, 160)));
+    rect->m_nLineWidth = 7;
+    Select(rect);
+    EXPECT_FALSE(sheet->HasPage(Sheet::PAGE_LINE));
+    EXPECT_FALSE(sheet->HasPage(Sheet::PAGE_EFFECTS));
+    ASSERT_TRUE(sheet->HasPage(Sheet::PAGE_APPEARANCE));
+    auto* appearance = static_cast<CAppearancePage*>(sheet->Page(Sheet::PAGE_APPEARANCE));
+    EXPECT_EQ(sheet->ActivePage(), appearance);
+    EXPECT_EQ(appearance->WidthEdit()->text(), "7");
+    // Made when asked for, outside any page set.
+    EXPECT_NE(sheet->Page(Sheet::PAGE_LINE), nullptr);
+    EXPECT_EQ(sheet->Page(Sheet::PAGE_COUNT), nullptr);
 }
 
 TEST_F(SheetFixture, AKindShowsThePagesThatExistOrTheNoSelectionPage)

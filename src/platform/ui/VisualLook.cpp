@@ -1,5 +1,7 @@
 #include "platform/ui/VisualLook.h"
 
+#include "platform/ui/QuickPaintStyle.h"
+
 #include <QtGui/QPalette>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QStyle>
@@ -7,7 +9,8 @@
 
 void CVisualLook::Apply()
 {
-    QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+    // Drawn in tiles where the toolkit would wait for its thread pool.
+    QApplication::setStyle(new CQuickPaintStyle(QStyleFactory::create(QStringLiteral("Fusion"))));
     QPalette palette = QApplication::style()->standardPalette();
     palette.setColor(QPalette::Window, QColor(236, 236, 236));
     palette.setColor(QPalette::Button, QColor(236, 236, 236));
