@@ -16,6 +16,7 @@
 #include <QtGui/QKeyEvent>
 #include <QtGui/QMouseEvent>
 #include <QtGui/QPainter>
+#include <QtGui/QRegion>
 #include <QtGui/QWheelEvent>
 #include <QtWidgets/QScrollBar>
 
@@ -90,7 +91,7 @@ void CCanvasView::OnUpdate(CView*, long hint, const void* pHint)
 {
     if (hint != CCardEdit::HINT) {
         InvalidateScene();
-        update();
+        UpdateScene();
         return;
     }
     // An edit: the scene is drawn again where elements changed; a new card
@@ -159,7 +160,7 @@ void CCanvasView::UpdateScrollSizes()
     }
     LayoutScrollBars();
     InvalidateScene();
-    update();
+    UpdateScene();
 }
 
 void CCanvasView::LayoutScrollBars()
@@ -187,7 +188,7 @@ void CCanvasView::OnScrolled()
 {
     m_ptScrollOrigin = DeviceToLogical(CPoint{0, 0});
     ScaleRulers(true, true);
-    update();
+    UpdateScene();
 }
 
 void CCanvasView::wheelEvent(QWheelEvent* event)
@@ -325,14 +326,14 @@ void CCanvasView::SetGridOptions(const CCanvasScenePainter::Options& options)
 {
     m_options = options;
     InvalidateScene();
-    update();
+    UpdateScene();
 }
 
 void CCanvasView::OnViewGrid()
 {
     m_options.showGrid = !m_options.showGrid;
     InvalidateScene();
-    update();
+    UpdateScene();
 }
 
 void CCanvasView::OnViewSettings()
@@ -515,6 +516,17 @@ void CCanvasView::paintEvent(QPaintEvent*)
     UpdateZoomStatus(m_fZoom);
 }
 
+void CCanvasView::UpdateScene()
+{
+    // The scroll bars over the scene repaint themselves when they change;
+    // painting them with every scene change costs more than the scene.
+    QRegion region(rect());
+    for (const QScrollBar* bar : {m_pHScroll, m_pVScroll}) {
+        if (bar->isVisible()) region -= bar->geometry();
+    }
+    update(region);
+}
+
 void CCanvasView::ScrollScene()
 {
     const CPoint scroll = ScrollPosition();
@@ -547,7 +559,7 @@ QImage CCanvasView::RenderToImage()
 void CCanvasView::Refresh()
 {
     QueueSceneChanges();
-    update();
+    UpdateScene();
     emit CommandStatesChanged();
 }
 
@@ -639,7 +651,7 @@ void CCanvasView::OnLButtonDown(CPoint pixel, bool ctrl)
     m_bCapture = m_doc.m_nCurrentTool != KIND_SELECT;
     if (!m_bCapture && m_tracker.BeginTrack(point)) {
         m_drag = Drag::Track;
-        update();
+        UpdateScene();
         return;
     }
     m_bBold = m_bItalic = m_bUnderline = false;
@@ -652,7 +664,7 @@ void CCanvasView::OnLButtonDown(CPoint pixel, bool ctrl)
     }
     m_drag = Drag::Band;
     m_ptBandStart = m_ptBandEnd = pixel;
-    update();
+    UpdateScene();
 }
 
 void CCanvasView::OnMouseMove(CPoint pixel, bool leftDown)
@@ -667,12 +679,12 @@ void CCanvasView::OnMouseMove(CPoint pixel, bool leftDown)
         SetStatusText(FIELD_SIZE, QStringLiteral("%1 x %2").arg(r.Width()).arg(r.Height()));
     }
     if (m_drag == Drag::Track) {
-        if (m_tracker.TrackTo(point)) update();
+        if (m_tracker.TrackTo(point)) UpdateScene();
         return;
     }
     if (m_drag == Drag::Band) {
         m_ptBandEnd = pixel;
-        update();
+        UpdateScene();
         return;
     }
     UpdateCursor(point);

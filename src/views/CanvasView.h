@@ -263,6 +263,8 @@ private:
     std::vector<SceneEntry> SceneEntries() const;
     void QueueSceneChanges();
     // Moves the scene picture by the scroll since it was drawn.
+    // Asks for the scene to be shown again.
+    void UpdateScene();
     void ScrollScene();
     void PaintScene(QPainter& painter, const CRect& exposed);
     int SceneBands(const CCanvasScenePainter::ElementReach& reach,
