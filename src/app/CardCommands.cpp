@@ -15,7 +15,7 @@ struct Command {
     const char* prompt;
     const char* themeIcon = nullptr; // the freedesktop name of its picture
     bool checkable = false;
-    QKeySequence shortcut = {};
+    QList<QKeySequence> shortcuts = {};
 };
 
 QString Tr(const char* text)
@@ -24,37 +24,39 @@ QString Tr(const char* text)
 }
 
 // Save As and Exit have their keys spelt out: Qt's standard ones for them
-// exist only under some desktops.
+// exist only under some desktops. Zoom in also takes Ctrl+= (the plus key
+// unshifted). Delete and Select All name in their text the keys the canvas
+// takes itself.
 const QList<Command>& Commands()
 {
     // clang-format off
     static const QList<Command> commands = {
-        {ID_FILE_NEW, "&New...", "Begins a new card", "document-new", false, QKeySequence::New},
-        {ID_FILE_OPEN, "&Open...", "Opens a card file", "document-open", false, QKeySequence::Open},
-        {ID_FILE_CLOSE, "&Close", "Closes the card", "document-close", false, QKeySequence(Qt::CTRL | Qt::Key_W)},
-        {ID_FILE_SAVE, "&Save", "Saves the card", "document-save", false, QKeySequence::Save},
-        {ID_FILE_SAVE_AS, "Save &As...", "Saves the card under a new name", "document-save-as", false, QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S)},
+        {ID_FILE_NEW, "&New...", "Begins a new card", "document-new", false, {QKeySequence::New}},
+        {ID_FILE_OPEN, "&Open...", "Opens a card file", "document-open", false, {QKeySequence::Open}},
+        {ID_FILE_CLOSE, "&Close", "Closes the card", "document-close", false, {QKeySequence(Qt::CTRL | Qt::Key_W)}},
+        {ID_FILE_SAVE, "&Save", "Saves the card", "document-save", false, {QKeySequence::Save}},
+        {ID_FILE_SAVE_AS, "Save &As...", "Saves the card under a new name", "document-save-as", false, {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S)}},
         {ID_FILE_SAVE_AS_TEMPLATE, "Save as &Template...", "Saves the card as a template for new cards"},
         {ID_FILE_SAVE_AS_WEB_PAGE, "Save as &Web Page...", "Saves the card as a web page with its pictures"},
         {ID_FILE_EXPORT_SHEET_PICTURES, "&Sheet Pictures...", "Exports the printed sheets as picture files"},
         {ID_FILE_EXPORT_DOCUMENT, "Page &Document...", "Exports the printed sheets as a page document"},
-        {ID_FILE_PRINT, "&Print...", "Prints the card", "document-print", false, QKeySequence::Print},
+        {ID_FILE_PRINT, "&Print...", "Prints the card", "document-print", false, {QKeySequence::Print}},
         {ID_FILE_PRINT_PREVIEW, "Print Pre&view", "Shows the printed sheets", "document-print-preview"},
         {ID_FILE_SEND_MAIL, "Sen&d Card by Mail...", "Sends a picture of the card as a mail attachment", "mail-send"},
         {ID_FILE_MRU_FILE1, "Recent File", "Opens this card"},
         {ID_FILE_MRU_FILE2, "Recent File", "Opens this card"},
         {ID_FILE_MRU_FILE3, "Recent File", "Opens this card"},
         {ID_FILE_MRU_FILE4, "Recent File", "Opens this card"},
-        {ID_APP_EXIT, "E&xit", "Quits the program", "application-exit", false, QKeySequence(Qt::CTRL | Qt::Key_Q)},
-        {ID_EDIT_UNDO, "&Undo", "Undoes the last change", "edit-undo", false, QKeySequence::Undo},
-        {ID_EDIT_REDO, "&Redo", "Redoes the change undone last", "edit-redo", false, QKeySequence(Qt::CTRL | Qt::Key_Y)},
-        {ID_EDIT_CUT, "Cu&t", "Moves the selection to the clipboard", "edit-cut", false, QKeySequence::Cut},
-        {ID_EDIT_COPY, "&Copy", "Copies the selection to the clipboard", "edit-copy", false, QKeySequence::Copy},
-        {ID_EDIT_PASTE, "&Paste", "Inserts what the clipboard holds", "edit-paste", false, QKeySequence::Paste},
-        {ID_EDIT_DUPLICATE, "D&uplicate", "Copies the selection onto the card once more", nullptr, false, QKeySequence(Qt::CTRL | Qt::Key_D)},
-        {ID_EDIT_CLEAR, "&Delete", "Deletes the selection", "edit-delete"},
-        {ID_EDIT_SELECT_ALL, "Select &All", "Selects every element of the panel", "edit-select-all"},
-        {ID_SHOW_PROPERTIES, "P&roperties", "Shows the properties of the selected element", "document-properties", false, QKeySequence(Qt::ALT | Qt::Key_Return)},
+        {ID_APP_EXIT, "E&xit", "Quits the program", "application-exit", false, {QKeySequence(Qt::CTRL | Qt::Key_Q)}},
+        {ID_EDIT_UNDO, "&Undo", "Undoes the last change", "edit-undo", false, {QKeySequence::Undo}},
+        {ID_EDIT_REDO, "&Redo", "Redoes the change undone last", "edit-redo", false, {QKeySequence(Qt::CTRL | Qt::Key_Y)}},
+        {ID_EDIT_CUT, "Cu&t", "Moves the selection to the clipboard", "edit-cut", false, {QKeySequence::Cut}},
+        {ID_EDIT_COPY, "&Copy", "Copies the selection to the clipboard", "edit-copy", false, {QKeySequence::Copy}},
+        {ID_EDIT_PASTE, "&Paste", "Inserts what the clipboard holds", "edit-paste", false, {QKeySequence::Paste}},
+        {ID_EDIT_DUPLICATE, "D&uplicate", "Copies the selection onto the card once more", nullptr, false, {QKeySequence(Qt::CTRL | Qt::Key_D)}},
+        {ID_EDIT_CLEAR, "&Delete\tDel", "Deletes the selection", "edit-delete"},
+        {ID_EDIT_SELECT_ALL, "Select &All\tCtrl+A", "Selects every element of the panel", "edit-select-all"},
+        {ID_SHOW_PROPERTIES, "P&roperties", "Shows the properties of the selected element", "document-properties", false, {QKeySequence(Qt::ALT | Qt::Key_Return)}},
         {ID_VIEW_MAIN_TOOLBAR, "&Main Toolbar", "Shows or hides the main toolbar", nullptr, true},
         {ID_VIEW_LEFT_TOOLBARS, "&Left Toolbars", "Shows or hides the drawing tools", nullptr, true},
         {ID_VIEW_TOP_TOOLBAR, "&Top Toolbar", "Shows or hides the text and view toolbar", nullptr, true},
@@ -66,8 +68,8 @@ const QList<Command>& Commands()
         {ID_ZOOM_150, "15&0%", "Shows the card at one and a half times its size"},
         {ID_ZOOM_200, "&200%", "Shows the card at twice its size"},
         {ID_ZOOM_300, "&300%", "Shows the card at three times its size"},
-        {ID_ZOOM_IN, "Zoom &In", "Shows the card larger", "zoom-in", false, QKeySequence::ZoomIn},
-        {ID_ZOOM_OUT, "Zoom &Out", "Shows the card smaller", "zoom-out", false, QKeySequence::ZoomOut},
+        {ID_ZOOM_IN, "Zoom &In", "Shows the card larger", "zoom-in", false, {QKeySequence::ZoomIn, QKeySequence(Qt::CTRL | Qt::Key_Equal)}},
+        {ID_ZOOM_OUT, "Zoom &Out", "Shows the card smaller", "zoom-out", false, {QKeySequence::ZoomOut}},
         {ID_VIEW_GRID, "&Grid", "Shows or hides the grid", nullptr, true},
         {ID_VIEW_SETTINGS, "View &Settings...", "Sets the grid, the margin frame and the panel colour"},
         {ID_INSERT_PICTURE, "&Picture from File...", "Inserts a picture file", "insert-image", true},
@@ -115,15 +117,15 @@ const QList<Command>& Commands()
         {ID_UNLOCK_SELECTION, "U&nlock", "Lets the selection move again", "object-unlocked"},
         {ID_LOCK_ALL, "Lock &All", "Keeps every element from moving"},
         {ID_UNLOCK_ALL, "Unlock A&ll", "Lets every element move again"},
-        {ID_TEXT_BOLD, "&Bold", "Makes the selected text bold", "format-text-bold", true, QKeySequence::Bold},
-        {ID_TEXT_ITALIC, "&Italic", "Makes the selected text italic", "format-text-italic", true, QKeySequence::Italic},
-        {ID_TEXT_UNDERLINE, "&Underline", "Underlines the selected text", "format-text-underline", true, QKeySequence::Underline},
-        {ID_TOOLS_SPELLING, "&Spelling...", "Checks the spelling of every text", "tools-check-spelling", false, QKeySequence(Qt::Key_F7)},
+        {ID_TEXT_BOLD, "&Bold", "Makes the selected text bold", "format-text-bold", true, {QKeySequence::Bold}},
+        {ID_TEXT_ITALIC, "&Italic", "Makes the selected text italic", "format-text-italic", true, {QKeySequence::Italic}},
+        {ID_TEXT_UNDERLINE, "&Underline", "Underlines the selected text", "format-text-underline", true, {QKeySequence::Underline}},
+        {ID_TOOLS_SPELLING, "&Spelling...", "Checks the spelling of every text", "tools-check-spelling", false, {QKeySequence(Qt::Key_F7)}},
         {ID_CARD_LAYOUT, "Card &Layout...", "Changes the sheet size and the fold"},
         {ID_SET_BACKGROUND, "Set &Background Picture...", "Puts a picture behind the panel"},
         {ID_REMOVE_BACKGROUND, "&Remove Background Picture", "Takes the background picture off the panel"},
         {ID_APP_ABOUT, "&About Plaitwork Box...", "Shows the program's version", "help-about"},
-        {ID_HELP_USER_GUIDE, "&User Guide", "Opens the user guide", "help-contents", false, QKeySequence::HelpContents},
+        {ID_HELP_USER_GUIDE, "&User Guide", "Opens the user guide", "help-contents", false, {QKeySequence::HelpContents}},
         {ID_HELP_HOME_PAGE, "&Home Page", "Opens the program's home page", "go-home"},
     };
     // clang-format on
@@ -202,7 +204,7 @@ void CCardCommands::Register(CCommandTable& table)
         info.id = command.id;
         info.text = Tr(command.text);
         info.prompt = Tr(command.prompt);
-        info.shortcut = command.shortcut;
+        info.shortcuts = command.shortcuts;
         info.checkable = command.checkable;
         if (buttons.contains(command.id) || command.themeIcon != nullptr)
             info.icon = CToolbarPictures::CommandIcon(command.id, command.themeIcon);

@@ -65,5 +65,7 @@ std::unique_ptr<CCardElement> CCanvasElementFactory::CreateFreehand(int tool, CP
 
 const char* CCanvasElementFactory::DefaultText()
 {
-    return "Type your words here";
+    // Twenty characters that break into two lines within a click's box in
+    // the default font, so a new text shows whole.
+    return "Type your text here.";
 }

@@ -270,6 +270,17 @@ void CCanvasView::UpdateZoomStatus(float zoom)
     SetStatusText(FIELD_ZOOM, QStringLiteral("Zoom %1%").arg(int(zoom * 100.0f)));
 }
 
+void CCanvasView::UpdateSizeStatus()
+{
+    QString text;
+    if (m_doc.HasOneSelected()) {
+        CRect r;
+        m_doc.SelectionHead()->GetRect(&r);
+        text = QStringLiteral("%1 x %2").arg(r.Width()).arg(r.Height());
+    }
+    SetStatusText(FIELD_SIZE, text);
+}
+
 void CCanvasView::SetStatusText(StatusField field, const QString& text)
 {
     auto& current = m_statusTexts[field];
@@ -558,6 +569,8 @@ QImage CCanvasView::RenderToImage()
 
 void CCanvasView::Refresh()
 {
+    // A selection or an edit may change the selected element's size.
+    UpdateSizeStatus();
     QueueSceneChanges();
     UpdateScene();
     emit CommandStatesChanged();
@@ -673,11 +686,7 @@ void CCanvasView::OnMouseMove(CPoint pixel, bool leftDown)
     const CPoint point = DeviceToLogical(pixel);
     const int margin = CCardDoc::CANVAS_MARGIN;
     SetStatusText(FIELD_POSITION, QStringLiteral("Pos %1, %2").arg(point.x - margin).arg(point.y - margin));
-    if (m_doc.HasOneSelected()) {
-        CRect r;
-        m_doc.SelectionHead()->GetRect(&r);
-        SetStatusText(FIELD_SIZE, QStringLiteral("%1 x %2").arg(r.Width()).arg(r.Height()));
-    }
+    UpdateSizeStatus();
     if (m_drag == Drag::Track) {
         if (m_tracker.TrackTo(point)) UpdateScene();
         return;

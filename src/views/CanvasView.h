@@ -242,6 +242,8 @@ private:
 
     void SetZoom(float zoom);
     void UpdateZoomStatus(float zoom);
+    // The size pane: the one selected element's size, blank otherwise.
+    void UpdateSizeStatus();
     void SetStatusText(StatusField field, const QString& text);
     void ScaleRulers(bool horizontal, bool vertical);
     void MarkRulers(CPoint pixel, bool forget);

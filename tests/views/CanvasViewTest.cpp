@@ -6,6 +6,10 @@
 #include "elements/BackgroundElement.h"
 #include "elements/FreehandElement.h"
 #include "elements/RectElement.h"
+#include "elements/TextElement.h"
+#include "platform/graphics/Bitmap.h"
+#include "platform/graphics/Font.h"
+#include "platform/graphics/Graphics.h"
 #include "platform/ui/CmdUI.h"
 #include "support/PixelDifferences.h"
 
@@ -304,6 +308,16 @@ TEST_F(CanvasFixture, ATallThinDragWithTheTextToolGivesTheTextClickSize)
     const CPoint start = Canvas(at);
     EXPECT_EQ(RectOf(text), CRect(start.x, start.y, start.x + 135, start.y + 65));
     EXPECT_EQ(text->m_strText.size(), 20);
+    // The default text shows whole in that box.
+    Gdiplus::Bitmap measure(1, 1);
+    Gdiplus::Graphics g(&measure);
+    const Gdiplus::Font font = Gdiplus::Font::FromLogFont(CTextElement::DefaultFont());
+    const Gdiplus::StringFormat format(0);
+    Gdiplus::RectF lines;
+    ASSERT_EQ(g.MeasureString(text->m_strText, &font, Gdiplus::RectF(0, 0, 135, 0), &format, &lines),
+              Gdiplus::Ok);
+    EXPECT_LE(lines.Width, 135);
+    EXPECT_LE(lines.Height, 65);
 }
 
 TEST_F(CanvasFixture, ShapesCanBeDrawnUpToTheCardEdgesButNotBeyond)
@@ -434,4 +448,14 @@ TEST_F(CanvasFixture, ADraggedShapeSpansTheDragAndTheStatusShowsItsSize)
     QTest::mouseMove(view.get(), Pixel({250, 250}));
     EXPECT_EQ(view->StatusText(CCanvasView::FIELD_SIZE),
               QStringLiteral("%1 x %2").arg(r.Width()).arg(r.Height()));
+    // The pane follows a resize made without the mouse, and empties with the selection.
+    CCardElement* shape = doc.m_elements.back().get();
+    {
+        CCardEdit edit(doc, CCardEdit::Undo::Snapshot, CCardEdit::Modified::Mark);
+        shape->MoveTo(CRect(r.left, r.top, r.left + 40, r.top + 30));
+        edit.Changed(shape, CCardEdit::Geometry);
+    }
+    EXPECT_EQ(view->StatusText(CCanvasView::FIELD_SIZE), QStringLiteral("40 x 30"));
+    doc.ClearSelection();
+    EXPECT_EQ(view->StatusText(CCanvasView::FIELD_SIZE), QString());
 }

@@ -16,8 +16,9 @@ QAction* CCommandTable::Add(const CCommandInfo& info)
     }
     action->setText(info.text);
     action->setStatusTip(info.prompt);
-    action->setToolTip(QString(info.text).remove(QLatin1Char('&')).remove(QStringLiteral("...")));
-    action->setShortcut(info.shortcut);
+    action->setToolTip(
+        info.text.section(QLatin1Char('\t'), 0, 0).remove(QLatin1Char('&')).remove(QStringLiteral("...")));
+    action->setShortcuts(info.shortcuts);
     action->setCheckable(info.checkable);
     action->setIcon(info.icon);
     action->setEnabled(false);

@@ -11,13 +11,14 @@
 class QAction;
 
 // One command of the program: its id, the text of its menu item (with its
-// '&' mnemonic), the prompt shown in the status bar, its shortcut, and
+// '&' mnemonic, and after a tab the key that a view handles itself), the
+// prompt shown in the status bar, its shortcuts (the first is shown), and
 // whether its items carry a check mark.
 struct CCommandInfo {
     int id = 0;
     QString text;
     QString prompt;
-    QKeySequence shortcut;
+    QList<QKeySequence> shortcuts;
     bool checkable = false;
     QIcon icon;
 };

@@ -89,18 +89,21 @@ TEST_F(RouteFixture, UpdateHandlersSetEnableCheckAndTextAndUnhandledCommandsAreD
 TEST(CommandTable, ActionsStartDisabledAndCarryTheirTexts)
 {
     CCommandTable table;
-    QAction* action = table.Add({7,
-                                 QStringLiteral("&Save..."),
-                                 QStringLiteral("Saves"),
-                                 QKeySequence(QKeySequence::Save),
-                                 false,
-                                 {}});
+    const QKeySequence save(QKeySequence::Save), keep(Qt::CTRL | Qt::Key_K);
+    QAction* action =
+        table.Add({7, QStringLiteral("&Save..."), QStringLiteral("Saves"), {save, keep}, false, {}});
     EXPECT_FALSE(action->isEnabled());
     EXPECT_EQ(action->toolTip(), "Save");
     EXPECT_EQ(action->statusTip(), "Saves");
+    EXPECT_EQ(action->shortcut(), save);
+    EXPECT_EQ(action->shortcuts(), (QList<QKeySequence>{save, keep}));
     EXPECT_EQ(table.Action(7), action);
     EXPECT_EQ(table.Action(8), nullptr);
     EXPECT_EQ(table.Ids(), QList<int>{7});
+    // A key that a view takes itself is named after a tab, and left out of the tip.
+    QAction* clear = table.Add({9, QStringLiteral("&Delete\tDel"), QStringLiteral("Deletes"), {}, false, {}});
+    EXPECT_EQ(clear->toolTip(), "Delete");
+    EXPECT_TRUE(clear->shortcut().isEmpty());
 }
 
 } // namespace
