@@ -54,7 +54,11 @@ QImage CElementPictureCache::Render(const CCardElement& e, CSize cardSize, float
     QImage image(size.cx, size.cy, QImage::Format_ARGB32_Premultiplied);
     if (image.isNull()) return image;
     image.fill(Qt::transparent);
-    QPainter painter(&image);
+    // Painted through a picture of its own over the same pixels: the paint
+    // engine goes with it, here on the drawing thread, rather than staying
+    // with the kept picture until the user interface lets it go.
+    QImage pixels(image.bits(), image.width(), image.height(), image.bytesPerLine(), image.format());
+    QPainter painter(&pixels);
     painter.setTransform(CCanvasMapping(cardSize, zoom, origin).Transform());
     e.DrawToDC(&painter);
     return image;
@@ -92,6 +96,10 @@ CElementPictureCache::Pictures CElementPictureCache::Prepare(const std::vector<W
         jobs.push_back({w.element, w.reach, origin, size, {}});
     }
 
+    // The largest first, so that no thread is left with a large one at the end.
+    std::stable_sort(jobs.begin(), jobs.end(), [](const Job& a, const Job& b) {
+        return qsizetype(a.size.cx) * a.size.cy > qsizetype(b.size.cx) * b.size.cy;
+    });
     CBandedDrawing::Run(int(jobs.size()), [&jobs, cardSize, zoom, this](int i) {
         Job& job = jobs[std::size_t(i)];
         // Some figures pass the reach they are given: drawn again with room
