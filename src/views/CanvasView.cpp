@@ -10,7 +10,6 @@
 #include "platform/ui/Profile.h"
 #include "views/CanvasElementFactory.h"
 #include "views/CanvasHitTest.h"
-#include "views/CanvasScrollBar.h"
 #include "views/RulerView.h"
 
 #include <QtGui/QContextMenuEvent>
@@ -50,8 +49,8 @@ CCanvasView::CCanvasView(CCardDoc& document, QWidget* parent)
     setMouseTracking(true);
     setFocusPolicy(Qt::StrongFocus);
     setAttribute(Qt::WA_OpaquePaintEvent);
-    m_pHScroll = new CCanvasScrollBar(Qt::Horizontal, this);
-    m_pVScroll = new CCanvasScrollBar(Qt::Vertical, this);
+    m_pHScroll = new QScrollBar(Qt::Horizontal, this);
+    m_pVScroll = new QScrollBar(Qt::Vertical, this);
     for (QScrollBar* bar : {m_pHScroll, m_pVScroll}) {
         bar->setSingleStep(kScrollLine);
         connect(bar, &QScrollBar::valueChanged, this, [this] { OnScrolled(); });
