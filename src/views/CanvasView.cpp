@@ -141,7 +141,7 @@ void CCanvasView::InvalidateElement(const CCardElement* e)
     CRect drawn = LogicalToDevice(m_extents.Of(*e));
     drawn.InflateRect(2, 2);
     pixels.UnionRect(pixels, drawn);
-    update(pixels.ToQRect());
+    UpdateScene(pixels.ToQRect());
 }
 
 // ---- scrolling and zoom
@@ -527,11 +527,11 @@ void CCanvasView::paintEvent(QPaintEvent*)
     UpdateZoomStatus(m_fZoom);
 }
 
-void CCanvasView::UpdateScene()
+void CCanvasView::UpdateScene(const QRect& pixels)
 {
     // The scroll bars over the scene repaint themselves when they change;
     // painting them with every scene change costs more than the scene.
-    QRegion region(rect());
+    QRegion region(pixels);
     for (const QScrollBar* bar : {m_pHScroll, m_pVScroll}) {
         if (bar->isVisible()) region -= bar->geometry();
     }

@@ -240,6 +240,7 @@ struct PaintCounter : QObject {
 TEST_F(CanvasFixture, SceneChangesRepaintTheSceneAndNotTheScrollBarsOverIt)
 {
     CCardElement* a = Add({100, 100, 200, 200});
+    view->OnZoom200(); // the card reaches under the bars
     QCoreApplication::processEvents();
     PaintCounter canvas;
     PaintCounter bars;
@@ -257,6 +258,12 @@ TEST_F(CanvasFixture, SceneChangesRepaintTheSceneAndNotTheScrollBarsOverIt)
         },
         [&] { doc.SelectOnly(a); },
         [&] { view->OnViewGrid(); },
+        [&] {
+            // A shape drawn out up to the vertical bar.
+            doc.OnToolArrow();
+            const QPoint end(view->width() - 24, 300);
+            Drag(end - QPoint(80, 60), end);
+        },
     };
     for (std::size_t i = 0; i < changes.size(); ++i) {
         const int before = canvas.paints;
