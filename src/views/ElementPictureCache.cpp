@@ -4,9 +4,11 @@
 #include "platform/graphics/BandedDrawing.h"
 #include "views/CanvasMapping.h"
 
+#include <QtCore/QThreadPool>
 #include <QtGui/QPainter>
 
 #include <algorithm>
+#include <memory>
 
 namespace {
 
@@ -54,11 +56,7 @@ QImage CElementPictureCache::Render(const CCardElement& e, CSize cardSize, float
     QImage image(size.cx, size.cy, QImage::Format_ARGB32_Premultiplied);
     if (image.isNull()) return image;
     image.fill(Qt::transparent);
-    // Painted through a picture of its own over the same pixels: the paint
-    // engine goes with it, here on the drawing thread, rather than staying
-    // with the kept picture until the user interface lets it go.
-    QImage pixels(image.bits(), image.width(), image.height(), image.bytesPerLine(), image.format());
-    QPainter painter(&pixels);
+    QPainter painter(&image);
     painter.setTransform(CCanvasMapping(cardSize, zoom, origin).Transform());
     e.DrawToDC(&painter);
     return image;
@@ -158,6 +156,12 @@ void CElementPictureCache::Trim()
 
 void CElementPictureCache::Clear()
 {
+    // A picture keeps the paint engine it was drawn with: letting go of
+    // hundreds of them is left to a pool thread, not the user interface.
+    if (!m_entries.empty()) {
+        auto dropped = std::make_shared<std::unordered_map<const CCardElement*, Entry>>(std::move(m_entries));
+        QThreadPool::globalInstance()->start([dropped] { dropped->clear(); });
+    }
     m_entries.clear();
     m_bytes = 0;
 }
