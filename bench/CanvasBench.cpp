@@ -1,7 +1,9 @@
 // The canvas of a busy card: 500 elements of every kind on the front panel,
 // two of them 3000 x 2000 pictures, in a 1200 x 900 window. Repainting the
 // whole window at each zoom step, and one frame of a drag of the selection
-// (the outlines over the scene picture).
+// (the outlines over the scene picture). The window is painted as the window
+// system has it painted: what the view asked to have repainted, into the
+// window's backing store, scroll bars only where they changed.
 #include "document/CardDoc.h"
 #include "elements/ArrowElement.h"
 #include "elements/EllipseElement.h"
@@ -14,7 +16,10 @@
 #include "elements/TextElement.h"
 #include "views/CanvasView.h"
 
+#include <QtCore/QCoreApplication>
+#include <QtCore/QEvent>
 #include <QtGui/QImage>
+#include <QtGui/QMouseEvent>
 #include <QtGui/QPainter>
 #include <QtWidgets/QApplication>
 #include <benchmark/benchmark.h>
@@ -82,10 +87,23 @@ void FillBusyCard(CCardDoc& doc)
 struct BusyCanvas {
     CCardDoc doc;
     std::unique_ptr<CCanvasView> view;
-    QImage window{1200, 900, QImage::Format_RGB32};
 
-    // The view paints itself as it does onto the screen.
-    void Paint() { view->render(&window); }
+    // What the event loop does when the window is due for its next frame:
+    // the areas asked for are painted and shown.
+    void Paint()
+    {
+        QEvent request(QEvent::UpdateRequest);
+        QCoreApplication::sendEvent(view.get(), &request);
+    }
+
+    // The mouse as the user moves it over the canvas.
+    void Mouse(QEvent::Type type, CPoint pixel, Qt::MouseButtons buttons)
+    {
+        const QPointF at(pixel.x, pixel.y);
+        const Qt::MouseButton button = type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton;
+        QMouseEvent event(type, at, view->mapToGlobal(at), button, buttons, Qt::NoModifier);
+        QCoreApplication::sendEvent(view.get(), &event);
+    }
 
     BusyCanvas()
     {
@@ -94,6 +112,8 @@ struct BusyCanvas {
         view->resize(1200, 900);
         view->OnInitialUpdate();
         view->show();
+        // The window is shown once the window system says so.
+        QCoreApplication::processEvents();
     }
 };
 
@@ -160,6 +180,8 @@ void BM_ScrollCanvas(benchmark::State& state)
     BusyCanvas& canvas = Canvas();
     CCanvasView& view = *canvas.view;
     SetZoom(view, kZooms[state.range(0)]);
+    view.ScrollTo({0, 40});
+    if (view.ScrollPosition().y != 40) state.SkipWithError("the card fits the window: nothing to scroll");
     view.ScrollTo({0, 0});
     canvas.Paint();
     int step = 0;
@@ -169,7 +191,7 @@ void BM_ScrollCanvas(benchmark::State& state)
     }
     state.SetLabel(QStringLiteral("zoom %1%").arg(int(view.Zoom() * 100)).toStdString());
 }
-BENCHMARK(BM_ScrollCanvas)->DenseRange(2, 6)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ScrollCanvas)->DenseRange(4, 6)->Unit(benchmark::kMillisecond);
 
 // Nudging one selected element: the scene is drawn again where it was and is.
 void BM_NudgeElement(benchmark::State& state)
@@ -201,18 +223,24 @@ void BM_DragSelection(benchmark::State& state)
     for (const auto& e : canvas.doc.m_elements) {
         if (n++ % 25 == 0) canvas.doc.AddToSelection(e.get());
     }
+    view.ScrollTo({0, 0});
     CRect first;
     view.Tracker().Selected().front()->GetRect(&first);
-    const CPoint start = first.CenterPoint();
+    const CPoint start = view.LogicalToDevice(first.CenterPoint());
     canvas.Paint();
-    if (!view.Tracker().BeginTrack(start)) state.SkipWithError("nothing to drag");
+    canvas.Mouse(QEvent::MouseButtonPress, start, Qt::LeftButton);
+    if (!view.Tracker().IsTracking()) state.SkipWithError("nothing to drag");
+    canvas.Paint();
     int step = 0;
     for (auto _ : state) {
         ++step;
-        view.Tracker().TrackTo({start.x + step % 50, start.y + step % 37});
+        canvas.Mouse(QEvent::MouseMove, {start.x + step % 50, start.y + step % 37}, Qt::LeftButton);
         canvas.Paint();
     }
-    view.Tracker().CancelTrack();
+    // Let go where it started: nothing moves.
+    canvas.Mouse(QEvent::MouseMove, start, Qt::LeftButton);
+    canvas.Mouse(QEvent::MouseButtonRelease, start, Qt::NoButton);
+    canvas.Paint();
     state.SetLabel(QStringLiteral("zoom %1%").arg(int(view.Zoom() * 100)).toStdString());
 }
 BENCHMARK(BM_DragSelection)->DenseRange(0, 6)->Unit(benchmark::kMillisecond);

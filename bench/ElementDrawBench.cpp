@@ -27,10 +27,12 @@
 #include <QtGui/QPainter>
 #include <benchmark/benchmark.h>
 
+#include <atomic>
 #include <cmath>
 #include <cstdlib>
 #include <functional>
 #include <memory>
+#include <string>
 #include <vector>
 
 namespace {
@@ -152,6 +154,20 @@ BENCHMARK(BM_DrawBusyCardBanded)
     ->Arg(QImage::Format_ARGB32_Premultiplied)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();
+
+// Handing tasks that do nothing to the pool threads and waiting for them:
+// what every banded drawing pays before its first pixel, for as many tasks
+// as the argument (0: one a thread).
+void BM_BandHandOff(benchmark::State& state)
+{
+    const int tasks = state.range(0) > 0 ? int(state.range(0)) : CBandedDrawing::Threads();
+    std::atomic<int> ran{0};
+    for (auto _ : state)
+        CBandedDrawing::Run(tasks, [&ran](int) { ran.fetch_add(1, std::memory_order_relaxed); });
+    benchmark::DoNotOptimize(ran.load());
+    state.SetLabel(std::to_string(tasks) + " tasks");
+}
+BENCHMARK(BM_BandHandOff)->Arg(2)->Arg(4)->Arg(0)->Unit(benchmark::kMicrosecond)->UseRealTime();
 
 } // namespace
 

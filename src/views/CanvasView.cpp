@@ -16,6 +16,7 @@
 #include <QtGui/QKeyEvent>
 #include <QtGui/QMouseEvent>
 #include <QtGui/QPainter>
+#include <QtGui/QRegion>
 #include <QtGui/QWheelEvent>
 #include <QtWidgets/QScrollBar>
 
@@ -90,7 +91,7 @@ void CCanvasView::OnUpdate(CView*, long hint, const void* pHint)
 {
     if (hint != CCardEdit::HINT) {
         InvalidateScene();
-        update();
+        UpdateScene();
         return;
     }
     // An edit: the scene is drawn again where elements changed; a new card
@@ -140,7 +141,7 @@ void CCanvasView::InvalidateElement(const CCardElement* e)
     CRect drawn = LogicalToDevice(m_extents.Of(*e));
     drawn.InflateRect(2, 2);
     pixels.UnionRect(pixels, drawn);
-    update(pixels.ToQRect());
+    UpdateScene(pixels.ToQRect());
 }
 
 // ---- scrolling and zoom
@@ -159,7 +160,7 @@ void CCanvasView::UpdateScrollSizes()
     }
     LayoutScrollBars();
     InvalidateScene();
-    update();
+    UpdateScene();
 }
 
 void CCanvasView::LayoutScrollBars()
@@ -187,7 +188,7 @@ void CCanvasView::OnScrolled()
 {
     m_ptScrollOrigin = DeviceToLogical(CPoint{0, 0});
     ScaleRulers(true, true);
-    update();
+    UpdateScene();
 }
 
 void CCanvasView::wheelEvent(QWheelEvent* event)
@@ -336,14 +337,14 @@ void CCanvasView::SetGridOptions(const CCanvasScenePainter::Options& options)
 {
     m_options = options;
     InvalidateScene();
-    update();
+    UpdateScene();
 }
 
 void CCanvasView::OnViewGrid()
 {
     m_options.showGrid = !m_options.showGrid;
     InvalidateScene();
-    update();
+    UpdateScene();
 }
 
 void CCanvasView::OnViewSettings()
@@ -526,6 +527,17 @@ void CCanvasView::paintEvent(QPaintEvent*)
     UpdateZoomStatus(m_fZoom);
 }
 
+void CCanvasView::UpdateScene(const QRect& pixels)
+{
+    // The scroll bars over the scene repaint themselves when they change;
+    // painting them with every scene change costs more than the scene.
+    QRegion region(pixels);
+    for (const QScrollBar* bar : {m_pHScroll, m_pVScroll}) {
+        if (bar->isVisible()) region -= bar->geometry();
+    }
+    update(region);
+}
+
 void CCanvasView::ScrollScene()
 {
     const CPoint scroll = ScrollPosition();
@@ -560,7 +572,7 @@ void CCanvasView::Refresh()
     // A selection or an edit may change the selected element's size.
     UpdateSizeStatus();
     QueueSceneChanges();
-    update();
+    UpdateScene();
     emit CommandStatesChanged();
 }
 
@@ -652,7 +664,7 @@ void CCanvasView::OnLButtonDown(CPoint pixel, bool ctrl)
     m_bCapture = m_doc.m_nCurrentTool != KIND_SELECT;
     if (!m_bCapture && m_tracker.BeginTrack(point)) {
         m_drag = Drag::Track;
-        update();
+        UpdateScene();
         return;
     }
     m_bBold = m_bItalic = m_bUnderline = false;
@@ -665,7 +677,7 @@ void CCanvasView::OnLButtonDown(CPoint pixel, bool ctrl)
     }
     m_drag = Drag::Band;
     m_ptBandStart = m_ptBandEnd = pixel;
-    update();
+    UpdateScene();
 }
 
 void CCanvasView::OnMouseMove(CPoint pixel, bool leftDown)
@@ -676,12 +688,12 @@ void CCanvasView::OnMouseMove(CPoint pixel, bool leftDown)
     SetStatusText(FIELD_POSITION, QStringLiteral("Pos %1, %2").arg(point.x - margin).arg(point.y - margin));
     UpdateSizeStatus();
     if (m_drag == Drag::Track) {
-        if (m_tracker.TrackTo(point)) update();
+        if (m_tracker.TrackTo(point)) UpdateScene();
         return;
     }
     if (m_drag == Drag::Band) {
         m_ptBandEnd = pixel;
-        update();
+        UpdateScene();
         return;
     }
     UpdateCursor(point);

@@ -265,6 +265,9 @@ private:
     std::vector<SceneEntry> SceneEntries() const;
     void QueueSceneChanges();
     // Moves the scene picture by the scroll since it was drawn.
+    // Asks for the scene's pixels to be shown again (all of them by default).
+    void UpdateScene(const QRect& pixels);
+    void UpdateScene() { UpdateScene(rect()); }
     void ScrollScene();
     void PaintScene(QPainter& painter, const CRect& exposed);
     int SceneBands(const CCanvasScenePainter::ElementReach& reach,

@@ -4,9 +4,11 @@
 #include "platform/graphics/BandedDrawing.h"
 #include "views/CanvasMapping.h"
 
+#include <QtCore/QThreadPool>
 #include <QtGui/QPainter>
 
 #include <algorithm>
+#include <memory>
 
 namespace {
 
@@ -92,6 +94,10 @@ CElementPictureCache::Pictures CElementPictureCache::Prepare(const std::vector<W
         jobs.push_back({w.element, w.reach, origin, size, {}});
     }
 
+    // The largest first, so that no thread is left with a large one at the end.
+    std::stable_sort(jobs.begin(), jobs.end(), [](const Job& a, const Job& b) {
+        return qsizetype(a.size.cx) * a.size.cy > qsizetype(b.size.cx) * b.size.cy;
+    });
     CBandedDrawing::Run(int(jobs.size()), [&jobs, cardSize, zoom, this](int i) {
         Job& job = jobs[std::size_t(i)];
         // Some figures pass the reach they are given: drawn again with room
@@ -150,6 +156,12 @@ void CElementPictureCache::Trim()
 
 void CElementPictureCache::Clear()
 {
+    // A picture keeps the paint engine it was drawn with: letting go of
+    // hundreds of them is left to a pool thread, not the user interface.
+    if (!m_entries.empty()) {
+        auto dropped = std::make_shared<std::unordered_map<const CCardElement*, Entry>>(std::move(m_entries));
+        QThreadPool::globalInstance()->start([dropped] { dropped->clear(); });
+    }
     m_entries.clear();
     m_bytes = 0;
 }

@@ -15,8 +15,12 @@
 
 #include <QtGui/QImage>
 #include <QtTest/QTest>
+#include <QtWidgets/QScrollBar>
 
 #include <gtest/gtest.h>
+
+#include <functional>
+#include <vector>
 
 namespace {
 
@@ -221,6 +225,53 @@ TEST_F(CanvasFixture, AColourChangedThroughAnEditIsOnTheScreen)
     Show(shown);
     EXPECT_EQ(shown.pixel(centre), qRgb(0, 0, 255));
     EXPECT_EQ(PixelDifferences(shown, view->RenderToImage()), 0);
+}
+
+// Counts the paint events a widget receives.
+struct PaintCounter : QObject {
+    int paints = 0;
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint) ++paints;
+        return false;
+    }
+};
+
+TEST_F(CanvasFixture, SceneChangesRepaintTheSceneAndNotTheScrollBarsOverIt)
+{
+    CCardElement* a = Add({100, 100, 200, 200});
+    view->OnZoom200(); // the card reaches under the bars
+    QCoreApplication::processEvents();
+    PaintCounter canvas;
+    PaintCounter bars;
+    view->installEventFilter(&canvas);
+    const auto scrollBars = view->findChildren<QScrollBar*>();
+    ASSERT_EQ(scrollBars.size(), 2);
+    for (QScrollBar* bar : scrollBars)
+        bar->installEventFilter(&bars);
+    const std::vector<std::function<void()>> changes = {
+        [&] { doc.UpdateAllViews(nullptr); },
+        [&] {
+            CCardEdit edit(doc, CCardEdit::Undo::Snapshot, CCardEdit::Modified::Mark);
+            edit.Changed(a, CCardEdit::Appearance);
+            a->m_fillColor1 = 0xFF0000FFu;
+        },
+        [&] { doc.SelectOnly(a); },
+        [&] { view->OnViewGrid(); },
+        [&] {
+            // A shape drawn out up to the vertical bar.
+            doc.OnToolArrow();
+            const QPoint end(view->width() - 24, 300);
+            Drag(end - QPoint(80, 60), end);
+        },
+    };
+    for (std::size_t i = 0; i < changes.size(); ++i) {
+        const int before = canvas.paints;
+        changes[i]();
+        QCoreApplication::processEvents();
+        EXPECT_GT(canvas.paints, before) << "change " << i;
+    }
+    EXPECT_EQ(bars.paints, 0);
 }
 
 TEST_F(CanvasFixture, EscDuringAResizeLeavesTheElement)
