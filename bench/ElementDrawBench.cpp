@@ -155,6 +155,78 @@ BENCHMARK(BM_DrawBusyCardBanded)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();
 
+// Strokes alone at a zoom: 100 elements of one kind, each drawn into its
+// own premultiplied picture the size of its extent, as the canvas keeps
+// them. The arguments are the kind (a row of kStrokeKinds) and the zoom in
+// percent.
+struct StrokeKind {
+    const char* name;
+    Factory make;
+};
+
+// A freehand line of 30 points zigzagging over its height, like a quick
+// scribble.
+Factory MakeScribble()
+{
+    return [](CPoint a, CPoint b) {
+        auto e = std::make_unique<CFreehandLineElement>(a, b);
+        const int w = b.x - a.x;
+        const int h = b.y - a.y;
+        for (int k = 0; k < 30; ++k) {
+            const CPoint p(a.x + k * w / 30, a.y + (k * k) % h);
+            e->AddPoint(&p);
+        }
+        return std::unique_ptr<CCardElement>(std::move(e));
+    };
+}
+
+const StrokeKind kStrokeKinds[] = {
+    {"scribble", MakeScribble()},
+    {"freehand curve", MakeFreehand<CFreehandLineElement>()},
+    {"line", Make<CLineElement>()},
+    {"ellipse outline", Make<CEllipseElement>()},
+};
+
+void BM_DrawStrokes(benchmark::State& state)
+{
+    const StrokeKind& kind = kStrokeKinds[state.range(0)];
+    const qreal zoom = qreal(state.range(1)) / 100;
+    std::vector<std::unique_ptr<CCardElement>> elements;
+    std::srand(11);
+    for (int i = 0; i < 100; ++i) {
+        const int w = 20 + std::rand() % 60;
+        const int h = 20 + std::rand() % 60;
+        const CPoint corner(std::rand() % 400, std::rand() % 500);
+        auto e = kind.make(corner, CPoint(corner.x + w, corner.y + h));
+        e->m_bNoFill = 1;
+        e->m_nLineWidth = 1 + i % 2;
+        e->m_bShadow = i % 4 == 0;
+        e->m_nAngle = (i % 6 == 0) ? 30 : 0;
+        elements.push_back(std::move(e));
+    }
+    std::vector<QRect> reaches;
+    for (const auto& e : elements) {
+        const CRect x = e->GetExtent();
+        reaches.push_back(QRectF(x.left * zoom, x.top * zoom, x.Width() * zoom, x.Height() * zoom)
+                              .toAlignedRect()
+                              .adjusted(-2, -2, 2, 2));
+    }
+    for (auto _ : state) {
+        for (std::size_t i = 0; i < elements.size(); ++i) {
+            QImage picture(reaches[i].size(), QImage::Format_ARGB32_Premultiplied);
+            picture.fill(Qt::transparent);
+            QPainter painter(&picture);
+            painter.setTransform(QTransform::fromScale(zoom, zoom) *
+                                 QTransform::fromTranslate(-reaches[i].left(), -reaches[i].top()));
+            elements[i]->DrawToDC(&painter);
+            benchmark::DoNotOptimize(picture.constBits());
+        }
+    }
+    state.SetLabel(std::string(kind.name) + " at " + std::to_string(state.range(1)) + " %");
+    state.SetItemsProcessed(state.iterations() * int64_t(elements.size()));
+}
+BENCHMARK(BM_DrawStrokes)->ArgsProduct({{0, 1, 2, 3}, {100, 300}})->Unit(benchmark::kMillisecond);
+
 // Handing tasks that do nothing to the pool threads and waiting for them:
 // what every banded drawing pays before its first pixel, for as many tasks
 // as the argument (0: one a thread).
