@@ -176,6 +176,7 @@ TEST_F(CanvasFixture, ABandEndedByEscOrTheRightButtonSelectsAsAClickAndAFlatBand
         else
             QTest::mousePress(view.get(), Qt::RightButton, {}, away);
         QTest::mouseRelease(view.get(), Qt::LeftButton, {}, away);
+        if (!esc) QTest::mouseRelease(view.get(), Qt::RightButton, {}, away);
         EXPECT_EQ(doc.Selection(), (CCardElementRefList{a})) << (esc ? "Esc" : "right button");
     }
     // A band of no width (and one of no height) was dragged: it encloses nothing and is no click.
