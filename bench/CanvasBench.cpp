@@ -16,11 +16,12 @@
 #include "elements/TextElement.h"
 #include "views/CanvasView.h"
 
+#include "DrawnPhoto.h"
+
 #include <QtCore/QCoreApplication>
 #include <QtCore/QEvent>
 #include <QtGui/QImage>
 #include <QtGui/QMouseEvent>
-#include <QtGui/QPainter>
 #include <QtWidgets/QApplication>
 #include <benchmark/benchmark.h>
 
@@ -37,27 +38,13 @@ template <class T> Factory Make()
     return [](CPoint a, CPoint b) { return std::unique_ptr<CCardElement>(new T(a, b)); };
 }
 
-QImage Photo()
-{
-    QImage image(3000, 2000, QImage::Format_ARGB32);
-    QPainter painter(&image);
-    QLinearGradient gradient(0, 0, 3000, 2000);
-    gradient.setColorAt(0, QColor(40, 90, 160));
-    gradient.setColorAt(1, QColor(240, 200, 90));
-    painter.fillRect(image.rect(), gradient);
-    painter.setBrush(QColor(200, 40, 40));
-    for (int i = 0; i < 40; ++i)
-        painter.drawEllipse(QPoint(75 * i, 50 * i), 120, 80);
-    return image;
-}
-
 void FillBusyCard(CCardDoc& doc)
 {
     const std::vector<Factory> kinds = {
         Make<CRectElement>(),  Make<CEllipseElement>(), Make<CStarElement>(), Make<CHeartElement>(),
         Make<CArrowElement>(), Make<CSunElement>(),     Make<CTextElement>(), Make<CFreehandLineElement>()};
     std::srand(11);
-    const QImage photo = Photo();
+    const QImage photo = DrawnPhoto(3000, 2000);
     for (int i = 0; i < 500; ++i) {
         std::unique_ptr<CCardElement> e;
         if (i == 100 || i == 300) {

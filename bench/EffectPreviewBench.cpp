@@ -9,8 +9,9 @@
 #include "imaging/PictureEffect.h"
 #include "views/CanvasView.h"
 
+#include "DrawnPhoto.h"
+
 #include <QtGui/QImage>
-#include <QtGui/QPainter>
 #include <QtWidgets/QApplication>
 #include <benchmark/benchmark.h>
 
@@ -18,20 +19,6 @@
 #include <memory>
 
 namespace {
-
-QImage Photo()
-{
-    QImage image(4000, 3000, QImage::Format_ARGB32);
-    QPainter painter(&image);
-    QLinearGradient gradient(0, 0, 4000, 3000);
-    gradient.setColorAt(0, QColor(40, 90, 160));
-    gradient.setColorAt(1, QColor(240, 200, 90));
-    painter.fillRect(image.rect(), gradient);
-    painter.setBrush(QColor(200, 40, 40));
-    for (int i = 0; i < 40; ++i)
-        painter.drawEllipse(QPoint(100 * i, 75 * i), 160, 110);
-    return image;
-}
 
 struct PhotoCard {
     CCardDoc doc;
@@ -41,7 +28,8 @@ struct PhotoCard {
 
     PhotoCard()
     {
-        auto photo = std::make_unique<CPictureElement>(CPoint(60, 80), Photo(), 400, 500, false);
+        auto photo =
+            std::make_unique<CPictureElement>(CPoint(60, 80), DrawnPhoto(4000, 3000), 400, 500, false);
         photo->m_nPanel = 1;
         picture = photo.get();
         doc.m_elements.push_back(std::move(photo));
