@@ -4,7 +4,11 @@
 #include "document/CardEdit.h"
 #include "elements/CardElement.h"
 
+#include <QtCore/QEvent>
+#include <QtWidgets/QLayout>
+#include <QtWidgets/QMainWindow>
 #include <QtWidgets/QScrollArea>
+#include <QtWidgets/QScrollBar>
 
 #include <algorithm>
 
@@ -25,7 +29,40 @@ bool CPropertiesBar::Create(const QString& title, QMainWindow& frame, int id)
     m_pSheet = m_pPropSheet = new CObjectPropSheet(scroller, m_nKind);
     scroller->setWidget(m_pSheet);
     setWidget(scroller);
+    m_pSheet->installEventFilter(this);
+    FitPages();
     return true;
+}
+
+bool CPropertiesBar::eventFilter(QObject* watched, QEvent* event)
+{
+    // A page set shown or a page made changes what the pages need.
+    if (watched == m_pSheet && event->type() == QEvent::LayoutRequest) FitPages();
+    return CDockingPaneBar::eventFilter(watched, event);
+}
+
+void CPropertiesBar::FitPages()
+{
+    // The bar widens to the widest pages shown so far, with room for the
+    // vertical scroll bar, so the pages do not scroll sideways; it does not
+    // narrow again, so the card window beside it keeps its width as the
+    // selection changes. The user may still make it narrower.
+    auto* scroller = qobject_cast<QScrollArea*>(widget());
+    // Until it is shown the bar has no width of its own to compare with.
+    if (scroller == nullptr || m_pSheet == nullptr || !scroller->isVisible()) return;
+    const int needed = m_pSheet->minimumSizeHint().width() + scroller->verticalScrollBar()->sizeHint().width() +
+                       2 * scroller->frameWidth();
+    if (needed <= m_nFittedWidth) return;
+    m_nFittedWidth = needed;
+    const int wider = needed - scroller->width();
+    if (wider <= 0) return;
+    if (isFloating()) {
+        resize(width() + wider, height());
+    } else if (auto* frame = qobject_cast<QMainWindow*>(parentWidget())) {
+        frame->resizeDocks({this}, {width() + wider}, Qt::Horizontal);
+        // Laid out now, so the pages are never shown for a moment in the old width.
+        if (frame->layout() != nullptr) frame->layout()->activate();
+    }
 }
 
 void CPropertiesBar::focusInEvent(QFocusEvent* event)
@@ -60,6 +97,7 @@ void CPropertiesBar::ShowSelection()
     if (m_pSheet == nullptr) return;
     CCardDoc* doc = m_pDoc;
     m_pSheet->ShowElement(doc != nullptr && doc->HasOneSelected() ? doc->SelectionHead() : nullptr);
+    FitPages();
 }
 
 void CPropertiesBar::ShowProperties(const CCardDoc* doc, CCardElement* e, bool showBar)
@@ -74,6 +112,7 @@ void CPropertiesBar::ShowProperties(const CCardDoc* doc, CCardElement* e, bool s
     } else {
         m_pSheet->ShowElement(selected);
     }
+    FitPages();
     if (showBar && e != nullptr) show();
 }
 

@@ -39,11 +39,14 @@ public:
 
 protected:
     void focusInEvent(QFocusEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    void FitPages();
     void ShowSelection();
     void OnViewsUpdated(long hint, const void* pHint);
 
     QPointer<CCardDoc> m_pDoc;
+    int m_nFittedWidth = 0; // the width the widest pages shown so far need
     QList<QMetaObject::Connection> m_connections;
 };

@@ -49,6 +49,8 @@ struct CanvasProperties : ::testing::Test {
     {
         ASSERT_TRUE(bar->Create(QStringLiteral("Properties"), window, 123));
         window.addDockWidget(Qt::RightDockWidgetArea, bar);
+        // The main frame's sizes, wide enough for every page set but the text's.
+        bar->SetSizes(QSize(225, 300), QSize(235, 850), QSize(225, 355));
         window.setCentralWidget(view);
         sheet = bar->m_pSheet;
         // As the main frame binds them.

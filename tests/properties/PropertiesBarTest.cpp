@@ -4,6 +4,9 @@
 
 #include "app/ChildFrame.h"
 #include "elements/LineElement.h"
+#include "elements/PictureElement.h"
+#include "elements/RectElement.h"
+#include "elements/TextElement.h"
 #include "platform/ui/ColorPickerButton.h"
 #include "platform/ui/CommandRouter.h"
 #include "properties/LinePage.h"
@@ -13,6 +16,9 @@
 #include <QtTest/QTest>
 #include <QtWidgets/QMdiArea>
 #include <QtWidgets/QMdiSubWindow>
+#include <QtWidgets/QScrollArea>
+#include <QtWidgets/QScrollBar>
+#include <QtWidgets/QTabWidget>
 
 namespace {
 
@@ -72,6 +78,43 @@ TEST_F(PropertiesBar, FollowsTheActiveCardAndChangesItThroughItsCanvas)
     ProcessDeferred();
     EXPECT_EQ(Sheet()->LoadedElement(), nullptr);
     EXPECT_EQ(Frame()->ActiveCanvas(), second);
+}
+
+TEST_F(PropertiesBar, EveryPageFitsItsWidthBesideTheVerticalScrollBarAndTheBarNeverNarrows)
+{
+    ASSERT_TRUE(Start());
+    // Short enough that every page set scrolls up and down.
+    Frame()->resize(Frame()->width(), 420);
+    QApplication::processEvents();
+    CCardDoc& doc = Frame()->ActiveCanvas()->GetDocument();
+    auto* scroller = qobject_cast<QScrollArea*>(Frame()->m_pPropertiesBar->widget());
+    ASSERT_NE(scroller, nullptr);
+    QImage pixels(40, 40, QImage::Format_ARGB32);
+    pixels.fill(Qt::red);
+    std::vector<std::unique_ptr<CCardElement>> kinds;
+    kinds.push_back(std::make_unique<CTextElement>(CPoint(0, 0), CPoint(100, 100)));
+    kinds.push_back(std::make_unique<CLineElement>(CPoint(0, 0), CPoint(100, 100)));
+    kinds.push_back(std::make_unique<CPictureElement>(CPoint(0, 0), pixels, 100, 100, false));
+    kinds.push_back(std::make_unique<CRectElement>(CPoint(0, 0), CPoint(100, 100)));
+    int width = scroller->width();
+    for (auto& owned : kinds) {
+        owned->m_nPanel = 1;
+        CCardElement* element = owned.get();
+        doc.m_elements.push_back(std::move(owned));
+        doc.SelectOnly(element);
+        for (int tab = 0; tab < Sheet()->Tabs()->count(); ++tab) {
+            Sheet()->Tabs()->setCurrentIndex(tab);
+            // Checked after one pass: the sideways bar is never shown, not even for a moment.
+            QApplication::processEvents();
+            EXPECT_FALSE(scroller->horizontalScrollBar()->isVisible()) << element->m_nKind << " tab " << tab;
+            EXPECT_TRUE(scroller->verticalScrollBar()->isVisible()) << element->m_nKind << " tab " << tab;
+            EXPECT_GE(scroller->width(), width) << element->m_nKind << " tab " << tab;
+            width = scroller->width();
+        }
+    }
+    doc.ClearSelection();
+    QApplication::processEvents();
+    EXPECT_EQ(scroller->width(), width);
 }
 
 } // namespace
