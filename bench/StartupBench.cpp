@@ -1,15 +1,18 @@
 // Start to idle: the program started in a process of its own until its
 // window with a new card is shown and no event is waiting, against an empty
 // window of the toolkit and a window of the toolkit's own bars and pages
-// like the program's, started the same way. Each run is a new process
-// (this program again, told what to start), so library loading, fonts and
-// the first painting count as a user's start counts them.
+// like the program's, started the same way: off screen, or on a display when
+// QT_QPA_PLATFORM says so. Each run is a new process (this program again,
+// told what to start), so library loading, fonts and the first painting
+// count as a user's start counts them.
 #include "app/CardApp.h"
 #include "platform/ui/VisualLook.h"
 
 #include <QtCore/QDir>
 #include <QtCore/QTemporaryDir>
+#include <QtCore/QTimer>
 #include <QtGui/QScreen>
+#include <QtGui/QWindow>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QBoxLayout>
 #include <QtWidgets/QDockWidget>
@@ -40,11 +43,25 @@ namespace {
 
 std::string g_self;
 
-// Waits until the started window has painted and nothing is left to do,
-// then tells the benchmark (on the descriptor in PW_IDLE_FD); the time the
-// process takes to end is not counted.
+bool ShownWindowsExposed()
+{
+    for (QWindow* window : QGuiApplication::topLevelWindows())
+        if (window->isVisible() && !window->isExposed()) return false;
+    return true;
+}
+
+// Waits until the started window has been exposed and painted and nothing is
+// left to do, then tells the benchmark (on the descriptor in PW_IDLE_FD); the
+// time the process takes to end is not counted. Off screen a window is
+// exposed when shown; on a display (QT_QPA_PLATFORM=xcb) when the server
+// says so, which comes in its own time.
 void RunToIdle()
 {
+    QTimer wake;
+    wake.start(50);
+    while (!ShownWindowsExposed())
+        QApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
+    wake.stop();
     for (int i = 0; i < 3; ++i)
         QApplication::processEvents(QEventLoop::AllEvents);
     if (const char* fd = getenv("PW_IDLE_FD")) {
