@@ -7,6 +7,7 @@
 #include "platform/graphics/Pen.h"
 #include "platform/graphics/StringFormat.h"
 #include "platform/graphics/StringLayout.h"
+#include "platform/graphics/WideStroke.h"
 
 #include <QtGui/QImage>
 #include <QtGui/QPaintDevice>
@@ -252,9 +253,11 @@ Status Graphics::FillQPath(const Brush* brush, const QPainterPath& path)
 Status Graphics::StrokeQPath(const Pen* pen, const QPainterPath& path)
 {
     if (!Ready(pen)) return m_lastStatus;
-    const QPen qpen = pen->ToQPen();
-    if (CBandedDrawing::InBand() && StrokeAsOutline(qpen, path)) return Ok;
-    m_painter->strokePath(path, qpen);
+    const QPaintDevice* surface = m_painter->device();
+    const CWideStroke::Stroke stroke = CWideStroke::Limited(
+        pen->ToQPen(), path, m_painter->deviceTransform(), QRectF(0, 0, surface->width(), surface->height()));
+    if (CBandedDrawing::InBand() && StrokeAsOutline(stroke.pen, stroke.path)) return Ok;
+    m_painter->strokePath(stroke.path, stroke.pen);
     return Ok;
 }
 
