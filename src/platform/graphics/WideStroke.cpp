@@ -37,13 +37,15 @@ CWideStroke::Stroke CWideStroke::Limited(const QPen& pen, const QPainterPath& pa
     const double enough = (2 * across + 4) / stretch;
     if (!std::isfinite(enough) || !(pen.widthF() > enough)) return stroke;
 
-    stroke.pen.setWidthF(enough);
+    // Made anew: the toolkit refuses to set a width of 32768 or more on a pen
+    // (it keeps the old one), and at a small scale enough can be that wide.
+    stroke.pen = QPen(pen.brush(), enough, Qt::SolidLine, pen.capStyle(), pen.joinStyle());
+    stroke.pen.setMiterLimit(pen.miterLimit());
     if (pen.style() != Qt::SolidLine) {
         QList<qreal> lengths = pen.dashPattern();
         for (qreal& length : lengths)
             length = std::max(length, qreal(0)) * pen.widthF();
         stroke.path = Dashes(path, lengths, pen.dashOffset() * pen.widthF());
-        stroke.pen.setStyle(Qt::SolidLine);
     }
     return stroke;
 }

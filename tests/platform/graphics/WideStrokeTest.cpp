@@ -86,7 +86,7 @@ TEST(WideStroke, DrawsWhatTheFullWidthDrawsForEveryDashJoinAndTransform)
                     }
 }
 
-TEST(WideStroke, LeavesPensThatFitTheSurfaceAsTheyAre)
+TEST(WideStroke, LeavesPensThatFitTheSurfaceAsTheyAreAndCutsOthersToWhatReaches)
 {
     QPen pen(Qt::black, 40);
     pen.setDashPattern({3, 1});
@@ -94,6 +94,13 @@ TEST(WideStroke, LeavesPensThatFitTheSurfaceAsTheyAre)
     const CWideStroke::Stroke stroke = CWideStroke::Limited(pen, path, QTransform(), QRectF(0, 0, 64, 48));
     EXPECT_EQ(stroke.pen, pen);
     EXPECT_EQ(stroke.path, path);
+    // At a small scale the width that reaches across is more than the
+    // toolkit lets a pen's width be set to; the pen is made with it.
+    const QPen wide(Qt::black, 5e7, Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin);
+    const QTransform tiny = QTransform::fromScale(0.001, 0.001);
+    const CWideStroke::Stroke cut = CWideStroke::Limited(wide, path, tiny, QRectF(0, 0, 64, 48));
+    EXPECT_GT(cut.pen.widthF(), 32768);
+    EXPECT_LT(cut.pen.widthF(), 1e6);
     // A cosmetic pen is a device width already.
     QPen cosmetic(Qt::black, 5000);
     cosmetic.setCosmetic(true);
