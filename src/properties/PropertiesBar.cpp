@@ -30,7 +30,6 @@ bool CPropertiesBar::Create(const QString& title, QMainWindow& frame, int id)
     scroller->setWidget(m_pSheet);
     setWidget(scroller);
     m_pSheet->installEventFilter(this);
-    FitPages();
     return true;
 }
 

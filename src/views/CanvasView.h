@@ -264,10 +264,10 @@ private:
     void InvalidateScene();
     std::vector<SceneEntry> SceneEntries() const;
     void QueueSceneChanges();
-    // Moves the scene picture by the scroll since it was drawn.
     // Asks for the scene's pixels to be shown again (all of them by default).
     void UpdateScene(const QRect& pixels);
     void UpdateScene() { UpdateScene(rect()); }
+    // Moves the scene picture by the scroll since it was drawn.
     void ScrollScene();
     void PaintScene(QPainter& painter, const CRect& exposed);
     int SceneBands(const CCanvasScenePainter::ElementReach& reach,
